@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Object;
+class Transform;
+class World;
+class Collider;
+struct Collision;
+
+/// A behaviour attached to an object. The engine calls its moments in the order written down in
+/// engine/core/World.h; an inactive object or a disabled component receives nothing but OnDisable.
+///
+/// Moments:
+/// - Awake: once, when the object is first active (at once inside creation from a template).
+/// - OnEnable: after Awake and every time the component becomes active and enabled again.
+/// - Start: once, before the component's first frame.
+/// - Update / LateUpdate: every frame, and after all per-frame work.
+/// - FixedUpdate: every physics step.
+/// - OnTrigger* / OnCollision*: after the physics step that found them.
+/// - OnDisable: when it stops being active and enabled.
+/// - OnDestroy: when it is removed, if Awake ran.
+class Component : public Tracked {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    Object& Owner() const { return *owner; }
+    Transform& GetTransform() const;
+    World& GetWorld() const;
+
+    bool Enabled() const { return enabled; }
+    void SetEnabled(bool value);
+    /// Enabled and on an object that is active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    /// Calls fn after `seconds` of scaled time, under a name that CancelInvoke can name.
+    /// Stops when this component is destroyed.
+    void Invoke(std::string name, float seconds, std::function<void()> fn);
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view name) const;
+    bool IsInvoking() const;
+
+    /// Runs a routine owned by this component; it stops when the object is deactivated or destroyed.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnCollisionStay(const Collision&) {}
+    virtual void OnCollisionExit(const Collision&) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    bool Started() const { return started; }
+    bool DestroyPending() const { return destroyPending; }
+
+private:
+    friend class Object;
+    friend class World;
+
+    Object* owner = nullptr;
+    bool enabled = true;
+    bool awoken = false;
+    bool started = false;
+    // True between the OnEnable and OnDisable the engine delivered.
+    bool live = false;
+    bool destroyPending = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+namespace engine {
+
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    std::atomic<bool> enabled{true};
+    std::atomic<bool> console{true};
+    std::vector<std::pair<Log::SinkId, Log::Sink>> sinks;
+    Log::SinkId nextId = 1;
+    std::shared_ptr<spdlog::logger> logger;
+
+    LogState() {
+        logger = std::make_shared<spdlog::logger>("stackrise",
+                                                  std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+        logger->set_pattern("%^%L%$ %v");
+    }
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+}  // namespace
+
+void Log::SetEnabled(bool value) { State().enabled = value; }
+bool Log::Enabled() { return State().enabled; }
+void Log::SetConsole(bool value) { State().console = value; }
+
+Log::SinkId Log::AddSink(Sink sink) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.sinks.emplace_back(s.nextId, std::move(sink));
+    return s.nextId++;
+}
+
+void Log::RemoveSink(SinkId id) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    std::erase_if(s.sinks, [id](auto& entry) { return entry.first == id; });
+}
+
+void Log::Write(LogLevel level, std::string_view text) {
+    auto& s = State();
+    if (!s.enabled) return;
+    if (s.console) {
+        switch (level) {
+            case LogLevel::Info: s.logger->info("{}", text); break;
+            case LogLevel::Warning: s.logger->warn("{}", text); break;
+            case LogLevel::Error: s.logger->error("{}", text); break;
+        }
+    }
+    LogLine line{level, std::string(text)};
+    std::vector<Sink> sinks;
+    {
+        std::lock_guard lock(s.mutex);
+        for (auto& entry : s.sinks) sinks.push_back(entry.second);
+    }
+    for (auto& sink : sinks) sink(line);
+}
+
+MemoryLogSink::MemoryLogSink() : id(Log::AddSink([this](const LogLine& line) { lines.push_back(line); })) {}
+
+MemoryLogSink::~MemoryLogSink() { Log::RemoveSink(id); }
+
+bool MemoryLogSink::Contains(std::string_view text) const {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const LogLine& line) { return line.text.find(text) != std::string::npos; });
+}
+
+}  // namespace engine

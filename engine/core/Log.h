@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+/// The debug log: one line per call, to the console and to any attached sinks. The whole log can be
+/// switched off (the service root does so at start-up); errors raised while it is off are dropped
+/// too, as every line is. Sinks are called on the thread that logs; main thread in practice.
+class Log {
+public:
+    using Sink = std::function<void(const LogLine&)>;
+    using SinkId = int;
+
+    static void Info(std::string_view text) { Write(LogLevel::Info, text); }
+    static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+    static void Error(std::string_view text) { Write(LogLevel::Error, text); }
+    template <class... Args>
+    static void Info(fmt::format_string<Args...> f, Args&&... args) {
+        Write(LogLevel::Info, fmt::format(f, std::forward<Args>(args)...));
+    }
+    template <class... Args>
+    static void Error(fmt::format_string<Args...> f, Args&&... args) {
+        Write(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
+    }
+
+    static void SetEnabled(bool value);
+    static bool Enabled();
+    /// Console output on or off (sinks still receive lines); `sim --quiet` turns it off.
+    static void SetConsole(bool value);
+
+    static SinkId AddSink(Sink sink);
+    static void RemoveSink(SinkId id);
+
+    static void Write(LogLevel level, std::string_view text);
+};
+
+/// Collects log lines while it lives; for tests.
+class MemoryLogSink {
+public:
+    MemoryLogSink();
+    ~MemoryLogSink();
+    MemoryLogSink(const MemoryLogSink&) = delete;
+    MemoryLogSink& operator=(const MemoryLogSink&) = delete;
+
+    const std::vector<LogLine>& Lines() const { return lines; }
+    bool Contains(std::string_view text) const;
+    void Clear() { lines.clear(); }
+
+private:
+    Log::SinkId id;
+    std::vector<LogLine> lines;
+};
+
+}  // namespace engine

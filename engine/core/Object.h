@@ -1,0 +1,111 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Transform;
+class World;
+
+/// An object of a scene: a name, a tag, an active flag, a transform (its first component) and
+/// components. Objects are created and destroyed only through World.
+class Object : public Tracked {
+public:
+    ~Object() override;
+
+    const std::string& Name() const { return name; }
+    void SetName(std::string value) { name = std::move(value); }
+    const std::string& Tag() const { return tag; }
+    void SetTag(std::string value) { tag = std::move(value); }
+    bool CompareTag(std::string_view value) const { return tag == value; }
+
+    bool ActiveSelf() const { return activeSelf; }
+    bool ActiveInHierarchy() const { return activeInHierarchy; }
+    /// Activating delivers Awake/OnEnable to the subtree that becomes active; deactivating delivers
+    /// OnDisable and stops the subtree's routines.
+    void SetActive(bool value);
+
+    Transform& GetTransform() const { return *transform; }
+    World& GetWorld() const { return *world; }
+    bool DestroyPending() const { return destroyPending; }
+    bool SurvivesSceneLoad() const { return survivesSceneLoad; }
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        Attach(std::move(component));
+        return ref;
+    }
+    /// Attaches a component made elsewhere (a registry factory); Awake/OnEnable follow if active.
+    Component& Attach(std::unique_ptr<Component> component);
+
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending) out.push_back(t);
+        return out;
+    }
+    /// Depth first, this object first; inactive objects only when asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        T* found = nullptr;
+        VisitTree(includeInactive, [&](const Object& o) {
+            if (!found) found = o.GetComponent<T>();
+            return found == nullptr;
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        VisitTree(includeInactive, [&](const Object& o) {
+            for (T* t : o.GetComponents<T>()) out.push_back(t);
+            return true;
+        });
+        return out;
+    }
+    template <class T>
+    T* GetComponentInParent() const;
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+
+private:
+    friend class World;
+    friend class Component;
+    friend class Transform;
+    Object(World& world, std::string name, std::unique_ptr<Transform> transform);
+
+    template <class Visit>
+    bool VisitTree(bool includeInactive, Visit&& visit) const;
+    void RefreshActiveInHierarchy(bool parentActive);
+    void Activate();
+    void Deactivate();
+
+    World* world;
+    std::string name;
+    std::string tag = "Untagged";
+    bool activeSelf = true;
+    bool activeInHierarchy = false;
+    bool destroyPending = false;
+    bool survivesSceneLoad = false;
+    Transform* transform;
+    std::vector<std::unique_ptr<Component>> components;
+};
+
+}  // namespace engine
+
+#include "engine/core/Object.inl"

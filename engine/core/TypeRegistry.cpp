@@ -1,0 +1,50 @@
+#include "engine/core/TypeRegistry.h"
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+TypeInfo& TypeRegistry::Add(std::string name, std::type_index type,
+                            std::function<std::unique_ptr<Component>()> create) {
+    if (auto it = byName.find(name); it != byName.end()) return *it->second;
+    auto info = std::make_unique<TypeInfo>();
+    info->name = name;
+    info->type = type;
+    info->create = std::move(create);
+    TypeInfo* raw = info.get();
+    types.push_back(std::move(info));
+    byName[std::move(name)] = raw;
+    byType[type] = raw;
+    return *raw;
+}
+
+const TypeInfo* TypeRegistry::Find(std::string_view name) const {
+    auto it = byName.find(name);
+    return it == byName.end() ? nullptr : it->second;
+}
+
+const TypeInfo* TypeRegistry::Find(std::type_index type) const {
+    auto it = byType.find(type);
+    return it == byType.end() ? nullptr : it->second;
+}
+
+bool TypeRegistry::Deliver(Object& object, std::string_view method, const std::string& text) const {
+    // Collect first: a handler may add or remove components.
+    std::vector<Ref<Component>> receivers;
+    std::vector<const std::function<void(Component&, const std::string&)>*> handlers;
+    for (auto& c : object.Components()) {
+        if (c->DestroyPending()) continue;
+        Component& component = *c;
+        const TypeInfo* info = Find(typeid(component));
+        if (!info) continue;
+        auto it = info->messages.find(method);
+        if (it == info->messages.end()) continue;
+        receivers.emplace_back(c.get());
+        handlers.push_back(&it->second);
+    }
+    for (std::size_t i = 0; i < receivers.size(); ++i)
+        if (receivers[i]) (*handlers[i])(*receivers[i], text);
+    return !receivers.empty();
+}
+
+}  // namespace engine

@@ -1,0 +1,277 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <unordered_set>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+
+namespace {
+
+constexpr double kStepTolerance = 1e-9;
+
+std::filesystem::path DefaultAssetsRoot() {
+    if (const char* env = std::getenv("STACKRISE_ASSETS"); env && *env) return env;
+    return "assets";
+}
+
+}  // namespace
+
+World::World(WorldConfig config)
+    : assets(std::make_unique<AssetDatabase>(config.assetsRoot.empty() ? DefaultAssetsRoot()
+                                                                       : config.assetsRoot)),
+      physics(std::make_unique<PhysicsWorld>(*this)),
+      tweens(std::make_unique<TweenManager>(*this)),
+      scenes(std::make_unique<SceneManager>(*this)),
+      eventSystem(std::make_unique<engine::EventSystem>(*this)) {}
+
+World::~World() {
+    // Handlers of the last objects still see a complete world.
+    for (auto& o : objects)
+        if (o && !o->transform->Parent()) MarkDestroy(*o);
+    RemovePending();
+    objects.clear();
+}
+
+Object& World::CreateObject(std::string name, Transform* parent) {
+    return CreateObject(std::move(name), parent, std::make_unique<Transform>());
+}
+
+Object& World::CreateObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
+    std::unique_ptr<Object> object(new Object(*this, std::move(name), std::move(transform)));
+    return Adopt(std::move(object), parent);
+}
+
+Object& World::Adopt(std::unique_ptr<Object> object, Transform* parent) {
+    Object& o = *object;
+    objects.push_back(std::move(object));
+    Transform& t = *o.transform;
+    t.awoken = true;
+    t.live = true;
+    t.started = true;
+    if (parent) t.SetParent(parent, false);
+    o.RefreshActiveInHierarchy(parent ? parent->Owner().ActiveInHierarchy() : true);
+    return o;
+}
+
+void World::Destroy(Object& object, double delaySeconds) {
+    if (delaySeconds > 0) {
+        Ref<Object> target(object);
+        scheduler.Invoke(object, "Destroy", time.time + delaySeconds, [this, target] {
+            if (target) Destroy(*target);
+        });
+        return;
+    }
+    MarkDestroy(object);
+}
+
+void World::MarkDestroy(Object& object) {
+    if (object.destroyPending) return;
+    object.destroyPending = true;
+    hasPendingRemovals = true;
+    for (Transform* child : object.transform->Children()) MarkDestroy(child->Owner());
+}
+
+void World::Destroy(Component& component) {
+    if (&component == component.owner->transform) {
+        Destroy(*component.owner);
+        return;
+    }
+    component.destroyPending = true;
+    hasPendingRemovals = true;
+}
+
+void World::DestroyImmediate(Object& object) {
+    MarkDestroy(object);
+    Remove(object);
+}
+
+void World::DontDestroyOnLoad(Object& object) { object.transform->Root().Owner().survivesSceneLoad = true; }
+
+void World::ClearScene() {
+    for (auto& o : objects)
+        if (o && !o->transform->Parent() && !o->survivesSceneLoad) MarkDestroy(*o);
+    RemovePending();
+}
+
+Object* World::Find(std::string_view name) const {
+    auto slash = name.find('/');
+    std::string_view first = name.substr(0, slash);
+    for (auto& o : objects) {
+        if (!o || o->destroyPending || !o->activeInHierarchy || o->name != first) continue;
+        if (slash == std::string_view::npos) return o.get();
+        if (Transform* t = o->transform->Find(name.substr(slash + 1)); t && t->Owner().activeInHierarchy)
+            return &t->Owner();
+    }
+    return nullptr;
+}
+
+Object* World::FindWithTag(std::string_view tag) const {
+    for (auto& o : objects)
+        if (o && !o->destroyPending && o->activeInHierarchy && o->tag == tag) return o.get();
+    return nullptr;
+}
+
+std::vector<Object*> World::FindObjectsWithTag(std::string_view tag) const {
+    std::vector<Object*> out;
+    for (auto& o : objects)
+        if (o && !o->destroyPending && o->activeInHierarchy && o->tag == tag) out.push_back(o.get());
+    return out;
+}
+
+std::vector<Object*> World::Objects() const {
+    std::vector<Object*> out;
+    for (auto& o : objects)
+        if (o && !o->destroyPending) out.push_back(o.get());
+    return out;
+}
+
+std::vector<Object*> World::RootObjects() const {
+    std::vector<Object*> out;
+    for (auto& o : objects)
+        if (o && !o->destroyPending && !o->transform->Parent()) out.push_back(o.get());
+    return out;
+}
+
+template <class Fn>
+void World::ForEachLiveComponent(Fn&& fn) {
+    // Indices, not iterators: handlers may create objects and components while this runs.
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        Object* o = objects[i].get();
+        if (!o) continue;
+        for (std::size_t j = 0; j < o->components.size(); ++j) {
+            if (!o->activeInHierarchy || o->destroyPending) break;
+            Component& c = *o->components[j];
+            if (c.live && c.started && !c.destroyPending) fn(c);
+        }
+    }
+}
+
+void World::RunStart() {
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        Object* o = objects[i].get();
+        if (!o) continue;
+        for (std::size_t j = 0; j < o->components.size(); ++j) {
+            if (!o->activeInHierarchy || o->destroyPending) break;
+            Component& c = *o->components[j];
+            if (c.live && !c.started && !c.destroyPending) {
+                c.started = true;
+                c.Start();
+            }
+        }
+    }
+}
+
+void World::RunFixedSteps() {
+    fixedAccumulator += time.deltaTime;
+    while (fixedAccumulator + kStepTolerance >= Time::fixedDeltaTime) {
+        fixedAccumulator -= Time::fixedDeltaTime;
+        time.fixedTime += Time::fixedDeltaTime;
+        time.inFixedStep = true;
+        ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+        physics->Step();
+        time.inFixedStep = false;
+    }
+}
+
+void World::DeliverMessages() {
+    for (NativeMessage& m : messages.Drain()) {
+        Object* target = Find(m.objectName);
+        if (!target) {
+            Log::Error("Message {} for '{}' dropped: no active object of that name", m.method, m.objectName);
+            continue;
+        }
+        if (!types.Deliver(*target, m.method, m.text))
+            Log::Error("Message {} for '{}' dropped: no component receives it", m.method, m.objectName);
+    }
+}
+
+void World::Frame(double realDeltaSeconds) {
+    double dt = std::clamp(realDeltaSeconds, 0.0, Time::maximumDeltaTime);
+    ++time.frameCount;
+    time.unscaledDeltaTime = dt;
+    time.unscaledTime += dt;
+    time.deltaTime = dt * time.timeScale;
+    time.time += time.deltaTime;
+
+    scenes->ApplyPending();
+    DeliverMessages();
+    input.Sample();
+    eventSystem->Process(input);
+    RunStart();
+    RunFixedSteps();
+    ForEachLiveComponent([](Component& c) { c.Update(); });
+    scheduler.RunDue(time);
+    tweens->Advance(time.deltaTime, time.unscaledDeltaTime);
+    ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+    if (renderer) renderer->Render(*this);
+    RemovePending();
+}
+
+void World::RemoveComponent(Component& c) {
+    if (c.live) {
+        c.live = false;
+        c.OnDisable();
+    }
+    if (c.awoken) c.OnDestroy();
+    scheduler.StopRoutines(c);
+    scheduler.CancelInvoke(c);
+}
+
+void World::Remove(Object& object) {
+    // Disabled and destroyed handlers run for the whole subtree before any of it goes.
+    std::vector<Object*> subtree;
+    std::vector<Transform*> stack{object.transform};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        subtree.push_back(&t->Owner());
+        for (Transform* child : t->Children()) stack.push_back(child);
+    }
+    for (Object* o : subtree) {
+        scheduler.StopRoutinesOf(*o);
+        for (std::size_t j = 0; j < o->components.size(); ++j) RemoveComponent(*o->components[j]);
+        o->activeInHierarchy = false;
+    }
+    if (Transform* parent = object.transform->Parent()) std::erase(parent->children, object.transform);
+    object.transform->parent = nullptr;
+    std::unordered_set<const Object*> gone(subtree.begin(), subtree.end());
+    for (auto& slot : objects)
+        if (gone.count(slot.get())) slot.reset();
+}
+
+void World::RemovePending() {
+    // Removal handlers may destroy more; repeat until nothing is pending.
+    while (hasPendingRemovals) {
+        hasPendingRemovals = false;
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            Object* o = objects[i].get();
+            if (!o) continue;
+            if (o->destroyPending && !(o->transform->Parent() && o->transform->Parent()->Owner().destroyPending)) {
+                Remove(*o);
+                continue;
+            }
+            auto& list = o->components;
+            std::vector<const Component*> removed;
+            for (std::size_t j = 0; j < list.size(); ++j)
+                if (list[j]->destroyPending) {
+                    removed.push_back(list[j].get());
+                    RemoveComponent(*list[j]);
+                }
+            std::erase_if(list, [&](auto& c) {
+                return std::find(removed.begin(), removed.end(), c.get()) != removed.end();
+            });
+        }
+    }
+    std::erase(objects, nullptr);
+}
+
+}  // namespace engine

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Input.h"
+#include "engine/core/MessageQueue.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+class AssetDatabase;
+class ObjectTemplate;
+class PhysicsWorld;
+class SceneManager;
+class TweenManager;
+class EventSystem;
+
+/// Drawn between the after-frame handlers and the end of the frame; the desktop backend sets one.
+class FrameRenderer {
+public:
+    virtual ~FrameRenderer() = default;
+    virtual void Render(World& world) = 0;
+};
+
+struct WorldConfig {
+    /// The folder that asset paths are resolved in; empty: $STACKRISE_ASSETS or ./assets.
+    std::filesystem::path assetsRoot;
+};
+
+/// Everything that lives in one run of the game: objects, clocks, schedulers, physics, tweens, scenes.
+///
+/// One frame, in order (Frame):
+///  1. A pending scene load is applied: objects not marked to survive are disabled and destroyed, the
+///     new scene's objects are created. Queued native text messages are delivered.
+///  2. Input is sampled; UI pointer events are routed.
+///  3. Start runs for every enabled component on an active object that has not started yet.
+///  4. Physics steps: the scaled frame time accumulates; for each whole fixed step every FixedUpdate
+///     runs, then collision detection, depenetration, then trigger and contact reports.
+///  5. Update.
+///  6. Due delayed calls, then routines that resume.
+///  7. Tweens advance; their completion callbacks run here.
+///  8. LateUpdate.
+///  9. Render (desktop backend only).
+/// 10. End of frame: objects and components destroyed during the frame are removed.
+///
+/// Handlers may create and destroy objects at any moment: new components take part from the next
+/// phase that visits them, removals happen at the end of the frame. Main thread only, except
+/// Messages().Enqueue.
+class World {
+public:
+    explicit World(WorldConfig config = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    /// Runs one frame of `realDeltaSeconds` (capped at Time::maximumDeltaTime).
+    void Frame(double realDeltaSeconds);
+
+    const engine::Time& GetTime() const { return time; }
+    void SetTimeScale(double scale) { time.timeScale = scale < 0 ? 0 : scale; }
+
+    /// A new active root object (or child of `parent`), with a plain transform.
+    Object& CreateObject(std::string name, Transform* parent = nullptr);
+    /// A new object whose transform is `transform` (a rect transform, for UI).
+    Object& CreateObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
+    /// Creates a copy of a template; Awake and OnEnable of the active copy run before it returns.
+    Object& Instantiate(const ObjectTemplate& source, Transform* parent = nullptr);
+    Object& Instantiate(const ObjectTemplate& source, Transform* parent, glm::vec3 position,
+                        glm::quat rotation);
+
+    /// Removed at the end of this frame (or after `delaySeconds` of scaled time), with its children.
+    void Destroy(Object& object, double delaySeconds = 0);
+    void Destroy(Component& component);
+    /// Removed now. Not for use on an object whose handlers are running further up the stack.
+    void DestroyImmediate(Object& object);
+    void DontDestroyOnLoad(Object& object);
+
+    /// First active object with this name (a "/" path walks children), or null.
+    Object* Find(std::string_view name) const;
+    Object* FindWithTag(std::string_view tag) const;
+    std::vector<Object*> FindObjectsWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (auto& o : objects)
+            if (o && !o->destroyPending && (includeInactive || o->activeInHierarchy))
+                if (T* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (auto& o : objects)
+            if (o && !o->destroyPending && (includeInactive || o->activeInHierarchy))
+                for (T* t : o->GetComponents<T>()) out.push_back(t);
+        return out;
+    }
+    /// Every live object in creation order.
+    std::vector<Object*> Objects() const;
+    std::vector<Object*> RootObjects() const;
+
+    /// Component types known to scene files, templates and native messages.
+    TypeRegistry& Types() { return types; }
+    engine::Scheduler& Scheduler() { return scheduler; }
+    MessageQueue& Messages() { return messages; }
+    engine::Input& Input() { return input; }
+    PhysicsWorld& Physics() { return *physics; }
+    TweenManager& Tweens() { return *tweens; }
+    SceneManager& Scenes() { return *scenes; }
+    AssetDatabase& Assets() { return *assets; }
+    engine::EventSystem& EventSystem() { return *eventSystem; }
+    void SetRenderer(FrameRenderer* value) { renderer = value; }
+
+    /// Destroys every object that is not marked to survive scene loads (used by scene loading).
+    void ClearScene();
+
+private:
+    friend class Object;
+    friend class Component;
+    friend class Transform;
+
+    Object& Adopt(std::unique_ptr<Object> object, Transform* parent);
+    void RunStart();
+    void RunFixedSteps();
+    template <class Fn>
+    void ForEachLiveComponent(Fn&& fn);
+    void MarkDestroy(Object& object);
+    void RemovePending();
+    void Remove(Object& object);
+    void RemoveComponent(Component& component);
+    void DeliverMessages();
+
+    engine::Time time;
+    double fixedAccumulator = 0;
+    std::vector<std::unique_ptr<Object>> objects;
+    bool hasPendingRemovals = false;
+    TypeRegistry types;
+    engine::Scheduler scheduler;
+    MessageQueue messages;
+    engine::Input input;
+    std::unique_ptr<AssetDatabase> assets;
+    std::unique_ptr<PhysicsWorld> physics;
+    std::unique_ptr<TweenManager> tweens;
+    std::unique_ptr<SceneManager> scenes;
+    std::unique_ptr<engine::EventSystem> eventSystem;
+    FrameRenderer* renderer = nullptr;
+};
+
+}  // namespace engine
