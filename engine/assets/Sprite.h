@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+/// An image asset: RGBA pixels, 8 bits per channel, rows from the top.
+class Sprite : public Tracked {
+public:
+    std::string path;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+}  // namespace engine
