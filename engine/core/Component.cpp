@@ -17,14 +17,23 @@ void Component::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;
     if (value) {
-        if (awoken && !live && !destroyPending && owner->ActiveInHierarchy()) {
-            live = true;
-            OnEnable();
-        }
-    } else if (live) {
-        live = false;
-        OnDisable();
+        if (awoken) GoLive();
+    } else {
+        GoDormant();
     }
+}
+
+void Component::GoLive() {
+    if (!enabled || live || destroyPending || !owner->ActiveInHierarchy()) return;
+    live = true;
+    if (!started) GetWorld().QueueStart(*this);
+    OnEnable();
+}
+
+void Component::GoDormant() {
+    if (!live) return;
+    live = false;
+    OnDisable();
 }
 
 void Component::Invoke(std::string name, float seconds, std::function<void()> fn) {

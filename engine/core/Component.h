@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <string>
 #include <string_view>
 
@@ -75,11 +78,36 @@ public:
     bool Started() const { return started; }
     bool DestroyPending() const { return destroyPending; }
 
+    /// The per-frame moments a type overrides; the world visits only those (see HooksOf).
+    enum Hook : std::uint8_t { UpdateHook = 1, LateUpdateHook = 2, FixedUpdateHook = 4 };
+    template <class T>
+    static constexpr std::uint8_t HooksOf() {
+        using Plain = void (Component::*)();
+        std::uint8_t mask = 0;
+        if constexpr (!std::is_same_v<decltype(&T::Update), Plain>) mask |= UpdateHook;
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Plain>) mask |= LateUpdateHook;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Plain>) mask |= FixedUpdateHook;
+        return mask;
+    }
+    /// Makes a component of type T that knows which moments it overrides.
+    template <class T, class... Args>
+    static std::unique_ptr<T> Make(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        component->hooks = HooksOf<T>();
+        return component;
+    }
+
 private:
     friend class Object;
     friend class World;
 
+    /// Delivers OnEnable if the component is enabled on an active object and not live yet.
+    void GoLive();
+    /// Delivers OnDisable if it is live.
+    void GoDormant();
+
     Object* owner = nullptr;
+    std::uint8_t hooks = 0;
     bool enabled = true;
     bool awoken = false;
     bool started = false;

@@ -20,13 +20,11 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner = this;
     components.push_back(std::move(component));
+    world->Enlist(c);
     if (activeInHierarchy && !destroyPending) {
         c.awoken = true;
         c.Awake();
-        if (c.enabled && !c.live && !c.destroyPending && activeInHierarchy) {
-            c.live = true;
-            c.OnEnable();
-        }
+        c.GoLive();
     }
     return c;
 }
@@ -70,22 +68,13 @@ void Object::Activate() {
             c.awoken = true;
             c.Awake();
         }
-        if (c.enabled && !c.live && !c.destroyPending && activeInHierarchy) {
-            c.live = true;
-            c.OnEnable();
-        }
+        c.GoLive();
     }
 }
 
 void Object::Deactivate() {
     world->Scheduler().StopRoutinesOf(*this);
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        Component& c = *components[i];
-        if (c.live) {
-            c.live = false;
-            c.OnDisable();
-        }
-    }
+    for (std::size_t i = 0; i < components.size(); ++i) components[i]->GoDormant();
 }
 
 }  // namespace engine

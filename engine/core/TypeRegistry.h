@@ -44,7 +44,7 @@ class TypeRegistry {
 public:
     template <class T>
     TypeBuilder<T> Register(std::string name) {
-        TypeInfo& info = Add(std::move(name), typeid(T), [] { return std::make_unique<T>(); });
+        TypeInfo& info = Add(std::move(name), typeid(T), [] { return Component::Make<T>(); });
         return TypeBuilder<T>(info);
     }
     const TypeInfo* Find(std::string_view name) const;

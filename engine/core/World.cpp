@@ -141,33 +141,33 @@ std::vector<Object*> World::RootObjects() const {
     return out;
 }
 
+void World::Enlist(Component& c) {
+    if (c.hooks & Component::UpdateHook) updateList.push_back(&c);
+    if (c.hooks & Component::LateUpdateHook) lateUpdateList.push_back(&c);
+    if (c.hooks & Component::FixedUpdateHook) fixedUpdateList.push_back(&c);
+}
+
+void World::QueueStart(Component& c) { startQueue.emplace_back(c); }
+
 template <class Fn>
-void World::ForEachLiveComponent(Fn&& fn) {
-    // Indices, not iterators: handlers may create objects and components while this runs.
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        Object* o = objects[i].get();
-        if (!o) continue;
-        for (std::size_t j = 0; j < o->components.size(); ++j) {
-            if (!o->activeInHierarchy || o->destroyPending) break;
-            Component& c = *o->components[j];
-            if (c.live && c.started && !c.destroyPending) fn(c);
-        }
+void World::Dispatch(std::vector<Component*>& list, Fn&& fn) {
+    // Indices, not iterators: handlers may add components while this runs.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (c && c->live && c->started && !c->destroyPending) fn(*c);
     }
 }
 
 void World::RunStart() {
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        Object* o = objects[i].get();
-        if (!o) continue;
-        for (std::size_t j = 0; j < o->components.size(); ++j) {
-            if (!o->activeInHierarchy || o->destroyPending) break;
-            Component& c = *o->components[j];
-            if (c.live && !c.started && !c.destroyPending) {
-                c.started = true;
-                c.Start();
-            }
+    // Components that go live while this runs start in the same pass.
+    for (std::size_t i = 0; i < startQueue.size(); ++i) {
+        Component* c = startQueue[i].Get();
+        if (c && c->live && !c->started && !c->destroyPending) {
+            c->started = true;
+            c->Start();
         }
     }
+    startQueue.clear();
 }
 
 void World::RunFixedSteps() {
@@ -176,7 +176,7 @@ void World::RunFixedSteps() {
         fixedAccumulator -= Time::fixedDeltaTime;
         time.fixedTime += Time::fixedDeltaTime;
         time.inFixedStep = true;
-        ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+        Dispatch(fixedUpdateList, [](Component& c) { c.FixedUpdate(); });
         physics->Step();
         time.inFixedStep = false;
     }
@@ -208,22 +208,26 @@ void World::Frame(double realDeltaSeconds) {
     eventSystem->Process(input);
     RunStart();
     RunFixedSteps();
-    ForEachLiveComponent([](Component& c) { c.Update(); });
+    Dispatch(updateList, [](Component& c) { c.Update(); });
     scheduler.RunDue(time);
     tweens->Advance(time.deltaTime, time.unscaledDeltaTime);
-    ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+    Dispatch(lateUpdateList, [](Component& c) { c.LateUpdate(); });
     if (renderer) renderer->Render(*this);
     RemovePending();
 }
 
 void World::RemoveComponent(Component& c) {
-    if (c.live) {
-        c.live = false;
-        c.OnDisable();
-    }
+    c.GoDormant();
     if (c.awoken) c.OnDestroy();
     scheduler.StopRoutines(c);
     scheduler.CancelInvoke(c);
+}
+
+void World::Unlist(const std::unordered_set<const Component*>& gone) {
+    for (auto* list : {&updateList, &lateUpdateList, &fixedUpdateList})
+        for (Component*& c : *list)
+            if (c && gone.count(c)) c = nullptr;
+    listsHaveHoles = true;
 }
 
 void World::Remove(Object& object) {
@@ -244,6 +248,10 @@ void World::Remove(Object& object) {
     if (Transform* parent = object.transform->Parent()) std::erase(parent->children, object.transform);
     object.transform->parent = nullptr;
     std::unordered_set<const Object*> gone(subtree.begin(), subtree.end());
+    std::unordered_set<const Component*> goneComponents;
+    for (Object* o : subtree)
+        for (auto& c : o->components) goneComponents.insert(c.get());
+    Unlist(goneComponents);
     for (auto& slot : objects)
         if (gone.count(slot.get())) slot.reset();
 }
@@ -260,18 +268,22 @@ void World::RemovePending() {
                 continue;
             }
             auto& list = o->components;
-            std::vector<const Component*> removed;
+            std::unordered_set<const Component*> removed;
             for (std::size_t j = 0; j < list.size(); ++j)
-                if (list[j]->destroyPending) {
-                    removed.push_back(list[j].get());
+                if (list[j]->destroyPending && !removed.count(list[j].get())) {
+                    removed.insert(list[j].get());
                     RemoveComponent(*list[j]);
                 }
-            std::erase_if(list, [&](auto& c) {
-                return std::find(removed.begin(), removed.end(), c.get()) != removed.end();
-            });
+            if (removed.empty()) continue;
+            Unlist(removed);
+            std::erase_if(list, [&](auto& c) { return removed.count(c.get()) != 0; });
         }
     }
     std::erase(objects, nullptr);
+    if (listsHaveHoles) {
+        for (auto* list : {&updateList, &lateUpdateList, &fixedUpdateList}) std::erase(*list, nullptr);
+        listsHaveHoles = false;
+    }
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -129,20 +130,31 @@ private:
     friend class Transform;
 
     Object& Adopt(std::unique_ptr<Object> object, Transform* parent);
+    /// Puts a new component on the lists of the per-frame moments its type overrides.
+    void Enlist(Component& component);
+    void QueueStart(Component& component);
     void RunStart();
     void RunFixedSteps();
     template <class Fn>
-    void ForEachLiveComponent(Fn&& fn);
+    void Dispatch(std::vector<Component*>& list, Fn&& fn);
     void MarkDestroy(Object& object);
     void RemovePending();
     void Remove(Object& object);
     void RemoveComponent(Component& component);
+    void Unlist(const std::unordered_set<const Component*>& gone);
     void DeliverMessages();
 
     engine::Time time;
     double fixedAccumulator = 0;
     std::vector<std::unique_ptr<Object>> objects;
     bool hasPendingRemovals = false;
+    // Components by the moments they override, in creation order; removed ones are nulled and the
+    // lists compacted at the end of the frame, so that a pass in progress keeps its indices.
+    std::vector<Component*> updateList;
+    std::vector<Component*> lateUpdateList;
+    std::vector<Component*> fixedUpdateList;
+    std::vector<Ref<Component>> startQueue;
+    bool listsHaveHoles = false;
     TypeRegistry types;
     engine::Scheduler scheduler;
     MessageQueue messages;
