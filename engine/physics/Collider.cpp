@@ -5,13 +5,14 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/TakesPart.h"
 
 namespace engine {
 
 Rigidbody* Collider::AttachedRigidbody() const {
     for (const Transform* t = &GetTransform(); t; t = t->Parent())
         for (const auto& component : t->Owner().Components())
-            if (auto* body = dynamic_cast<Rigidbody*>(component.get()); body && body->IsActiveAndEnabled())
+            if (auto* body = dynamic_cast<Rigidbody*>(component.get()); body && detail::TakesPart(*body))
                 return body;
     return nullptr;
 }

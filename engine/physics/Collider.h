@@ -14,9 +14,9 @@ class Rigidbody;
 /// overlaps but is never touched by depenetration. It belongs to the nearest enabled Rigidbody on
 /// its object or an ancestor; with none it is static.
 ///
-/// A collider takes part while it is enabled on an active object. It joins the physics world when
-/// its object is first active; moving, scaling or reparenting its transform (or an ancestor) and
-/// changing its fields take effect at the next physics step.
+/// A collider takes part while it is enabled on an active object and neither is destroyed. It
+/// joins the physics world when its object is first active; moving, scaling or reparenting its
+/// transform (or an ancestor) and changing its fields take effect at the next physics step.
 ///
 /// When a collider stops taking part, its pairs end at the next physics step, with exit reports.
 /// When it is removed before that step (destroyed and then removed at the end of the frame, or

@@ -11,6 +11,7 @@
 #include "engine/physics/detail/CollisionScene.h"
 #include "engine/physics/detail/Depenetration.h"
 #include "engine/physics/detail/ReportList.h"
+#include "engine/physics/detail/TakesPart.h"
 #include "engine/physics/detail/TouchingPair.h"
 
 namespace engine {
@@ -46,14 +47,14 @@ struct PhysicsWorld::State {
 
 void PhysicsWorld::State::Sync(ColliderEntry& entry) {
     Collider* c = entry.collider.Get();
-    if (!c || !c->IsActiveAndEnabled()) {
+    if (!c || !detail::TakesPart(*c)) {
         if (entry.inScene) scene.Erase(entry);
         return;
     }
     bool placed = entry.Placed(*c);
     Rigidbody* body = entry.body.Get();
     // A moved transform may have a new parent, hence a new body.
-    if (!placed || entry.bodyGeneration != bodyGeneration || (body && !body->IsActiveAndEnabled())) {
+    if (!placed || entry.bodyGeneration != bodyGeneration || (body && !detail::TakesPart(*body))) {
         body = c->AttachedRigidbody();
         entry.bodyGeneration = bodyGeneration;
     }
