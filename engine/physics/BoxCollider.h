@@ -1,0 +1,20 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+/// A box collider: `center` and `size` in the object's local units, scaled by the transform's lossy
+/// scale and turned with its rotation.
+class BoxCollider : public Collider {
+public:
+    glm::vec3 center{0};
+    glm::vec3 size{1};
+
+    glm::vec3 BoxCenter() const override { return center; }
+    glm::vec3 BoxSize() const override { return size; }
+};
+
+}  // namespace engine

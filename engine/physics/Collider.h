@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class Rigidbody;
+
+/// A shape that takes part in collision detection: solid, or a trigger volume that reports
+/// overlaps but is never touched by depenetration. It belongs to the nearest enabled Rigidbody on
+/// its object or an ancestor; with none it is static.
+///
+/// A collider takes part while it is enabled on an active object and neither is destroyed. It
+/// joins the physics world when its object is first active; moving, scaling or reparenting its
+/// transform (or an ancestor) and changing its fields take effect at the next physics step.
+///
+/// When a collider stops taking part, its pairs end at the next physics step, with exit reports.
+/// When it is removed before that step (destroyed and then removed at the end of the frame, or
+/// destroyed at once), its pairs end during the removal, with exit reports delivered right there.
+class Collider : public Component {
+public:
+    /// May change at any time; a pair that changes kind ends with an exit and starts again.
+    bool isTrigger = false;
+
+    /// The body this collider belongs to now, or null for a static collider.
+    Rigidbody* AttachedRigidbody() const;
+
+    /// The box in local units, before the transform's scale: centre and full size.
+    virtual glm::vec3 BoxCenter() const = 0;
+    virtual glm::vec3 BoxSize() const = 0;
+
+    void Awake() final;
+    void OnDestroy() final;
+
+private:
+    friend class PhysicsWorld;
+    // The physics world's key for this collider, set when it joins.
+    std::uint64_t physicsId = 0;
+};
+
+}  // namespace engine
