@@ -19,11 +19,6 @@ public:
     explicit Application(ApplicationInfo info);
 
     const ApplicationInfo& Info() const { return info; }
-    const std::string& ProductName() const { return info.productName; }
-    const std::string& CompanyName() const { return info.companyName; }
-    const std::string& Version() const { return info.version; }
-    const std::string& Identifier() const { return info.identifier; }
-    RuntimePlatform Platform() const { return info.platform; }
 
     /// Sets how URLs are opened; an empty opener restores the headless one, which only writes an
     /// info line.

@@ -5,8 +5,12 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/store/MoveAside.h"
@@ -110,7 +114,7 @@ std::optional<KeyValueStore::Value> Decode(const SqliteStatement& row, int colum
     return std::nullopt;
 }
 
-// Runs a statement that needs no parameters and yields at most one text or number we look at.
+// Runs a fixed statement that takes no parameters, once.
 int RunPragma(sqlite3* db, const char* sql, const std::function<void(const SqliteStatement&)>& onRow = {}) {
     return SqliteStatement(db, sql).Run(onRow);
 }
@@ -313,7 +317,7 @@ bool KeyValueStore::HasKey(std::string_view key) {
 std::vector<KeyValueStore::Entry> KeyValueStore::Entries() {
     std::vector<Entry> entries;
     std::vector<std::string> undecodable;
-    Run(Query::Entries, {}, [&](SqliteStatement& statement) {
+    bool listed = Run(Query::Entries, {}, [&](SqliteStatement& statement) {
         entries.clear();
         undecodable.clear();
         return statement.Run([&](const SqliteStatement& row) {
@@ -324,6 +328,7 @@ std::vector<KeyValueStore::Entry> KeyValueStore::Entries() {
                 undecodable.push_back(std::move(key));
         });
     });
+    if (!listed) return {};
     for (const auto& key : undecodable) ReportUndecodable(key);
     return entries;
 }
