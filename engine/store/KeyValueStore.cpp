@@ -1,0 +1,363 @@
+#include "engine/store/KeyValueStore.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/store/MoveAside.h"
+#include "engine/store/SqliteStatement.h"
+
+namespace engine {
+
+namespace {
+
+// Marks the file as ours in the SQLite header ("STKR"), so another program's database is told apart.
+constexpr std::int64_t kApplicationId = 0x53544B52;
+// How long a statement waits for another process holding the file before it fails.
+constexpr int kBusyTimeoutMs = 250;
+
+// A new file gets the table and our id in one transaction.
+std::string CreateSchemaSql() {
+    return fmt::format(
+        "BEGIN IMMEDIATE;"
+        "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+        "PRAGMA application_id = {};"
+        "COMMIT;",
+        kApplicationId);
+}
+
+// The statements of each Query, in its order, and how an error line names them.
+constexpr std::array<const char*, 6> kQuerySql = {
+    "SELECT type, value FROM entries WHERE key = ?1",
+    "SELECT 1 FROM entries WHERE key = ?1",
+    "INSERT INTO entries (key, type, value) VALUES (?1, ?2, ?3)"
+    " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
+    "DELETE FROM entries WHERE key = ?1",
+    "DELETE FROM entries",
+    "SELECT key, type, value FROM entries ORDER BY key",
+};
+constexpr std::array<const char*, 6> kQueryAction = {
+    "reading key {:?}", "reading key {:?}", "saving key {:?}", "deleting key {:?}", "deleting all keys",
+    "listing keys",
+};
+
+// The type stored next to each value.
+enum class StoredType : std::int64_t { Int = 1, Float = 2, String = 3 };
+
+bool IsUnreadable(int result) {
+    int primary = result & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::string Describe(sqlite3* db, int result) {
+    // The connection's message belongs to the result only if it was the last one it produced.
+    const char* message = db != nullptr && sqlite3_extended_errcode(db) == result ? sqlite3_errmsg(db)
+                                                                                    : sqlite3_errstr(result);
+    return fmt::format("{} (SQLite code {})", message, result);
+}
+
+struct DatabaseCloser {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+using DatabaseHandle = std::unique_ptr<sqlite3, DatabaseCloser>;
+
+// Without the checkpoint a close would do, a damaged file and its journal are kept exactly as found.
+void KeepJournalOnClose(sqlite3* db, bool keep) {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, keep ? 1 : 0, nullptr);
+}
+
+void BindValue(SqliteStatement& statement, const KeyValueStore::Value& value) {
+    if (const int* i = std::get_if<int>(&value)) {
+        statement.Bind(2, static_cast<std::int64_t>(StoredType::Int));
+        statement.Bind(3, static_cast<std::int64_t>(*i));
+    } else if (const float* f = std::get_if<float>(&value)) {
+        // Exact: every float is a double. SQLite stores a NaN as NULL; Decode reads that back as NaN.
+        statement.Bind(2, static_cast<std::int64_t>(StoredType::Float));
+        statement.Bind(3, static_cast<double>(*f));
+    } else {
+        statement.Bind(2, static_cast<std::int64_t>(StoredType::String));
+        statement.Bind(3, std::get<std::string>(value));
+    }
+}
+
+// The value of a row whose type and value are in `column` and the next one; nothing for a row this
+// code would not have written (an edited file).
+std::optional<KeyValueStore::Value> Decode(const SqliteStatement& row, int column) {
+    int storage = row.ColumnType(column + 1);
+    switch (static_cast<StoredType>(row.ColumnInt(column))) {
+        case StoredType::Int: {
+            if (storage != SQLITE_INTEGER) break;
+            std::int64_t value = row.ColumnInt(column + 1);
+            if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) break;
+            return static_cast<int>(value);
+        }
+        case StoredType::Float: {
+            if (storage == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
+            if (storage != SQLITE_FLOAT) break;
+            double value = row.ColumnDouble(column + 1);
+            if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max()) break;
+            return static_cast<float>(value);
+        }
+        case StoredType::String:
+            if (storage != SQLITE_TEXT) break;
+            return std::string(row.ColumnText(column + 1));
+    }
+    return std::nullopt;
+}
+
+// Runs a fixed statement that takes no parameters, once.
+int RunPragma(sqlite3* db, const char* sql, const std::function<void(const SqliteStatement&)>& onRow = {}) {
+    return SqliteStatement(db, sql).Run(onRow);
+}
+
+}  // namespace
+
+enum class KeyValueStore::Query { Get, Has, Set, Delete, DeleteAll, Entries };
+
+/// An open database with every statement prepared once and kept.
+struct KeyValueStore::Connection {
+    explicit Connection(DatabaseHandle handle) : db(std::move(handle)) {
+        for (const char* sql : kQuerySql) statements.push_back(std::make_unique<SqliteStatement>(db.get(), sql));
+    }
+    SqliteStatement& Statement(Query query) { return *statements[static_cast<std::size_t>(query)]; }
+
+    // Declared first: the statements are finalized before the database closes.
+    DatabaseHandle db;
+    std::vector<std::unique_ptr<SqliteStatement>> statements;
+};
+
+KeyValueStore::KeyValueStore(std::filesystem::path path) : file(std::move(path)) {
+    std::string problem;
+    switch (TryOpen(problem)) {
+        case Outcome::Ready: break;
+        case Outcome::Unreadable: MoveAsideAndReopen(problem); break;
+        case Outcome::Failed:
+            Log::Error("store {}: cannot be opened: {}; reading defaults, saves will fail", file.string(),
+                       problem);
+            break;
+    }
+}
+
+KeyValueStore::~KeyValueStore() = default;
+KeyValueStore::KeyValueStore(KeyValueStore&&) noexcept = default;
+KeyValueStore& KeyValueStore::operator=(KeyValueStore&&) noexcept = default;
+
+KeyValueStore::Outcome KeyValueStore::TryOpen(std::string& problem) {
+    sqlite3* raw = nullptr;
+    int result = sqlite3_open_v2(file.c_str(), &raw,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX |
+                                     SQLITE_OPEN_EXRESCODE,
+                                 nullptr);
+    DatabaseHandle db(raw);
+    auto failed = [&](int code) {
+        problem = Describe(raw, code);
+        return IsUnreadable(code) ? Outcome::Unreadable : Outcome::Failed;
+    };
+    if (result != SQLITE_OK) return failed(result);
+    KeepJournalOnClose(raw, true);
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+
+    // Look before changing anything: the first statement reads the header, so a file that is not a
+    // database fails here, and another program's database is left exactly as it was found.
+    std::vector<std::string> damage;
+    result = RunPragma(raw, "PRAGMA quick_check", [&](const SqliteStatement& row) {
+        if (row.ColumnText(0) != "ok") damage.emplace_back(row.ColumnText(0));
+    });
+    std::int64_t applicationId = 0;
+    std::int64_t schemaObjects = 0;
+    if (result == SQLITE_DONE) {
+        result = RunPragma(raw, "PRAGMA application_id",
+                           [&](const SqliteStatement& row) { applicationId = row.ColumnInt(0); });
+    }
+    if (result == SQLITE_DONE) {
+        result = RunPragma(raw, "SELECT count(*) FROM sqlite_schema",
+                           [&](const SqliteStatement& row) { schemaObjects = row.ColumnInt(0); });
+    }
+    if (result != SQLITE_DONE) return failed(result);
+    if (!damage.empty()) {
+        problem = fmt::format("damaged file ({})", damage.front());
+        return Outcome::Unreadable;
+    }
+    bool fresh = applicationId == 0 && schemaObjects == 0;
+    if (applicationId != kApplicationId && !fresh) {
+        problem = "another program's database, not a store of this game";
+        return Outcome::Unreadable;
+    }
+
+    std::string journalMode;
+    result = RunPragma(raw, "PRAGMA journal_mode = WAL",
+                       [&](const SqliteStatement& row) { journalMode = row.ColumnText(0); });
+    if (result == SQLITE_DONE) result = RunPragma(raw, "PRAGMA synchronous = FULL");
+    if (result != SQLITE_DONE) return failed(result);
+    if (fresh) {
+        result = sqlite3_exec(raw, CreateSchemaSql().c_str(), nullptr, nullptr, nullptr);
+        if (result != SQLITE_OK) {
+            problem = Describe(raw, result);
+            if (sqlite3_get_autocommit(raw) == 0) sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
+            return IsUnreadable(result) ? Outcome::Unreadable : Outcome::Failed;
+        }
+    }
+
+    auto opened = std::make_unique<Connection>(std::move(db));
+    for (auto& statement : opened->statements) {
+        // Our id with tables that do not fit these statements: an edited file, kept aside like damage.
+        if (int code = statement->PrepareResult(); code != SQLITE_OK) {
+            problem = Describe(raw, code);
+            return IsUnreadable(code) || (code & 0xff) == SQLITE_ERROR ? Outcome::Unreadable : Outcome::Failed;
+        }
+    }
+    KeepJournalOnClose(raw, false);
+    if (journalMode != "wal")
+        Log::Error("store {}: journal is '{}', not 'wal'; saves may not survive a crash", file.string(),
+                   journalMode);
+    if (sqlite3_db_readonly(raw, "main") == 1)
+        Log::Error("store {}: the file is read-only; saves will fail", file.string());
+    connection = std::move(opened);
+    return Outcome::Ready;
+}
+
+void KeyValueStore::MoveAsideAndReopen(std::string_view problem) {
+    if (connection) KeepJournalOnClose(connection->db.get(), true);
+    connection.reset();
+    std::error_code error;
+    std::filesystem::path aside = MoveAside(file, error);
+    if (aside.empty()) {
+        Log::Error("store {}: {}; it cannot be moved aside ({}); reading defaults, saves will fail",
+                   file.string(), problem, error.message());
+        return;
+    }
+    std::string reopenProblem;
+    if (TryOpen(reopenProblem) == Outcome::Ready) {
+        Log::Error("store {}: {}; moved it aside to {} and started an empty store", file.string(), problem,
+                   aside.string());
+    } else {
+        Log::Error("store {}: {}; moved it aside to {}, but a new store cannot be opened: {}", file.string(),
+                   problem, aside.string(), reopenProblem);
+    }
+}
+
+template <class Use>
+bool KeyValueStore::Run(Query query, std::string_view key, Use use) {
+    auto index = static_cast<std::size_t>(query);
+    auto action = [&] { return fmt::format(fmt::runtime(kQueryAction[index]), key); };
+    bool writes = query == Query::Set || query == Query::Delete || query == Query::DeleteAll;
+    if (!connection) {
+        if (writes) Log::Error("store {}: {} failed: the store is unavailable", file.string(), action());
+        return false;
+    }
+    int result = use(connection->Statement(query));
+    if (IsUnreadable(result)) {
+        // Damage met after opening: keep the file, continue on a new one, and repeat the request there
+        // so that a save is not lost.
+        MoveAsideAndReopen(fmt::format("{} failed: {}", action(), Describe(connection->db.get(), result)));
+        if (!connection) return false;
+        result = use(connection->Statement(query));
+    }
+    if (result == SQLITE_DONE) return true;
+    Log::Error("store {}: {} failed: {}", file.string(), action(), Describe(connection->db.get(), result));
+    return false;
+}
+
+void KeyValueStore::ReportUndecodable(std::string_view key) const {
+    Log::Error("store {}: key {:?} holds a value of no known type; it reads as the default", file.string(), key);
+}
+
+std::optional<KeyValueStore::Value> KeyValueStore::Read(std::string_view key) {
+    std::optional<Value> value;
+    bool found = false;
+    Run(Query::Get, key, [&](SqliteStatement& statement) {
+        found = false;
+        value.reset();
+        statement.Bind(1, key);
+        return statement.Run([&](const SqliteStatement& row) {
+            found = true;
+            value = Decode(row, 0);
+        });
+    });
+    if (found && !value) ReportUndecodable(key);
+    return value;
+}
+
+template <class T, class D>
+T KeyValueStore::Get(std::string_view key, D defaultValue) {
+    std::optional<Value> value = Read(key);
+    if (value) {
+        if (T* typed = std::get_if<T>(&*value)) return std::move(*typed);
+    }
+    return T(defaultValue);
+}
+
+int KeyValueStore::GetInt(std::string_view key, int defaultValue) { return Get<int>(key, defaultValue); }
+
+float KeyValueStore::GetFloat(std::string_view key, float defaultValue) { return Get<float>(key, defaultValue); }
+
+std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) {
+    return Get<std::string>(key, defaultValue);
+}
+
+bool KeyValueStore::HasKey(std::string_view key) {
+    bool found = false;
+    Run(Query::Has, key, [&](SqliteStatement& statement) {
+        found = false;
+        statement.Bind(1, key);
+        return statement.Run([&](const SqliteStatement&) { found = true; });
+    });
+    return found;
+}
+
+std::vector<KeyValueStore::Entry> KeyValueStore::Entries() {
+    std::vector<Entry> entries;
+    std::vector<std::string> undecodable;
+    bool listed = Run(Query::Entries, {}, [&](SqliteStatement& statement) {
+        entries.clear();
+        undecodable.clear();
+        return statement.Run([&](const SqliteStatement& row) {
+            std::string key(row.ColumnText(0));
+            if (auto value = Decode(row, 1))
+                entries.push_back({std::move(key), std::move(*value)});
+            else
+                undecodable.push_back(std::move(key));
+        });
+    });
+    if (!listed) return {};
+    for (const auto& key : undecodable) ReportUndecodable(key);
+    return entries;
+}
+
+bool KeyValueStore::Write(std::string_view key, const Value& value) {
+    return Run(Query::Set, key, [&](SqliteStatement& statement) {
+        statement.Bind(1, key);
+        BindValue(statement, value);
+        return statement.Run();
+    });
+}
+
+bool KeyValueStore::SetInt(std::string_view key, int value) { return Write(key, value); }
+
+bool KeyValueStore::SetFloat(std::string_view key, float value) { return Write(key, value); }
+
+bool KeyValueStore::SetString(std::string_view key, std::string_view value) {
+    return Write(key, std::string(value));
+}
+
+bool KeyValueStore::DeleteKey(std::string_view key) {
+    return Run(Query::Delete, key, [&](SqliteStatement& statement) {
+        statement.Bind(1, key);
+        return statement.Run();
+    });
+}
+
+bool KeyValueStore::DeleteAll() {
+    return Run(Query::DeleteAll, {}, [](SqliteStatement& statement) { return statement.Run(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "TempFolder.h"
+#include "engine/core/Log.h"
+#include "engine/store/KeyValueStore.h"
+
+namespace {
+
+using engine::KeyValueStore;
+using store_test::ReadBytes;
+using store_test::TempFolder;
+using store_test::WriteBytes;
+
+std::string Garbage(std::size_t size, unsigned seed) {
+    std::mt19937 random(seed);
+    std::string bytes(size, '\0');
+    for (char& c : bytes) c = static_cast<char>(random());
+    return bytes;
+}
+
+// The bytes of a closed, healthy store holding enough values to span several pages.
+const std::string& HealthyStoreBytes() {
+    static const std::string bytes = [] {
+        TempFolder scratch;
+        auto file = scratch / "made.db";
+        {
+            KeyValueStore store(file);
+            for (int i = 0; i < 100; ++i) store.SetString("key" + std::to_string(i), std::string(300, 'a' + i % 26));
+        }
+        return ReadBytes(file);
+    }();
+    return bytes;
+}
+
+std::string OtherProgramsDatabase() {
+    TempFolder scratch;
+    auto file = scratch / "other.db";
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE settings (name TEXT, value TEXT); INSERT INTO settings VALUES ('a', 'b');",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return ReadBytes(file);
+}
+
+std::vector<std::string> ErrorLines(const engine::MemoryLogSink& log) {
+    std::vector<std::string> lines;
+    for (auto& line : log.Lines())
+        if (line.level == engine::LogLevel::Error) lines.push_back(line.text);
+    return lines;
+}
+
+// The names in the folder that files were moved aside to, e.g. "store.db.corrupt-20250101-120000".
+std::vector<std::string> AsideNames(const TempFolder& folder) {
+    std::vector<std::string> names;
+    for (auto& name : folder.Names())
+        if (name.starts_with("store.db.corrupt-") && !name.ends_with("-wal") && !name.ends_with("-shm"))
+            names.push_back(name);
+    return names;
+}
+
+// After a move aside: the store works from defaults, keeps its saves, and says so in one error line.
+void ExpectFreshWorkingStore(KeyValueStore& store, const engine::MemoryLogSink& log, const TempFolder& folder) {
+    auto errors = ErrorLines(log);
+    auto aside = AsideNames(folder);
+    ASSERT_EQ(aside.size(), 1u);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(store.File().string()), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(aside[0]), std::string::npos) << errors[0];
+    EXPECT_TRUE(store.IsAvailable());
+    EXPECT_EQ(store.GetInt("coins", 5), 5);
+    EXPECT_TRUE(store.SetInt("coins", 6));
+    KeyValueStore reopened(store.File());
+    EXPECT_EQ(reopened.GetInt("coins", 5), 6);
+}
+
+TEST(StoreRecovery, AFileThatIsNotAReadableStoreIsMovedAsideKeptAndTheStoreStartsEmpty) {
+    struct Case {
+        const char* what;
+        std::function<std::string()> bytes;
+    };
+    const Case cases[] = {
+        {"garbage bytes", [] { return Garbage(8192, 1); }},
+        {"a text file", [] { return std::string("coins=10\nlevel=3\n"); }},
+        {"an image", [] { return "\x89PNG\r\n\x1a\n" + Garbage(3000, 2); }},
+        {"a database header over garbage",
+         [] { return std::string("SQLite format 3\0", 16) + Garbage(8176, 3); }},
+        {"a truncated store",
+         [] {
+             return HealthyStoreBytes().substr(0, HealthyStoreBytes().size() * 2 / 5 + 17);
+         }},
+        {"a store with a damaged page",
+         [] {
+             std::string bytes = HealthyStoreBytes();
+             std::fill_n(bytes.begin() + 4 * 4096, 64, '\xff');
+             return bytes;
+         }},
+        {"another program's database", OtherProgramsDatabase},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        auto file = folder / KeyValueStore::DefaultFileName;
+        std::string original = c.bytes();
+        WriteBytes(file, original);
+        engine::MemoryLogSink log;
+        KeyValueStore store(file);
+        ExpectFreshWorkingStore(store, log, folder);
+        auto aside = AsideNames(folder);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_TRUE(ReadBytes(folder / aside[0]) == original) << "moved aside byte for byte";
+    }
+}
+
+TEST(StoreRecovery, TheJournalFilesMoveWithTheDatabaseUnderMatchingNames) {
+    TempFolder folder;
+    auto file = folder / KeyValueStore::DefaultFileName;
+    {
+        KeyValueStore store(file);
+        ASSERT_TRUE(store.SetInt("level", 1));
+    }
+    // A store killed mid-run leaves its last saves in -wal and -shm beside the database.
+    store_test::InChild([&](std::vector<std::string>&) {
+        KeyValueStore store(file);
+        store.SetInt("level", 12);
+        kill(getpid(), SIGKILL);
+    });
+    ASSERT_TRUE(std::filesystem::exists(file.string() + "-wal"));
+    ASSERT_TRUE(std::filesystem::exists(file.string() + "-shm"));
+    std::string wal = ReadBytes(file.string() + "-wal");
+    std::string database = ReadBytes(file);
+    database.replace(0, 100, Garbage(100, 4));
+    WriteBytes(file, database);
+
+    engine::MemoryLogSink log;
+    KeyValueStore store(file);
+    auto aside = AsideNames(folder);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(ReadBytes(folder / aside[0]) == database);
+    EXPECT_TRUE(ReadBytes(folder / (aside[0] + "-wal")) == wal);
+    // The -shm file is only an index SQLite rebuilds from the -wal, so opening may have touched it.
+    EXPECT_TRUE(std::filesystem::exists(folder / (aside[0] + "-shm")));
+    EXPECT_EQ(store.GetInt("level", -1), -1) << "the new store does not pick up the old journal";
+    ExpectFreshWorkingStore(store, log, folder);
+}
+
+TEST(StoreRecovery, SecondDamageInTheSameSecondIsKeptUnderAnotherName) {
+    TempFolder folder;
+    auto file = folder / KeyValueStore::DefaultFileName;
+    std::vector<std::string> originals = {Garbage(4096, 5), Garbage(4096, 6)};
+    for (auto& bytes : originals) {
+        WriteBytes(file, bytes);
+        KeyValueStore store(file);
+    }
+    auto aside = AsideNames(folder);
+    ASSERT_EQ(aside.size(), 2u);
+    std::vector<std::string> kept = {ReadBytes(folder / aside[0]), ReadBytes(folder / aside[1])};
+    std::sort(kept.begin(), kept.end());
+    std::sort(originals.begin(), originals.end());
+    EXPECT_TRUE(kept == originals);
+}
+
+// Overwrites the database while a store has it open, as a failing disk or another program might.
+void DamageInPlace(const std::filesystem::path& file) {
+    std::size_t length = ReadBytes(file).size();
+    WriteBytes(file, Garbage(std::max<std::size_t>(length, 8192), 7));
+    // The open connection keeps pages cached while the shared index says nothing changed; clearing
+    // the index and the journal makes its next statement read the file again.
+    WriteBytes(file.string() + "-shm", std::string(ReadBytes(file.string() + "-shm").size(), '\0'));
+    WriteBytes(file.string() + "-wal", "");
+}
+
+TEST(StoreRecovery, DamageMetAfterOpeningIsMovedAsideAndASaveIsRepeatedOnTheNewStore) {
+    struct Case {
+        const char* what;
+        std::function<void(KeyValueStore&)> act;
+    };
+    const Case cases[] = {
+        {"a read", [](KeyValueStore& store) { EXPECT_EQ(store.GetInt("before", 7), 7); }},
+        {"a save",
+         [](KeyValueStore& store) {
+             EXPECT_TRUE(store.SetInt("after", 5));
+             EXPECT_EQ(store.GetInt("after"), 5);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        auto file = folder / KeyValueStore::DefaultFileName;
+        KeyValueStore store(file);
+        ASSERT_TRUE(store.SetInt("before", 1));
+        DamageInPlace(file);
+        engine::MemoryLogSink log;
+        c.act(store);
+        EXPECT_EQ(store.GetInt("before", 7), 7);
+        ExpectFreshWorkingStore(store, log, folder);
+    }
+}
+
+}  // namespace
