@@ -1,17 +1,93 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "engine/assets/ProjectSettings.h"
+#include "engine/assets/ReadRecord.h"
 
 namespace engine {
 
-/// Loads assets by path from the assets folder, one shared instance per path.
+class TypeRegistry;
+
+/// Loads assets by path from the assets folder, one shared instance per path and kind. A path has no
+/// extension; each kind adds its own:
+///
+/// | kind                               | file               |
+/// |------------------------------------|--------------------|
+/// | ObjectTemplate (scenes, templates) | `<path>.json`      |
+/// | Material                           | `<path>.mat.json`  |
+/// | Sprite (RGBA)                      | `<path>.png`       |
+/// | AudioClip (16-bit PCM, 1 or 2 ch.) | `<path>.wav`       |
+/// | nlohmann::json (a plain document)  | `<path>.json`      |
+///
+/// A path is refused, with an error line and as a missing asset, when it is empty or absolute,
+/// contains "..", an empty name between slashes, or characters other than letters, digits, "_",
+/// "-", "/" and "."; a resolved file never lies outside the root. A missing or malformed file gives
+/// one error line naming the file and what is wrong, and null; nothing throws. Main thread only.
 class AssetDatabase {
 public:
-    explicit AssetDatabase(std::filesystem::path root) : root(std::move(root)) {}
+    /// Registers the record types its formats need (Transform, RectTransform, ProjectSettings) in
+    /// `types`, which must outlive it.
+    AssetDatabase(std::filesystem::path root, TypeRegistry& types);
+    ~AssetDatabase();
+    AssetDatabase(const AssetDatabase&) = delete;
+    AssetDatabase& operator=(const AssetDatabase&) = delete;
+
     const std::filesystem::path& Root() const { return root; }
 
+    /// The cached instance, or the asset read now; null for a refused, missing or malformed one.
+    /// Take read-only kinds as const: `Load<const Sprite>("Sprites/coin")`, `Load<Material>(...)`.
+    template <class A>
+    std::shared_ptr<A> Load(std::string_view path) {
+        return std::static_pointer_cast<A>(Load(typeid(std::remove_const_t<A>), path));
+    }
+    std::shared_ptr<void> Load(std::type_index kind, std::string_view path);
+
+    /// Reads the JSON document at `path` into a record by field names (see ReadRecord).
+    template <class T>
+    bool LoadRecord(std::string_view path, T& record) {
+        auto document = Load<const nlohmann::json>(path);
+        return document && ReadRecord(types, *document, record, std::string(path) + ".json", this);
+    }
+
+    /// Drops every cached asset that nothing outside the cache holds (also those that become unused
+    /// when another one goes).
+    void UnloadUnused();
+
+    /// assets/ProjectSettings.json, read on first use; defaults (and an error line) if it is missing.
+    const ProjectSettings& Settings();
+
+    /// Why a path from outside is refused; empty when it is acceptable.
+    static std::string CheckPath(std::string_view path);
+
 private:
+    struct Kind {
+        std::string name;
+        std::string extension;
+        /// (asset path, file name for messages, file contents) to the asset, or null after an error line.
+        std::function<std::shared_ptr<void>(const std::string&, const std::string&, const std::string&)> read;
+    };
+    using Key = std::pair<std::type_index, std::string>;
+
+    std::shared_ptr<void> Read(const Kind& kind, const std::string& path);
+
     std::filesystem::path root;
+    TypeRegistry& types;
+    std::map<std::type_index, Kind> kinds;
+    std::map<Key, std::shared_ptr<void>> cache;
+    // Assets being read, to refuse a file that refers to itself through others.
+    std::vector<Key> loading;
+    std::optional<ProjectSettings> settings;
 };
 
 }  // namespace engine

@@ -1,34 +1,87 @@
 #pragma once
 
+#include <concepts>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
+#include "engine/assets/FieldCodec.h"
+#include "engine/assets/FieldInfo.h"
 #include "engine/core/Component.h"
 
 namespace engine {
 
 class Object;
 
-/// What the engine knows of one component type: its name in files, how to make one, and the methods
-/// that native text messages may call by name.
+/// What the engine knows of one registered type: its name in files, its fields, and for components
+/// how to make one and the methods that native text messages may call by name. Records (plain
+/// structs such as configuration tables) have fields only.
 struct TypeInfo {
     std::string name;
     std::type_index type = typeid(void);
+    /// Empty for records.
     std::function<std::unique_ptr<Component>()> create;
+    /// The registered type's address inside a component of this type; field setters take it.
+    void* (*instanceOf)(Component&) = nullptr;
+    std::vector<FieldInfo> fields;
     std::map<std::string, std::function<void(Component&, const std::string&)>, std::less<>> messages;
+
+    bool IsComponent() const { return static_cast<bool>(create); }
+    const FieldInfo* FindField(std::string_view fieldName) const;
 };
 
+class TypeRegistry;
+
+/// Declares the fields (and, for components, message methods) of one registered type `T`.
 template <class T>
 class TypeBuilder {
 public:
-    explicit TypeBuilder(TypeInfo& info) : info(info) {}
+    TypeBuilder(TypeRegistry& registry, TypeInfo& info) : registry(registry), info(info) {}
+
+    /// A data member (of T or a base of T), read from the document value of the same name.
+    template <class M, class C>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& Field(std::string name, M C::*member) {
+        AddField(std::move(name), [member](const nlohmann::json& value, FieldDecoder& decoder) {
+            return Bind(FieldCodec<M>::Decode(value, decoder), [member](auto& value, void* instance, auto& links) {
+                FieldCodec<M>::Apply(value, static_cast<T*>(instance)->*member, links);
+            });
+        });
+        return *this;
+    }
+
+    /// A value behind a getter and a setter (members kept private, or a change that must be noticed).
+    template <class Getter, class Setter>
+    TypeBuilder& Property(std::string name, Getter get, Setter set) {
+        using M = std::remove_cvref_t<std::invoke_result_t<Getter, const T&>>;
+        AddField(std::move(name), [get, set](const nlohmann::json& value, FieldDecoder& decoder) {
+            return Bind(FieldCodec<M>::Decode(value, decoder), [get, set](auto& value, void* instance, auto& links) {
+                T& target = *static_cast<T*>(instance);
+                M current = std::invoke(get, std::as_const(target));
+                FieldCodec<M>::Apply(value, current, links);
+                std::invoke(set, target, std::move(current));
+            });
+        });
+        return *this;
+    }
+
+    /// Takes over every field registered so far for `Base`, a registered base class of T.
+    template <class Base>
+        requires std::is_base_of_v<Base, T>
+    TypeBuilder& Inherit();
+
     /// A method that a native message may call with its text.
-    TypeBuilder& Message(std::string name, void (T::*method)(const std::string&)) {
+    TypeBuilder& Message(std::string name, void (T::*method)(const std::string&))
+        requires std::is_base_of_v<Component, T>
+    {
         info.messages[std::move(name)] = [method](Component& c, const std::string& text) {
             (static_cast<T&>(c).*method)(text);
         };
@@ -36,30 +89,87 @@ public:
     }
 
 private:
+    // Turns a decoded value into a setter that owns it.
+    template <class Decoded, class Write>
+    static std::optional<FieldSetter> Bind(std::optional<Decoded> decoded, Write write) {
+        if (!decoded) return std::nullopt;
+        return FieldSetter([value = std::move(*decoded), write](void* instance, const FieldLinks& links) {
+            write(value, instance, links);
+        });
+    }
+    void AddField(std::string name, decltype(FieldInfo::decode) decode);
+
+    TypeRegistry& registry;
     TypeInfo& info;
 };
 
-/// The component types of one world. Each type registers once, by name.
+/// The component and record types of one world. Each type registers once, by name; registering a
+/// name again returns the first registration.
 class TypeRegistry {
 public:
     template <class T>
+        requires std::is_base_of_v<Component, T>
     TypeBuilder<T> Register(std::string name) {
         TypeInfo& info = Add(std::move(name), typeid(T), [] { return Component::Make<T>(); });
-        return TypeBuilder<T>(info);
+        info.instanceOf = [](Component& c) -> void* { return static_cast<T*>(&c); };
+        return TypeBuilder<T>(*this, info);
     }
+    /// A plain type read by field names (configuration tables, nested values, replies).
+    template <class T>
+    TypeBuilder<T> RegisterRecord(std::string name) {
+        return TypeBuilder<T>(*this, Add(std::move(name), typeid(T), nullptr));
+    }
+    /// Names for the values of an enumeration, so that documents may write them by name.
+    template <class E>
+        requires std::is_enum_v<E>
+    void RegisterEnum(std::vector<std::pair<std::string, E>> names) {
+        auto& list = enums[typeid(E)];
+        for (auto& [name, value] : names) list.emplace_back(std::move(name), static_cast<std::int64_t>(value));
+    }
+
     const TypeInfo* Find(std::string_view name) const;
     const TypeInfo* Find(std::type_index type) const;
+    std::optional<std::int64_t> FindEnumValue(std::type_index type, std::string_view name) const;
 
     /// Calls `method` with `text` on every component of `object` whose type declares it; false when
     /// none does.
     bool Deliver(Object& object, std::string_view method, const std::string& text) const;
 
 private:
+    template <class T>
+    friend class TypeBuilder;
     TypeInfo& Add(std::string name, std::type_index type, std::function<std::unique_ptr<Component>()> create);
+    static void AddField(TypeInfo& info, FieldInfo field);
 
     std::vector<std::unique_ptr<TypeInfo>> types;
     std::map<std::string, TypeInfo*, std::less<>> byName;
     std::map<std::type_index, TypeInfo*> byType;
+    std::map<std::type_index, std::vector<std::pair<std::string, std::int64_t>>> enums;
 };
+
+template <class T>
+void TypeBuilder<T>::AddField(std::string name, decltype(FieldInfo::decode) decode) {
+    TypeRegistry::AddField(info, FieldInfo{std::move(name), std::move(decode)});
+}
+
+template <class T>
+template <class Base>
+    requires std::is_base_of_v<Base, T>
+TypeBuilder<T>& TypeBuilder<T>::Inherit() {
+    const TypeInfo* base = registry.Find(typeid(Base));
+    if (!base) return *this;
+    for (const FieldInfo& field : base->fields) {
+        auto decode = [inner = field.decode](const nlohmann::json& value,
+                                             FieldDecoder& decoder) -> std::optional<FieldSetter> {
+            auto set = inner(value, decoder);
+            if (!set) return std::nullopt;
+            return FieldSetter([set = std::move(*set)](void* instance, const FieldLinks& links) {
+                set(static_cast<Base*>(static_cast<T*>(instance)), links);
+            });
+        };
+        TypeRegistry::AddField(info, FieldInfo{field.name, std::move(decode)});
+    }
+    return *this;
+}
 
 }  // namespace engine

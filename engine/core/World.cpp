@@ -26,8 +26,8 @@ std::filesystem::path DefaultAssetsRoot() {
 }  // namespace
 
 World::World(WorldConfig config)
-    : assets(std::make_unique<AssetDatabase>(config.assetsRoot.empty() ? DefaultAssetsRoot()
-                                                                       : config.assetsRoot)),
+    : assets(std::make_unique<AssetDatabase>(config.assetsRoot.empty() ? DefaultAssetsRoot() : config.assetsRoot,
+                                             types)),
       physics(std::make_unique<PhysicsWorld>(*this)),
       tweens(std::make_unique<TweenManager>(*this)),
       scenes(std::make_unique<SceneManager>(*this)),

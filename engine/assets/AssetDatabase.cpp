@@ -1,0 +1,181 @@
+#include "engine/assets/AssetDatabase.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "engine/assets/AssetReaders.h"
+#include "engine/assets/AudioClip.h"
+#include "engine/assets/FieldDecoder.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/TemplateReader.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/Material.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+
+void RegisterFormatTypes(TypeRegistry& types) {
+    types.RegisterRecord<Transform>("Transform")
+        .Property("position", &Transform::LocalPosition, &Transform::SetLocalPosition)
+        .Property("rotation", &Transform::LocalRotation, &Transform::SetLocalRotation)
+        .Property("scale", &Transform::LocalScale, &Transform::SetLocalScale);
+    types.RegisterRecord<RectTransform>("RectTransform")
+        .Inherit<Transform>()
+        .Property("anchorMin", &RectTransform::AnchorMin, &RectTransform::SetAnchorMin)
+        .Property("anchorMax", &RectTransform::AnchorMax, &RectTransform::SetAnchorMax)
+        .Property("pivot", &RectTransform::Pivot, &RectTransform::SetPivot)
+        .Property("anchoredPosition", &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition)
+        .Property("sizeDelta", &RectTransform::SizeDelta, &RectTransform::SetSizeDelta);
+    types.RegisterRecord<ProjectSettings>("ProjectSettings")
+        .Field("productName", &ProjectSettings::productName)
+        .Field("companyName", &ProjectSettings::companyName)
+        .Field("version", &ProjectSettings::version)
+        .Field("packageId", &ProjectSettings::packageId)
+        .Field("scenes", &ProjectSettings::scenes);
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return std::move(bytes).str();
+}
+
+bool AllowedCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '/' || c == '.';
+}
+
+}  // namespace
+
+AssetDatabase::AssetDatabase(std::filesystem::path rootFolder, TypeRegistry& registry)
+    : root(std::move(rootFolder)), types(registry) {
+    RegisterFormatTypes(types);
+    auto json = [](auto read) {
+        return [read](const std::string& path, const std::string& source,
+                      const std::string& bytes) -> std::shared_ptr<void> {
+            auto document = ParseJson(bytes, source);
+            return document ? read(path, source, *document) : nullptr;
+        };
+    };
+    kinds.emplace(typeid(ObjectTemplate),
+                  Kind{"object tree", ".json", json([this](auto&, auto& source, auto& document) {
+                           FieldDecoder decoder(types, source, this);
+                           return std::shared_ptr<void>(ReadTemplate(document, decoder));
+                       })});
+    kinds.emplace(typeid(Material),
+                  Kind{"material", ".mat.json", json([this](auto& path, auto& source, auto& document) {
+                           FieldDecoder decoder(types, source, this);
+                           std::string name = std::filesystem::path(path).filename().string();
+                           return std::shared_ptr<void>(ReadMaterial(document, std::move(name), decoder));
+                       })});
+    kinds.emplace(typeid(Sprite), Kind{"sprite", ".png", [](auto& path, auto& source, auto& bytes) {
+                                           return std::shared_ptr<void>(ReadSprite(bytes, path, source));
+                                       }});
+    kinds.emplace(typeid(AudioClip), Kind{"audio clip", ".wav", [](auto& path, auto& source, auto& bytes) {
+                                              return std::shared_ptr<void>(ReadAudioClip(bytes, path, source));
+                                          }});
+    kinds.emplace(typeid(nlohmann::json), Kind{"document", ".json", json([](auto&, auto&, auto& document) {
+                                                   return std::shared_ptr<void>(
+                                                       std::make_shared<nlohmann::json>(document));
+                                               })});
+}
+
+AssetDatabase::~AssetDatabase() = default;
+
+std::string AssetDatabase::CheckPath(std::string_view path) {
+    if (path.empty()) return "it is empty";
+    if (path.front() == '/') return "it is absolute";
+    if (path.find("..") != std::string_view::npos) return "it contains \"..\"";
+    for (char c : path)
+        if (!AllowedCharacter(c))
+            return std::isprint(static_cast<unsigned char>(c)) ? fmt::format("it contains the character '{}'", c)
+                                                               : fmt::format("it contains the byte 0x{:02x}",
+                                                                             static_cast<unsigned char>(c));
+    if (path.back() == '/' || path.find("//") != std::string_view::npos) return "it has an empty name between slashes";
+    return {};
+}
+
+std::shared_ptr<void> AssetDatabase::Load(std::type_index kindType, std::string_view path) {
+    auto kind = kinds.find(kindType);
+    if (kind == kinds.end()) {
+        Log::Error("Asset '{}' not loaded: no asset kind reads {}", path, kindType.name());
+        return nullptr;
+    }
+    if (std::string problem = CheckPath(path); !problem.empty()) {
+        Log::Error("Asset path '{}' refused ({}): {}", path, kind->second.name, problem);
+        return nullptr;
+    }
+    Key key{kindType, std::string(path)};
+    if (auto cached = cache.find(key); cached != cache.end()) return cached->second;
+    if (std::find(loading.begin(), loading.end(), key) != loading.end()) {
+        Log::Error("{}{}: refers to itself through its asset references", path, kind->second.extension);
+        return nullptr;
+    }
+    loading.push_back(key);
+    std::shared_ptr<void> asset = Read(kind->second, key.second);
+    loading.pop_back();
+    if (asset) cache.emplace(std::move(key), asset);
+    return asset;
+}
+
+std::shared_ptr<void> AssetDatabase::Read(const Kind& kind, const std::string& path) {
+    std::string source = path + kind.extension;
+    std::filesystem::path file = (root / source).lexically_normal();
+    std::filesystem::path inside = file.lexically_relative(root.lexically_normal());
+    if (inside.empty() || *inside.begin() == "..") {
+        Log::Error("Asset path '{}' refused ({}): it leaves the assets folder", path, kind.name);
+        return nullptr;
+    }
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        Log::Error("{}: {} '{}' not found in {}", source, kind.name, path, root.string());
+        return nullptr;
+    }
+    std::optional<std::string> bytes = ReadFile(file);
+    if (!bytes) {
+        Log::Error("{}: the file cannot be read", source);
+        return nullptr;
+    }
+    try {
+        return kind.read(path, source, *bytes);
+    } catch (const std::exception& e) {
+        Log::Error("{}: {}", source, e.what());
+        return nullptr;
+    }
+}
+
+void AssetDatabase::UnloadUnused() {
+    // An asset dropped here may release others it held, so repeat until nothing changes.
+    for (bool dropped = true; dropped;) {
+        dropped = false;
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (it->second.use_count() == 1) {
+                it = cache.erase(it);
+                dropped = true;
+            } else {
+                ++it;
+            }
+        }
+    }
+}
+
+const ProjectSettings& AssetDatabase::Settings() {
+    if (!settings) {
+        settings.emplace();
+        LoadRecord("ProjectSettings", *settings);
+    }
+    return *settings;
+}
+
+}  // namespace engine

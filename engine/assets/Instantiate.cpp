@@ -1,0 +1,85 @@
+#include "engine/assets/Instantiate.h"
+
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+std::vector<Object*> InstantiateAll(World& world, const ObjectTemplate& source, Transform* parent,
+                                    std::optional<glm::vec3> position, std::optional<glm::quat> rotation) {
+    const auto& nodes = source.Nodes();
+    std::vector<Object*> objects(nodes.size());
+    std::vector<Component*> components;
+    components.reserve(source.PartCount());
+    std::vector<std::size_t> roots;
+
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const ObjectTemplate::Node& node = nodes[i];
+        bool root = node.parent < 0;
+        Transform* under = root ? parent : &objects[static_cast<std::size_t>(node.parent)]->GetTransform();
+        std::unique_ptr<Transform> transform =
+            node.rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
+        Object& object = world.CreateObject(node.name, under, std::move(transform));
+        // A root stays inactive until the whole copy is built; below it the template's flags hold.
+        if (root || !node.active) object.SetActive(false);
+        if (root) roots.push_back(i);
+        object.SetTag(node.tag);
+        for (const ObjectTemplate::Part& part : node.parts) {
+            Component& c = object.Attach(part.type->create());
+            if (!part.enabled) c.SetEnabled(false);
+            components.push_back(&c);
+        }
+        objects[i] = &object;
+    }
+
+    FieldLinks links{objects, components};
+    std::size_t slot = 0;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const ObjectTemplate::Node& node = nodes[i];
+        Transform& t = objects[i]->GetTransform();
+        void* transform = node.rect ? static_cast<void*>(static_cast<RectTransform*>(&t)) : static_cast<void*>(&t);
+        for (const FieldSetter& set : node.transform) set(transform, links);
+        for (const ObjectTemplate::Part& part : node.parts) {
+            void* instance = part.type->instanceOf(*components[slot++]);
+            for (const FieldSetter& set : part.fields) set(instance, links);
+        }
+    }
+
+    // Handlers that run while roots activate may destroy other roots: hold them by handle.
+    std::vector<Ref<Object>> copies;
+    for (std::size_t i : roots) {
+        Transform& t = objects[i]->GetTransform();
+        if (position) t.SetPosition(*position);
+        if (rotation) t.SetRotation(*rotation);
+        copies.emplace_back(objects[i]);
+    }
+    std::vector<Object*> out;
+    for (std::size_t k = 0; k < roots.size(); ++k) {
+        if (copies[k]) copies[k]->SetActive(nodes[roots[k]].active);
+        if (copies[k]) out.push_back(copies[k].Get());
+    }
+    return out;
+}
+
+namespace {
+
+Object& FirstRoot(World& world, const ObjectTemplate& source, Transform* parent, const std::vector<Object*>& roots) {
+    if (!roots.empty()) return *roots.front();
+    Log::Error("{}: the template has no object to copy; an empty object stands in", source.Path());
+    return world.CreateObject(source.Path(), parent);
+}
+
+}  // namespace
+
+Object& World::Instantiate(const ObjectTemplate& source, Transform* parent) {
+    return FirstRoot(*this, source, parent, InstantiateAll(*this, source, parent));
+}
+
+Object& World::Instantiate(const ObjectTemplate& source, Transform* parent, glm::vec3 position, glm::quat rotation) {
+    return FirstRoot(*this, source, parent, InstantiateAll(*this, source, parent, position, rotation));
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include <algorithm>
+
+#include "engine/assets/AssetReaders.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+std::optional<nlohmann::json> ParseJson(const std::string& text, const std::string& source) {
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        // e.byte counts the characters read, the faulty one included.
+        std::size_t end = std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
+        std::size_t line = 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + end, '\n'));
+        std::size_t lineStart = text.rfind('\n', end == 0 ? 0 : end - 1);
+        std::size_t column = lineStart == std::string::npos || end == 0 ? end + 1 : end - lineStart;
+        // The library's text starts with its own position; keep only the reason.
+        std::string reason = e.what();
+        if (auto colon = reason.find(": "); colon != std::string::npos) reason = reason.substr(colon + 2);
+        Log::Error("{}: malformed JSON at line {}, column {} (byte {}): {}", source, line, column, e.byte, reason);
+        return std::nullopt;
+    }
+}
+
+}  // namespace engine
