@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -31,7 +32,8 @@ World::World(WorldConfig config)
       physics(std::make_unique<PhysicsWorld>(*this)),
       tweens(std::make_unique<TweenManager>(*this)),
       scenes(std::make_unique<SceneManager>(*this)),
-      eventSystem(std::make_unique<engine::EventSystem>(*this)) {}
+      eventSystem(std::make_unique<engine::EventSystem>(*this)),
+      audio(std::make_unique<AudioMixer>()) {}
 
 World::~World() {
     // Handlers of the last objects still see a complete world.

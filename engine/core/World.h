@@ -14,6 +14,7 @@
 #include "engine/core/MessageQueue.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -25,6 +26,7 @@ class PhysicsWorld;
 class SceneManager;
 class TweenManager;
 class EventSystem;
+class AudioMixer;
 
 /// Drawn between the after-frame handlers and the end of the frame; the desktop backend sets one.
 class FrameRenderer {
@@ -119,6 +121,11 @@ public:
     SceneManager& Scenes() { return *scenes; }
     AssetDatabase& Assets() { return *assets; }
     engine::EventSystem& EventSystem() { return *eventSystem; }
+    /// The listener volume and the sound backend; they survive scene loads.
+    AudioMixer& Audio() { return *audio; }
+    /// The view's size in pixels; the desktop backend keeps it up to date.
+    engine::Screen& Screen() { return screen; }
+    const engine::Screen& Screen() const { return screen; }
     void SetRenderer(FrameRenderer* value) { renderer = value; }
 
     /// Destroys every object that is not marked to survive scene loads (used by scene loading).
@@ -164,6 +171,8 @@ private:
     std::unique_ptr<TweenManager> tweens;
     std::unique_ptr<SceneManager> scenes;
     std::unique_ptr<engine::EventSystem> eventSystem;
+    std::unique_ptr<AudioMixer> audio;
+    engine::Screen screen;
     FrameRenderer* renderer = nullptr;
 };
 

@@ -1,18 +1,55 @@
 #pragma once
 
+#include <map>
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Input.h"
+#include "engine/core/Ref.h"
+
 namespace engine {
 
+class Component;
+class Graphic;
 class World;
-class Input;
 
-/// Routes the frame's pointer events to the topmost raycast target of the UI.
+/// Routes the frame's pointer events to the UI, in phase 2 of every frame.
+///
+/// A press goes to the topmost graphic under the pointer: the one drawn last (see Canvas) among the
+/// active and enabled graphics that are raycast targets, whose screen rectangle holds the point and
+/// that no enabled RaycastFilter on its object or above it refuses. From that graphic it bubbles up
+/// to the nearest active and enabled PointerHandler. A topmost graphic without a handler still
+/// takes the press, so nothing beneath it hears it.
 class EventSystem {
 public:
+    /// Pointer id of scripted taps, apart from real pointers.
+    static constexpr int tapPointerId = -1;
+
     explicit EventSystem(World& world) : world(world) {}
-    void Process(const Input& input) { (void)input; }
+
+    /// Phase 2: handles the frame's pointer events in order.
+    void Process(const Input& input);
+
+    /// The topmost graphic that takes a press at `screenPoint`, or null.
+    Graphic* Raycast(glm::vec2 screenPoint) const;
+
+    /// Queues a press and a release at `screenPoint` for the next frame's phase 2.
+    void Tap(glm::vec2 screenPoint);
+    /// Queues a tap at the centre of the active UI object at `path` (names from a root separated by
+    /// "/", e.g. "Canvas/WinPopup/Next"), for scenario files. It is routed as a real tap: whatever is
+    /// topmost at that point receives it. False, with an error logged, when there is no such object.
+    bool Tap(std::string_view path);
 
 private:
-    [[maybe_unused]] World& world;
+    bool Hits(const Graphic& graphic, glm::vec2 screenPoint) const;
+    Component* HandlerAt(glm::vec2 screenPoint) const;
+    void PointerDown(const PointerEvent& event);
+    void PointerUp(const PointerEvent& event);
+
+    World& world;
+    /// The handler that took each pointer's press, by pointer id.
+    std::map<int, Ref<Component>> presses;
 };
 
 }  // namespace engine

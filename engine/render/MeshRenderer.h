@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+
+/// Draws a mesh at its object's transform with shared materials. A disabled renderer (or one on an
+/// inactive object) is not drawn.
+class MeshRenderer : public Component {
+public:
+    /// Built-in unit shapes centred on the object, or a model asset named by `model`.
+    enum class MeshKind { Box, Cylinder, Sphere, Quad, Model };
+
+    MeshKind mesh = MeshKind::Box;
+    /// The model's asset path when `mesh` is Model.
+    std::string model;
+    /// Shared with every renderer that uses the same asset: changing one changes all of them.
+    std::vector<std::shared_ptr<Material>> sharedMaterials;
+
+    /// The first material, or null.
+    std::shared_ptr<Material> SharedMaterial() const {
+        return sharedMaterials.empty() ? nullptr : sharedMaterials.front();
+    }
+    /// Replaces the first material (adds it when there is none).
+    void SetSharedMaterial(std::shared_ptr<Material> material) {
+        if (sharedMaterials.empty())
+            sharedMaterials.push_back(std::move(material));
+        else
+            sharedMaterials.front() = std::move(material);
+    }
+};
+
+}  // namespace engine

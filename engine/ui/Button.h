@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Listeners.h"
+#include "engine/ui/PointerHandler.h"
+
+namespace engine {
+
+/// A clickable UI object. It takes the presses of the graphics on its object and below it (its own
+/// image, a child's icon or text); a press and a release on it click it when it is interactable.
+/// Subclasses may extend the pointer hooks (a pressed scale, a sound) and call these.
+class Button : public Component, public PointerHandler {
+public:
+    /// Called on each click, in the order added.
+    Listeners<> onClick;
+
+    bool Interactable() const { return interactable; }
+    /// Not interactable: presses are still taken (nothing beneath receives them) but do nothing.
+    void SetInteractable(bool value);
+    /// Between a press on the button and its release.
+    bool Pressed() const { return pressed; }
+
+    /// A scripted tap: the click listeners run if the button is active, enabled and interactable.
+    /// Returns whether they ran.
+    bool Click();
+
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnPointerClick(const PointerEvent& event) override;
+    void OnDisable() override;
+
+private:
+    bool interactable = true;
+    bool pressed = false;
+};
+
+}  // namespace engine
