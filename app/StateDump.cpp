@@ -1,0 +1,48 @@
+#include "app/StateDump.h"
+
+#include <variant>
+
+#include "engine/core/World.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/KeyValueStore.h"
+
+namespace app {
+
+namespace {
+
+nlohmann::json Vector(glm::vec3 v) { return {v.x, v.y, v.z}; }
+
+std::string PathOf(const engine::Transform& t) {
+    std::string path = t.Owner().Name();
+    for (const engine::Transform* p = t.Parent(); p; p = p->Parent()) path = p->Owner().Name() + "/" + path;
+    return path;
+}
+
+}  // namespace
+
+nlohmann::json StateDump(engine::World& world, engine::KeyValueStore& store) {
+    const engine::Time& time = world.GetTime();
+    nlohmann::json stored = nlohmann::json::object();
+    for (const auto& entry : store.Entries())
+        std::visit([&](const auto& value) { stored[entry.key] = value; }, entry.value);
+    nlohmann::json objects = nlohmann::json::array();
+    for (engine::Object* object : world.Objects()) {
+        const engine::Transform& t = object->GetTransform();
+        objects.push_back({{"path", PathOf(t)},
+                           {"tag", object->Tag()},
+                           {"active", object->ActiveInHierarchy()},
+                           {"position", Vector(t.Position())},
+                           {"euler", Vector(t.EulerAngles())},
+                           {"scale", Vector(t.LocalScale())}});
+    }
+    const engine::Scene& scene = world.Scenes().Current();
+    return {{"scene", {{"name", scene.name}, {"buildIndex", scene.buildIndex}}},
+            {"frame", time.frameCount},
+            {"time", time.time},
+            {"unscaledTime", time.unscaledTime},
+            {"timeScale", time.timeScale},
+            {"store", stored},
+            {"objects", objects}};
+}
+
+}  // namespace app

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class KeyValueStore;
+class World;
+}  // namespace engine
+
+namespace app {
+
+/// The final state of a run as one JSON document: the scene, the clocks, every stored value and the
+/// live objects with their place in the world.
+nlohmann::json StateDump(engine::World& world, engine::KeyValueStore& store);
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#include <CLI/CLI.hpp>
+
+#include "app/SimCommand.h"
+#include "engine/core/Log.h"
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Stackrise: a one-touch arcade climber.", "stackrise"};
+    cli.require_subcommand(0, 1);
+
+    CLI::App* play = cli.add_subcommand("play", "Play the game in a window (the default command).");
+
+    app::SimOptions sim;
+    CLI::App* simCommand = cli.add_subcommand("sim", "Run the game headless with a fixed frame time.");
+    simCommand->add_option("--scene", sim.scene, "Scene to start in, by name (default: the start-up scene)");
+    simCommand->add_option("--frames", sim.frames, "Frames to run")->capture_default_str();
+    simCommand->add_option("--fps", sim.fps, "Frames per second of the fixed frame time")->capture_default_str();
+    simCommand->add_option("--data-dir", sim.dataDir, "Folder of the saved values (default: the user's data folder)");
+    simCommand->add_option("--state", sim.stateFile, "Write the final state as JSON to this file");
+    simCommand->add_option("--events", sim.eventsFile, "Write every event as a JSON line to this file");
+    simCommand->add_flag("--quiet", sim.quiet, "Print errors only");
+
+    CLI11_PARSE(cli, argc, argv);
+
+    if (simCommand->parsed()) return app::RunSim(sim);
+    (void)play;
+    engine::Log::SetConsole(true);
+    engine::Log::Info("stackrise: no window backend in this build yet; running the start-up scene headless");
+    app::SimOptions headless;
+    return app::RunSim(headless);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class KeyValueStore;
+
+/// The saved values of the running game, reached from anywhere as the game's static settings
+/// classes expect. The app (or a test) installs the store it opened with Use and keeps it alive
+/// while it is installed. With no store installed, getters give their defaults and setters write an
+/// error line and return false. Main thread only.
+class Prefs {
+public:
+    /// Installs `store` (null: none) and returns the one it replaces.
+    static KeyValueStore* Use(KeyValueStore* store);
+    static KeyValueStore* Current() { return current; }
+
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    static bool HasKey(std::string_view key);
+    static bool SetInt(std::string_view key, int value);
+    static bool SetFloat(std::string_view key, float value);
+    static bool SetString(std::string_view key, std::string_view value);
+    static bool DeleteKey(std::string_view key);
+
+    /// Installs a store for one scope and puts the previous one back after it.
+    class Scope {
+    public:
+        explicit Scope(KeyValueStore& store) : previous(Use(&store)) {}
+        ~Scope() { Use(previous); }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        KeyValueStore* previous;
+    };
+
+private:
+    static inline KeyValueStore* current = nullptr;
+};
+
+}  // namespace engine
