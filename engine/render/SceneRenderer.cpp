@@ -163,7 +163,8 @@ void SceneRenderer::DrawRenderer(MeshRenderer& renderer, bool transparentPass) {
         glm::vec4 tint = part.paint == CharacterFigure::Paint::Body   ? color
                          : part.paint == CharacterFigure::Paint::Skin ? kSkinColor
                                                                       : glm::vec4(glm::vec3(color) * 0.35f, color.a);
-        DrawShape(part.shape, model * part.transform, material, tint);
+        // Only the body wears the material; skin and shoes keep their own highlight.
+        DrawShape(part.shape, model * part.transform, part.paint == CharacterFigure::Paint::Body ? material : nullptr, tint);
     }
 }
 
@@ -173,7 +174,7 @@ void SceneRenderer::DrawShape(MeshRenderer::MeshKind kind, const glm::mat4& mode
     toon.Set("uNormalMatrix", glm::transpose(glm::inverse(model)));
     toon.Set("uColor", tint);
     toon.Set("uHighlight", ColorOr(material, "_HighlightColor", glm::vec4(glm::mix(glm::vec3(tint), glm::vec3(1), 0.25f), 1)));
-    toon.Set("uRim", ColorOr(material, "_RimColor", glm::vec4(1, 1, 1, 0.35f)));
+    toon.Set("uRim", ColorOr(material, "_RimColor", glm::vec4(1, 1, 1, 0.3f)));
     // The quad is seen from both sides.
     if (kind == MeshRenderer::MeshKind::Quad) gl.Disable(GL_CULL_FACE);
     shapes[std::size_t(ShapeIndex(kind))]->Draw();

@@ -39,7 +39,7 @@ void main() {
     vec3 shade = mix(vec3(0.58, 0.60, 0.76), vec3(1.0), lit);
     float sky = 0.5 + 0.5 * n.y;
     vec3 color = uColor.rgb * shade * mix(0.88, 1.04, sky);
-    float band = smoothstep(0.78, 0.82, ndl) * uHighlight.a;
+    float band = smoothstep(0.6, 0.66, ndl) * uHighlight.a;
     color = mix(color, uHighlight.rgb, band * 0.75);
     float rim = smoothstep(0.58, 0.64, 1.0 - max(dot(n, v), 0.0)) * uRim.a * mix(0.45, 1.0, lit);
     color = mix(color, uRim.rgb, rim * 0.7);

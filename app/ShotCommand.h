@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace app {
+
+/// What `stackrise shot` renders.
+struct ShotOptions {
+    /// Empty: the build list's start-up scene.
+    std::string scene;
+    /// Unscaled seconds since the start at which frames are taken.
+    std::vector<double> at{1};
+    /// "WIDTHxHEIGHT"; empty: 540x960.
+    std::string size;
+    std::filesystem::path out;
+    double fps = 60;
+    std::filesystem::path dataDir;
+};
+
+/// Runs the scene with a fixed frame time, as `sim` does, and writes the frames reached at each of
+/// the given times as PNG files into the out folder (shot-01-3.00s.png, ...). Draws offscreen (SDL's
+/// offscreen video driver) when there is no display. Returns the process exit code.
+int RunShot(const ShotOptions& options);
+
+}  // namespace app
