@@ -41,7 +41,8 @@ void main() {
     vec3 color = uColor.rgb * shade * mix(0.88, 1.04, sky);
     float band = smoothstep(0.6, 0.66, ndl) * uHighlight.a;
     color = mix(color, uHighlight.rgb, band * 0.75);
-    float rim = smoothstep(0.58, 0.64, 1.0 - max(dot(n, v), 0.0)) * uRim.a * mix(0.45, 1.0, lit);
+    float grazing = 1.0 - max(dot(n, v), 0.0);
+    float rim = grazing * grazing * grazing * uRim.a * mix(0.45, 1.0, lit);
     color = mix(color, uRim.rgb, rim * 0.7);
     float fog = clamp((length(uCameraPosition - vWorld) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
     color = mix(color, uFogColor.rgb, fog * fog * uFogColor.a);
