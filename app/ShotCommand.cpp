@@ -1,7 +1,6 @@
 #include "app/ShotCommand.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -23,12 +22,6 @@ int Fail(const std::string& text) {
     engine::Log::SetConsole(true);
     engine::Log::Error("{}", text);
     return 1;
-}
-
-// Without a display, draw into SDL's offscreen surfaces (Mesa gives them a GLES context).
-void PreferOffscreenWithoutDisplay() {
-    bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-    if (!display) setenv("SDL_VIDEODRIVER", "offscreen", 0);
 }
 
 }  // namespace
@@ -60,7 +53,7 @@ int RunShot(const ShotOptions& options) {
     engine::KeyValueStore store(*dataDir / engine::KeyValueStore::DefaultFileName);
     engine::Prefs::Scope storeScope(store);
 
-    PreferOffscreenWithoutDisplay();
+    engine::SdlWindow::PreferOffscreenWithoutDisplay();
     engine::World world;
     std::string whyNot;
     auto desktop = engine::Desktop::Open(world, desktopOptions, whyNot);

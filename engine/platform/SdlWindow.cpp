@@ -1,5 +1,7 @@
 #include "engine/platform/SdlWindow.h"
 
+#include <cstdlib>
+
 #include <SDL.h>
 
 #include <fmt/format.h>
@@ -31,6 +33,11 @@ void SetAttributes(const ContextKind& kind) {
 }
 
 }  // namespace
+
+void SdlWindow::PreferOffscreenWithoutDisplay() {
+    bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (!display) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+}
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::string& whyNot) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

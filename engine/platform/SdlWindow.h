@@ -29,6 +29,9 @@ class SdlWindow {
 public:
     /// The window, or null with `whyNot` set to one line (no display, no GL context).
     static std::unique_ptr<SdlWindow> Open(const WindowOptions& options, std::string& whyNot);
+    /// Without a display (no DISPLAY or WAYLAND_DISPLAY), windows go to SDL's offscreen driver, where
+    /// Mesa still gives a GLES context; an SDL_VIDEODRIVER already set wins. Call before Open.
+    static void PreferOffscreenWithoutDisplay();
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;

@@ -40,7 +40,7 @@ void main() {
     float sky = 0.5 + 0.5 * n.y;
     vec3 color = uColor.rgb * shade * mix(0.88, 1.04, sky);
     float band = smoothstep(0.6, 0.66, ndl) * uHighlight.a;
-    color = mix(color, uHighlight.rgb, band * 0.75);
+    color = mix(color, uHighlight.rgb, band * 0.45);
     float grazing = 1.0 - max(dot(n, v), 0.0);
     float rim = grazing * grazing * grazing * uRim.a * mix(0.45, 1.0, lit);
     color = mix(color, uRim.rgb, rim * 0.7);

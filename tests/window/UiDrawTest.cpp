@@ -1,0 +1,84 @@
+#include "WindowScene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+class UiDraw : public testing_support::WindowScene {
+protected:
+    void SetUp() override {
+        WindowScene::SetUp();
+        if (IsSkipped()) return;
+        camera->clearFlags = engine::Camera::ClearFlags::SolidColor;
+        camera->clearColor = {0.1f, 0.1f, 0.2f, 1};
+        engine::Object& root = world.CreateObject("Canvas", nullptr, std::make_unique<engine::RectTransform>());
+        canvas = &root.AddComponent<engine::Canvas>();
+    }
+    // A UI object at `min` (canvas units, lower left, reference 1080x1920) of `size`.
+    engine::Object& Add(std::string name, glm::vec2 min, glm::vec2 size) {
+        auto rect = std::make_unique<engine::RectTransform>();
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({0, 0});
+        rect->SetPivot({0, 0});
+        rect->SetAnchoredPosition(min);
+        rect->SetSizeDelta(size);
+        return world.CreateObject(std::move(name), &canvas->GetTransform(), std::move(rect));
+    }
+    // Pixels brighter than `level` in a region given in canvas units.
+    static int Bright(const engine::FrameImage& image, glm::vec2 min, glm::vec2 size, float level = 0.7f) {
+        float s = float(width) / 1080.0f;
+        int x0 = int(min.x * s), x1 = int((min.x + size.x) * s);
+        int y0 = height - int((min.y + size.y) * s), y1 = height - int(min.y * s);
+        int count = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) count += glm::dot(glm::vec3(image.At(x, y)), glm::vec3(1.0f / 3)) > level;
+        return count;
+    }
+
+    engine::Canvas* canvas = nullptr;
+};
+
+// The text of the HUD's counters and labels (Chinese included) is drawn inside its rectangle, and
+// nothing is drawn there without it.
+TEST_F(UiDraw, TextIsDrawnInsideItsRectangle) {
+    auto& text = Add("Level", {140, 1500}, {800, 240}).AddComponent<engine::Text>();
+    text.text = "关卡 12";
+    text.fontSize = 150;
+    text.alignment = engine::Text::Alignment::MiddleCenter;
+    engine::FrameImage drawn = Draw();
+    EXPECT_GT(Bright(drawn, {140, 1500}, {800, 240}), 80);
+    EXPECT_EQ(Bright(drawn, {0, 0}, {1080, 1400}), 0);
+    text.text.clear();
+    EXPECT_EQ(Bright(Draw(), {140, 1500}, {800, 240}), 0);
+}
+
+// A horizontally filled image covers the filled part of its rectangle only, and its tint fades it.
+TEST_F(UiDraw, FilledImagesShowTheirFillAndTint) {
+    auto& image = Add("Bar", {0, 600}, {1080, 600}).AddComponent<engine::Image>();
+    image.SetType(engine::Image::Type::Filled);
+    image.SetFillMethod(engine::Image::FillMethod::Horizontal);
+    image.SetFillOrigin(engine::Image::FillOrigin::Left);
+    image.SetFillAmount(0.5f);
+    engine::FrameImage half = Draw();
+    int area = Bright(half, {40, 640}, {440, 520});
+    EXPECT_GT(area, 0);
+    EXPECT_EQ(Bright(half, {600, 640}, {440, 520}), 0);
+    EXPECT_EQ(Bright(half, {40, 640}, {440, 520}), area);
+
+    image.SetColor({1, 1, 1, 0.2f});
+    EXPECT_EQ(Bright(Draw(), {40, 640}, {440, 520}), 0);
+}
+
+// A pressed button's smaller scale shrinks what is drawn.
+TEST_F(UiDraw, ARectanglesScaleShrinksItsDrawing) {
+    engine::Object& button = Add("Button", {240, 700}, {600, 400});
+    button.AddComponent<engine::Image>();
+    int full = Bright(Draw(), {0, 0}, {1080, 1920});
+    button.GetTransform().SetLocalScale({0.5f, 0.5f, 1});
+    int pressed = Bright(Draw(), {0, 0}, {1080, 1920});
+    EXPECT_NEAR(double(pressed) / double(full), 0.25, 0.05);
+}
+
+}  // namespace
