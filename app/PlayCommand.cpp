@@ -39,6 +39,7 @@ std::optional<glm::ivec2> ParseWindowSize(std::string_view text) {
 int RunPlay(const PlayOptions& options) {
     engine::Log::SetConsole(true);
     engine::DesktopOptions desktopOptions;
+    desktopOptions.window.needsDisplay = true;
     if (!options.size.empty()) {
         auto size = ParseWindowSize(options.size);
         if (!size) return Fail("play: --size takes WIDTHxHEIGHT, e.g. 540x960");

@@ -45,6 +45,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
         return nullptr;
     }
     std::unique_ptr<SdlWindow> self(new SdlWindow());
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (options.needsDisplay && (driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        whyNot = "no display to open a window on";
+        return nullptr;
+    }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
     // ES first, as on the phone; desktop GL 3.3 core only when ES is missing. Multisampling is a wish.
     const ContextKind kinds[] = {{true, 3, 0, options.samples}, {true, 3, 0, 0}, {false, 3, 3, options.samples},

@@ -21,6 +21,9 @@ struct WindowOptions {
     bool vsync = true;
     /// Multisampling for smooth edges; dropped when the driver refuses it.
     int samples = 4;
+    /// Refuses SDL's offscreen and dummy drivers unless SDL_VIDEODRIVER asks for them: a player needs
+    /// to see the window.
+    bool needsDisplay = false;
 };
 
 /// An SDL2 window with an OpenGL ES 3.0 context (a desktop GL 3.3 core context only when ES is not

@@ -25,7 +25,7 @@ protected:
         engine::SdlWindow::PreferOffscreenWithoutDisplay();
         engine::DesktopOptions options;
         options.audio = false;
-        options.window = {"window test", width, height, false, false, 0};
+        options.window = {"window test", width, height, false, false, 0, false};
         std::string whyNot;
         desktop = engine::Desktop::Open(world, options, whyNot);
         if (!desktop) GTEST_SKIP() << "no GL window here (" << whyNot << "); run under xvfb-run -a or with Mesa";
