@@ -37,7 +37,7 @@ void UiRenderer::Draw(World& world) {
             if (auto* mesh = dynamic_cast<MeshGraphic*>(graphic))
                 DrawMesh(*mesh, scale);
             else if (auto* text = dynamic_cast<Text*>(graphic); text && !text->worldSpace)
-                DrawText(*text);
+                DrawText(*text, scale);
         }
     }
     gl.Disable(GL_BLEND);
@@ -58,27 +58,30 @@ void UiRenderer::DrawMesh(MeshGraphic& graphic, float canvasScale) {
     batch.Draw(vertices, indices);
 }
 
-void UiRenderer::DrawText(Text& text) {
+void UiRenderer::DrawText(Text& text, float canvasScale) {
     auto* rect = dynamic_cast<const RectTransform*>(&text.GetTransform());
     glm::vec4 color = text.Color();
     if (!rect || color.a <= 0 || text.text.empty()) return;
     Rect screen = rect->ScreenRect();
     Rect local = rect->LocalRect();
-    // Canvas scale times the scales of the rectangle and its parents.
-    float scale = local.size.y > 0 ? screen.size.y / local.size.y : (local.size.x > 0 ? screen.size.x / local.size.x : 1);
-    int pixels = int(std::lround(float(text.fontSize) * scale));
-    int wrap = std::max(1, int(std::floor(screen.size.x)));
+    // Rasterised at the canvas's scale only; the rectangles' own scales (pop-ins, pressed buttons)
+    // stretch the drawn texture, so that animating them does not rasterise the text again.
+    float scale = local.size.x > 0 ? screen.size.x / local.size.x : canvasScale;
+    float stretch = canvasScale > 0 ? scale / canvasScale : 1;
+    int pixels = int(std::lround(float(text.fontSize) * canvasScale));
+    int wrap = std::max(1, int(std::floor(local.size.x * canvasScale)));
     const Texture* texture = texts.Get(text.text, text.font, pixels, wrap, TextTextures::AlignOf(text.alignment));
     if (!texture) return;
-    glm::vec2 size{texture->Width(), texture->Height()};
+    glm::vec2 size = glm::vec2(texture->Width(), texture->Height()) * stretch;
     int column = int(text.alignment) % 3, row = int(text.alignment) / 3;
     glm::vec2 min{screen.min.x + (screen.size.x - size.x) * 0.5f * float(column),
                   screen.Max().y - size.y - (screen.size.y - size.y) * 0.5f * float(row)};
-    min = glm::round(min);
+    // Whole pixels keep unscaled text sharp.
+    if (std::abs(stretch - 1) < 1e-3f) min = glm::round(min);
     // Light text gets a soft drop shadow so that it reads over the sky and bright panels.
     float luma = glm::dot(glm::vec3(color), glm::vec3(0.3f, 0.59f, 0.11f));
     if (luma > 0.6f) {
-        float drop = std::max(1.0f, std::round(float(pixels) * 0.06f));
+        float drop = std::max(1.0f, std::round(float(pixels) * 0.06f)) * stretch;
         DrawTexture(*texture, min + glm::vec2(0, -drop), size, {0.1f, 0.1f, 0.2f, color.a * 0.35f});
     }
     DrawTexture(*texture, min, size, color);

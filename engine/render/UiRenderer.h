@@ -29,7 +29,7 @@ public:
 
 private:
     void DrawMesh(MeshGraphic& graphic, float canvasScale);
-    void DrawText(Text& text);
+    void DrawText(Text& text, float canvasScale);
     void DrawTexture(const Texture& texture, glm::vec2 min, glm::vec2 size, glm::vec4 color);
 
     const GlApi& gl;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "WindowScene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -37,6 +39,19 @@ protected:
         return count;
     }
 
+    // The width in pixels of what was drawn brighter than `level` in a band of rows (canvas units).
+    static int DrawnWidth(const engine::FrameImage& image, float bottom, float top, float level = 0.35f) {
+        float s = float(width) / 1080.0f;
+        int left = width, right = -1;
+        for (int y = height - int(top * s); y < height - int(bottom * s); ++y)
+            for (int x = 0; x < width; ++x)
+                if (glm::dot(glm::vec3(image.At(x, y)), glm::vec3(1.0f / 3)) > level) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        return right >= left ? right - left + 1 : 0;
+    }
+
     engine::Canvas* canvas = nullptr;
 };
 
@@ -71,14 +86,24 @@ TEST_F(UiDraw, FilledImagesShowTheirFillAndTint) {
     EXPECT_EQ(Bright(Draw(), {40, 640}, {440, 520}), 0);
 }
 
-// A pressed button's smaller scale shrinks what is drawn.
+// A pressed button's smaller scale shrinks what is drawn: its image and its label.
 TEST_F(UiDraw, ARectanglesScaleShrinksItsDrawing) {
     engine::Object& button = Add("Button", {240, 700}, {600, 400});
     button.AddComponent<engine::Image>();
-    int full = Bright(Draw(), {0, 0}, {1080, 1920});
+    engine::Object& label = Add("Label", {140, 1500}, {800, 240});
+    auto& text = label.AddComponent<engine::Text>();
+    text.text = "GO 使用中";
+    text.fontSize = 150;
+    text.alignment = engine::Text::Alignment::MiddleCenter;
+    engine::FrameImage before = Draw();
+    int image = Bright(before, {0, 0}, {1080, 1400});
+    int glyphs = DrawnWidth(before, 1400, 1920);
+    ASSERT_GT(glyphs, 40);
     button.GetTransform().SetLocalScale({0.5f, 0.5f, 1});
-    int pressed = Bright(Draw(), {0, 0}, {1080, 1920});
-    EXPECT_NEAR(double(pressed) / double(full), 0.25, 0.05);
+    label.GetTransform().SetLocalScale({0.5f, 0.5f, 1});
+    engine::FrameImage pressed = Draw();
+    EXPECT_NEAR(double(Bright(pressed, {0, 0}, {1080, 1400})) / double(image), 0.25, 0.05);
+    EXPECT_NEAR(double(DrawnWidth(pressed, 1400, 1920)) / double(glyphs), 0.5, 0.1);
 }
 
 }  // namespace
