@@ -13,6 +13,7 @@ GlRenderer::GlRenderer(const GlApi& gl, const std::filesystem::path& assetsRoot)
 
 void GlRenderer::Render(World& world) {
     const Screen& screen = world.Screen();
+    if (screen.width <= 0 || screen.height <= 0) return;  // minimised
     gl.Viewport(0, 0, screen.width, screen.height);
     scene.Draw(world);
     ui.Draw(world);

@@ -32,6 +32,18 @@ glm::vec4 ColorOr(const Material* m, const char* property, glm::vec4 fallback) {
     return m && m->HasProperty(property) ? m->GetColor(property) : fallback;
 }
 
+// A round shadow that fades out toward its edge.
+std::vector<std::uint8_t> ShadowPixels(int size) {
+    std::vector<std::uint8_t> pixels(std::size_t(size * size) * 4, 0);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            glm::vec2 d = (glm::vec2(x, y) + 0.5f) / float(size) * 2.0f - 1.0f;
+            float fade = glm::clamp(1 - glm::length(d), 0.0f, 1.0f);
+            pixels[std::size_t(y * size + x) * 4 + 3] = std::uint8_t(255 * fade * fade * (3 - 2 * fade));
+        }
+    return pixels;
+}
+
 int ShapeIndex(MeshRenderer::MeshKind kind) {
     switch (kind) {
         case MeshRenderer::MeshKind::Box: return 0;
@@ -52,7 +64,8 @@ SceneRenderer::SceneRenderer(const GlApi& gl, TextTextures& texts)
       toon(gl, "toon", shaders::toonVertex, shaders::toonFragment),
       sky(gl, "sky", shaders::skyVertex, shaders::skyFragment),
       textured(gl, "label", shaders::texturedVertex, shaders::texturedFragment),
-      labels(gl) {
+      labels(gl),
+      shadow(gl, 64, 64, ShadowPixels(64).data()) {
     shapes[0] = std::make_unique<GpuMesh>(gl, MeshData::Box());
     shapes[1] = std::make_unique<GpuMesh>(gl, MeshData::Cylinder());
     shapes[2] = std::make_unique<GpuMesh>(gl, MeshData::Sphere());
@@ -66,7 +79,7 @@ bool SceneRenderer::Valid() const { return toon.Valid() && sky.Valid() && textur
 
 SceneRenderer::SkyColors SceneRenderer::SkyOf(const Material* m) {
     SkyColors c;
-    c.top = ColorOr(m, "_TopColor", ColorOr(m, "_Color", {0.30f, 0.55f, 0.95f, 1}));
+    c.top = ColorOr(m, "_TopColor", ColorOr(m, "_Color", ColorOr(m, "_Tint", {0.30f, 0.55f, 0.95f, 1})));
     c.horizon = ColorOr(m, "_HorizonColor", glm::mix(c.top, glm::vec4(1), 0.55f));
     c.bottom = ColorOr(m, "_BottomColor", c.horizon * 0.85f);
     c.sun = ColorOr(m, "_SunColor", {1, 0.95f, 0.8f, 0.6f});
@@ -123,6 +136,8 @@ void SceneRenderer::Draw(World& world) {
     textured.Use();
     textured.Set("uTexture", 0);
     gl.ActiveTexture(GL_TEXTURE0);
+    for (MeshRenderer* r : renderers)
+        if (r->mesh == MeshRenderer::MeshKind::Model) DrawFootShadow(*r, view);
     for (Text* t : world.FindObjectsOfType<Text>())
         if (t->worldSpace && t->IsActiveAndEnabled()) DrawLabel(*t, view);
     gl.DepthMask(GL_TRUE);
@@ -179,6 +194,23 @@ void SceneRenderer::DrawShape(MeshRenderer::MeshKind kind, const glm::mat4& mode
     if (kind == MeshRenderer::MeshKind::Quad) gl.Disable(GL_CULL_FACE);
     shapes[std::size_t(ShapeIndex(kind))]->Draw();
     if (kind == MeshRenderer::MeshKind::Quad) gl.Enable(GL_CULL_FACE);
+}
+
+void SceneRenderer::DrawFootShadow(const MeshRenderer& model, const View& view) {
+    // Flat on the ground plane of the model's feet, turned with the model, a little above to win
+    // the depth test against the surface it stands on.
+    const Transform& t = model.GetTransform();
+    glm::mat4 place = glm::translate(glm::mat4(1), t.Position() + glm::vec3(0, 0.02f, 0));
+    place = place * glm::mat4_cast(glm::quat(glm::vec3(0, glm::radians(t.EulerAngles().y), 0)));
+    glm::vec3 scale = t.LossyScale();
+    glm::vec4 color{0.05f, 0.07f, 0.2f, 0.35f};
+    std::vector<QuadBatch::Vertex> vertices{{{-0.45f * scale.x, 0, -0.4f * scale.z}, color, {0, 0}},
+                                            {{0.45f * scale.x, 0, -0.4f * scale.z}, color, {1, 0}},
+                                            {{0.45f * scale.x, 0, 0.4f * scale.z}, color, {1, 1}},
+                                            {{-0.45f * scale.x, 0, 0.4f * scale.z}, color, {0, 1}}};
+    textured.Set("uMatrix", view.viewProjection * place);
+    shadow.Bind();
+    labels.Draw(vertices, {0, 1, 2, 0, 2, 3});
 }
 
 void SceneRenderer::DrawLabel(Text& text, const View& view) {

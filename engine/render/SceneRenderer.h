@@ -10,6 +10,7 @@
 #include "engine/render/QuadBatch.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/TextTextures.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -19,7 +20,8 @@ class Text;
 class World;
 
 /// Draws the 3D view of the main camera: the sky (or the clear colour), every active mesh renderer
-/// with its material's toon colours, skin models posed by their animators, and world-space labels.
+/// with its material's toon colours, skin models posed by their animators (with a soft shadow at
+/// their feet), and world-space labels.
 /// Without a main camera the view is cleared to a neutral dark colour.
 class SceneRenderer {
 public:
@@ -47,6 +49,7 @@ private:
     void DrawRenderer(MeshRenderer& renderer, bool transparentPass);
     void DrawShape(MeshRenderer::MeshKind kind, const glm::mat4& model, const Material* material, glm::vec4 tint);
     void DrawLabel(Text& text, const View& view);
+    void DrawFootShadow(const MeshRenderer& model, const View& view);
 
     const GlApi& gl;
     TextTextures& texts;
@@ -55,6 +58,7 @@ private:
     ShaderProgram textured;
     std::array<std::unique_ptr<GpuMesh>, 4> shapes;
     QuadBatch labels;
+    Texture shadow;
     GLuint emptyVao = 0;
 };
 
