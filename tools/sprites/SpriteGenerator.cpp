@@ -301,7 +301,6 @@ int main(int argc, char** argv) {
     Panel();
     Pill("hud_pill", 360, 112, vec4(0.06f, 0.08f, 0.24f, 0.38f));
     Pill("bar_back", 600, 56, vec4(0.06f, 0.08f, 0.24f, 0.35f));
-    Pill("dim", 64, 64, vec4(0.03f, 0.04f, 0.12f, 0.62f));
     BarFill();
     Coin();
     Magnet();
