@@ -1,5 +1,6 @@
 // Frame time of the desktop renderer on the showcase scene, offscreen (or under Xvfb), at the
-// phone's portrait sizes; the median of the repetitions and the process's peak memory are printed.
+// phone's portrait sizes, with the 4× multisampling `play` asks for and without; the median of the
+// repetitions and the process's peak memory are printed.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -27,6 +28,7 @@ void ShowcaseFrame(benchmark::State& state) {
     options.audio = false;
     options.window.width = int(state.range(0));
     options.window.height = int(state.range(1));
+    options.window.samples = int(state.range(2));
     options.window.resizable = false;
     options.window.vsync = false;
     std::string whyNot;
@@ -51,8 +53,11 @@ void ShowcaseFrame(benchmark::State& state) {
     state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(ShowcaseFrame)
-    ->Args({540, 960})
-    ->Args({1080, 1920})
+    ->ArgNames({"width", "height", "msaa"})
+    ->Args({540, 960, 4})
+    ->Args({1080, 1920, 4})
+    ->Args({540, 960, 0})
+    ->Args({1080, 1920, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(5)
