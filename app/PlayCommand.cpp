@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "app/SimCommand.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Desktop.h"
@@ -20,6 +21,21 @@ namespace {
 int Fail(const std::string& text) {
     engine::Log::Error("{}", text);
     return 1;
+}
+
+// Real time drives the frames. Without vsync the loop waits out the rest of a 60th of a second
+// instead of spinning.
+void RunFrames(engine::World& world, engine::Desktop& desktop) {
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (desktop.Pump()) {
+        Uint64 start = SDL_GetPerformanceCounter();
+        world.Frame(double(start - last) / frequency);
+        last = start;
+        desktop.Present();
+        double spent = double(SDL_GetPerformanceCounter() - start) / frequency;
+        if (SDL_GL_GetSwapInterval() == 0 && spent < 1.0 / 60) SDL_Delay(Uint32((1.0 / 60 - spent) * 1000));
+    }
 }
 
 }  // namespace
@@ -56,19 +72,14 @@ int RunPlay(const PlayOptions& options) {
         engine::KeyValueStore store(*dataDir / engine::KeyValueStore::DefaultFileName);
         engine::Prefs::Scope storeScope(store);
         engine::World world;
+        if (const std::string& name = world.Assets().Settings().productName; !name.empty())
+            desktopOptions.window.title = name;
         auto desktop = engine::Desktop::Open(world, desktopOptions, whyNot);
         if (desktop) {
             engine::Log::Info("play: {}", desktop->Window().Describe());
             bool asked = options.scene.empty() ? world.Scenes().LoadScene(0) : world.Scenes().LoadScene(options.scene);
             if (!asked) return Fail("play: unknown scene " + (options.scene.empty() ? std::string("0") : options.scene));
-            Uint64 last = SDL_GetPerformanceCounter();
-            double frequency = double(SDL_GetPerformanceFrequency());
-            while (desktop->Pump()) {
-                Uint64 now = SDL_GetPerformanceCounter();
-                world.Frame(double(now - last) / frequency);
-                last = now;
-                desktop->Present();
-            }
+            RunFrames(world, *desktop);
             return 0;
         }
     }
