@@ -36,10 +36,11 @@ nlohmann::json StateDump(engine::World& world, engine::KeyValueStore& store) {
                            {"scale", Vector(t.LocalScale())}});
     }
     const engine::Scene& scene = world.Scenes().Current();
-    return {{"scene", {{"name", scene.name}, {"buildIndex", scene.buildIndex}}},
+    return {{"scene", scene.name},
+            {"sceneIndex", scene.buildIndex},
             {"frame", time.frameCount},
-            {"time", time.time},
-            {"unscaledTime", time.unscaledTime},
+            {"t", time.unscaledTime},
+            {"gameTime", time.time},
             {"timeScale", time.timeScale},
             {"store", stored},
             {"objects", objects}};
