@@ -46,6 +46,10 @@ bool ScenarioRunner::Ready(const ScenarioStep& step) const { return world.Find(s
 
 void ScenarioRunner::Apply(const ScenarioStep& step) {
     events.Add("input", {{"step", step.source}});
+    nlohmann::json replayed = step.source;
+    for (const char* moment : {"t", "frame", "waitFor", "delay"}) replayed.erase(moment);
+    replayed["frame"] = world.GetTime().frameCount;
+    applied.push_back(std::move(replayed));
     engine::Input& input = world.Input();
     glm::vec2 centre = world.Screen().Size() * 0.5f;
     switch (step.action) {

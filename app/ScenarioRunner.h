@@ -26,11 +26,14 @@ public:
     bool Stopped() const { return stopped; }
     /// Whether the autoplayer should play: the last "bot" step's value, or `initial`.
     bool BotWanted(bool initial) const { return bot.value_or(initial); }
+    /// Applies a step now (the autoplayer's, or a due one).
+    void Apply(const ScenarioStep& step);
+    /// Every step applied so far, as a step that applies at the same frame count (for replays).
+    const std::vector<nlohmann::json>& Applied() const { return applied; }
 
 private:
     bool Due(const ScenarioStep& step);
     bool Ready(const ScenarioStep& step) const;
-    void Apply(const ScenarioStep& step);
     void Tap(const std::string& target);
 
     engine::World& world;
@@ -40,6 +43,7 @@ private:
     /// When the waited-for condition of the next step first held (unscaled seconds).
     std::optional<double> readySince;
     std::optional<bool> bot;
+    std::vector<nlohmann::json> applied;
     bool stopped = false;
 };
 

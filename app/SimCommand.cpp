@@ -1,11 +1,13 @@
 #include "app/SimCommand.h"
 
+#include <chrono>
 #include <fstream>
 #include <optional>
 #include <sstream>
 
 #include "app/EventLog.h"
 #include "app/RegisterTypes.h"
+#include "app/RunRecord.h"
 #include "app/ScenarioRunner.h"
 #include "app/StateDump.h"
 #include "app/StoredSettings.h"
@@ -27,38 +29,49 @@ int Fail(const std::string& text) {
     return 1;
 }
 
-std::optional<std::vector<ScenarioStep>> ReadScenario(const std::filesystem::path& file, std::string& problem) {
+std::optional<std::string> ReadText(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        problem = "cannot read it";
-        return std::nullopt;
-    }
+    if (!in) return std::nullopt;
     std::ostringstream text;
     text << in.rdbuf();
-    return ParseScenario(text.str(), problem);
+    return std::move(text).str();
 }
 
-bool WriteState(const std::filesystem::path& file, const nlohmann::json& state) {
+bool WriteJson(const std::filesystem::path& file, const nlohmann::json& document) {
     std::ofstream out(file, std::ios::out | std::ios::trunc);
-    out << state.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    out << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     return static_cast<bool>(out);
+}
+
+// The steps of --input, or the settings and steps of --replay. Empty when all is well.
+std::string ReadInputs(SimOptions& options, std::vector<ScenarioStep>& steps) {
+    const std::filesystem::path& file = options.replayFile.empty() ? options.inputFile : options.replayFile;
+    if (file.empty()) return {};
+    const std::string what = (options.replayFile.empty() ? "scenario " : "replay ") + file.string() + ": ";
+    auto text = ReadText(file);
+    if (!text) return what + "cannot read it";
+    std::string problem;
+    if (options.replayFile.empty()) {
+        auto read = ParseScenario(*text, problem);
+        if (read) steps = std::move(*read);
+    } else {
+        auto record = nlohmann::json::parse(*text, nullptr, false);
+        problem = record.is_discarded() ? "not a JSON document" : ReadRunRecord(record, options, steps);
+    }
+    return problem.empty() ? std::string() : what + problem;
 }
 
 }  // namespace
 
-int RunSim(const SimOptions& options) {
+int RunSim(const SimOptions& given) {
+    SimOptions options = given;
     engine::Log::SetConsole(!options.quiet);
+    if (!options.inputFile.empty() && !options.replayFile.empty()) return Fail("sim: --input and --replay exclude each other");
+    std::vector<ScenarioStep> steps;
+    if (auto problem = ReadInputs(options, steps); !problem.empty()) return Fail("sim: " + problem);
     if (options.fps <= 0) return Fail("sim: --fps must be above 0");
     if (options.frames < 0) return Fail("sim: --frames must not be negative");
     if (options.maxSeconds < 0) return Fail("sim: --max-seconds must not be negative");
-
-    std::vector<ScenarioStep> steps;
-    if (!options.inputFile.empty()) {
-        std::string problem;
-        auto read = ReadScenario(options.inputFile, problem);
-        if (!read) return Fail("sim: scenario " + options.inputFile.string() + ": " + problem);
-        steps = std::move(*read);
-    }
 
     auto dataDir = engine::PrepareDataDirectory(options.dataDir);
     if (!dataDir) return Fail("sim: no data folder to keep the store in");
@@ -80,6 +93,7 @@ int RunSim(const SimOptions& options) {
     bool asked = options.scene.empty() ? world.Scenes().LoadScene(0) : world.Scenes().LoadScene(options.scene);
     if (!asked) return Fail("sim: unknown scene " + (options.scene.empty() ? std::string("0") : options.scene));
 
+    const auto wallStart = std::chrono::steady_clock::now();
     const bool unbounded = options.frames == 0 && options.maxSeconds == 0;
     const int frames = unbounded ? 600 : options.frames;
     const double frameTime = 1.0 / options.fps;
@@ -89,11 +103,17 @@ int RunSim(const SimOptions& options) {
         if (scenario.Stopped()) break;
         world.Frame(frameTime);
     }
+    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
-    if (!options.stateFile.empty() && !WriteState(options.stateFile, StateDump(world, store)))
+    nlohmann::json state = StateDump(world, store);
+    if (!options.stateFile.empty() && !WriteJson(options.stateFile, state))
         return Fail("sim: cannot write the state file " + options.stateFile.string());
-    engine::Log::Info("sim: {} frames of {} at {} fps", world.GetTime().frameCount, world.Scenes().Current().name,
-                      options.fps);
+    if (!options.recordFile.empty() && !WriteJson(options.recordFile, MakeRunRecord(options, scenario.Applied())))
+        return Fail("sim: cannot write the record file " + options.recordFile.string());
+    const double simulated = world.GetTime().unscaledTime;
+    engine::Log::Info("sim: {} frames of {}, {:.2f} s simulated in {:.3f} s ({:.0f}x real time), state hash {}",
+                      world.GetTime().frameCount, world.Scenes().Current().name, simulated, wallSeconds,
+                      wallSeconds > 0 ? simulated / wallSeconds : 0.0, StateHash(state));
     return 0;
 }
 

@@ -21,6 +21,9 @@ struct SimOptions {
     std::vector<std::string> setStrings;
     /// A scenario file of timed input steps.
     std::filesystem::path inputFile;
+    /// Save the run's settings and applied inputs; repeat a saved run.
+    std::filesystem::path recordFile;
+    std::filesystem::path replayFile;
     std::filesystem::path stateFile;
     std::filesystem::path eventsFile;
     bool quiet = false;

@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
     simCommand->add_option("--set-float", sim.setFloats, "Store KEY=VALUE as a decimal before the first frame");
     simCommand->add_option("--set-string", sim.setStrings, "Store KEY=VALUE as text before the first frame");
     simCommand->add_option("--input", sim.inputFile, "Play the timed input steps of this scenario file");
+    simCommand->add_option("--record", sim.recordFile, "Save the run's settings and inputs to this file");
+    simCommand->add_option("--replay", sim.replayFile, "Repeat a run saved with --record");
     simCommand->add_option("--state", sim.stateFile, "Write the final state as JSON to this file");
     simCommand->add_option("--events", sim.eventsFile, "Write every event as a JSON line to this file");
     simCommand->add_flag("--quiet", sim.quiet, "Print errors only");

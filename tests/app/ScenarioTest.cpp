@@ -107,3 +107,32 @@ TEST(Scenario, StepsDriveTheRunAndAreLogged) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Scenario, AReplayEndsInTheSameStateAsTheRecordedRun) {
+    store_test::TempFolder folder;
+    std::ofstream(folder / "steps.json") << R"({"steps": [
+        {"t": 0.3, "press": true}, {"waitFor": "Panel/Counter", "delay": 0.4, "tap": "Panel/Counter"},
+        {"t": 0.9, "release": true}]})";
+    auto recorded = app_test::Stackrise(
+        folder, {"sim", "--scene", "demo", "--max-seconds", "2", "--fps", "50", "--set-int", "demoTaps=5", "--input",
+                 (folder / "steps.json").string(), "--record", (folder / "run.json").string(), "--data-dir",
+                 (folder / "first").string(), "--state", (folder / "first.json").string()});
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
+    auto replayed = app_test::Stackrise(folder, {"sim", "--replay", (folder / "run.json").string(), "--data-dir",
+                                                 (folder / "second").string(), "--state", (folder / "second.json").string()});
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
+    json first = json::parse(app_test::ReadText(folder / "first.json"));
+    EXPECT_EQ(first["store"]["demoTaps"], 6);
+    EXPECT_EQ(first, json::parse(app_test::ReadText(folder / "second.json")));
+    auto hash = [](const std::string& output) { return output.substr(output.find("state hash")); };
+    EXPECT_EQ(hash(recorded.output), hash(replayed.output));
+
+    std::ofstream(folder / "bad.json") << R"({"version": 1, "scene": "demo"})";
+    auto bad = app_test::Stackrise(folder, {"sim", "--replay", (folder / "bad.json").string(), "--quiet"});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_NE(bad.output.find("a setting is missing or of the wrong type"), std::string::npos) << bad.output;
+}
+
+}  // namespace
