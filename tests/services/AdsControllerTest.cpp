@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "ServicesFixture.h"
 #include "engine/store/Prefs.h"
@@ -142,8 +142,9 @@ TEST_F(AdsController, AVideoRequestHandsItsCallbacksToTheAdapterAndCallsNone) {
     Strings calls;
     auto& admob = ads.GetAdmob();
     admob.isVideoRewarded = false;
-    ads.ShowVideo("skip_level", [&] { calls.push_back("open"); }, [&] { calls.push_back("close"); },
-                  [&] { calls.push_back("rewarded"); });
+    ads.ShowVideo(
+        "skip_level", [&] { calls.push_back("open"); }, [&] { calls.push_back("close"); },
+        [&] { calls.push_back("rewarded"); });
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(admob.isVideoRewarded);
     EXPECT_EQ(admob.screenRewarded, "skip_level");
@@ -152,7 +153,8 @@ TEST_F(AdsController, AVideoRequestHandsItsCallbacksToTheAdapterAndCallsNone) {
     admob.rewardVideoHandler();
     EXPECT_EQ(calls, (Strings{"open", "close", "rewarded"}));
 
-    ads.ShowVideoWithLoading(nullptr, [&] { calls.push_back("close 2"); }, nullptr);
+    ads.ShowVideoWithLoading(
+        nullptr, [&] { calls.push_back("close 2"); }, nullptr);
     EXPECT_FALSE(admob.openAdsHandler);
     EXPECT_FALSE(admob.rewardVideoHandler);
     EXPECT_EQ(admob.screenRewarded, "skip_level");

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "services/ZS_FirebaseEventManager.h"
@@ -36,11 +36,14 @@ TEST(FirebaseEventManager, EachOverloadWritesOneLineOfItsShape) {
          "eventname: x\na: 1\nb: 2\nc: 3"},
         {"three pairs, last int", [](auto& e) { e.LogEvent("x", "a", "1", "b", "2", "c", 3); },
          "eventname: x\na: 1\nb: 2\nc: 3"},
-        {"four text pairs", [](auto& e) { e.LogEvent("x", "a", "1", "b", "2", "c", "3", "d", "4"); }, nullptr},
-        {"four pairs, two ints", [](auto& e) { e.LogEvent("x", "a", "1", "b", "2", "c", 3, "d", 4); }, nullptr},
+        {"four text pairs", [](auto& e) { e.LogEvent("x", "a", "1", "b", "2", "c", "3", "d", "4"); },
+         nullptr},
+        {"four pairs, two ints", [](auto& e) { e.LogEvent("x", "a", "1", "b", "2", "c", 3, "d", 4); },
+         nullptr},
         {"null value", [null](auto& e) { e.LogEvent("cross_promotion_show", "game_id", null); },
          "eventname: cross_promotion_show\ngame_id: "},
-        {"nullptr value", [](auto& e) { e.LogEvent("x", "a", nullptr, "b", "2"); }, "eventname: x\na: \nb: 2"},
+        {"nullptr value", [](auto& e) { e.LogEvent("x", "a", nullptr, "b", "2"); },
+         "eventname: x\na: \nb: 2"},
         {"empty string event", [&absent](auto& e) { e.LogEvent(absent); }, "eventname: "},
         {"level event", [](auto& e) { e.LogLevelEvent("level_end", "4"); }, "eventname: level_end\nlevel: 4"},
         {"economy spend", [](auto& e) { e.LogEventEconomySpend("shop", 300); },
@@ -49,8 +52,10 @@ TEST(FirebaseEventManager, EachOverloadWritesOneLineOfItsShape) {
          "eventname: LogEventEconomyEarn \nscreen: win\nvalue: 45"},
         {"currency spend", [](auto& e) { e.LogEventCurrencySpend("shop", 300); }, nullptr},
         {"currency earn", [](auto& e) { e.LogEventCurrencyEarn(300); }, nullptr},
-        {"inter count", [](auto& e) { e.LogEventInterCountPerday("10"); }, "eventname: campaign_ad_inter_view_10"},
-        {"video count", [](auto& e) { e.LogEventVideoCountPerday("5"); }, "eventname: campaign_ad_video_view_5"},
+        {"inter count", [](auto& e) { e.LogEventInterCountPerday("10"); },
+         "eventname: campaign_ad_inter_view_10"},
+        {"video count", [](auto& e) { e.LogEventVideoCountPerday("5"); },
+         "eventname: campaign_ad_video_view_5"},
         {"total count", [](auto& e) { e.LogEventAdsPerday("50"); }, "eventname: campaign_ad_total_view_50"},
         {"completed levels", [](auto& e) { e.LogEventCompleteLevelCount("15"); },
          "eventname: campaign_complete_level_15"},

@@ -1,6 +1,6 @@
-#include <fstream>
-
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include "ServicesFixture.h"
 #include "engine/assets/AssetDatabase.h"
@@ -30,9 +30,10 @@ void BuildScene(engine::World& world, const nlohmann::json& scene) {
 }
 
 const nlohmann::json kRootScene = {
-    {"objects", {{{"name", "Services"},
-                  {"components", {{{"type", "ZS_GameService"},
-                                   {"fields", {{"gameConfig", {{"asset", "Services/GameConfig"}}}}}}}}}}}};
+    {"objects",
+     {{{"name", "Services"},
+       {"components",
+        {{{"type", "ZS_GameService"}, {"fields", {{"gameConfig", {{"asset", "Services/GameConfig"}}}}}}}}}}}};
 
 TEST_F(GameService, StartUpCreatesTheServicesThatShareTheAssetsRecords) {
     auto config = std::make_shared<ZS_GameConfigAsset>();
@@ -68,7 +69,8 @@ TEST_F(GameService, ASecondRootRemovesItselfAndTheFirstKeepsItsServices) {
     EXPECT_FALSE(log.Contains("Services (2)")) << "the second root started nothing of its own";
 }
 
-class GameServiceLogSwitch : public services_test::ServicesFixture, public ::testing::WithParamInterface<bool> {};
+class GameServiceLogSwitch : public services_test::ServicesFixture,
+                             public ::testing::WithParamInterface<bool> {};
 
 TEST_P(GameServiceLogSwitch, TheTestIdSwitchTurnsTheServiceLinesOnOrOff) {
     auto config = std::make_shared<ZS_GameConfigAsset>();
@@ -132,7 +134,8 @@ TEST(GameServiceConfig, AConfigurationFileIsReadByFieldNamesAndABadValueKeepsIts
         ASSERT_EQ(config.crossPromotionConfigData.crossProducts.size(), 1u);
         EXPECT_EQ(config.crossPromotionConfigData.crossProducts[0].productID, "com.example.tower");
         ASSERT_EQ(log.Lines().size(), 1u);
-        EXPECT_NE(log.Lines()[0].text.find("Services/GameConfig.json"), std::string::npos) << log.Lines()[0].text;
+        EXPECT_NE(log.Lines()[0].text.find("Services/GameConfig.json"), std::string::npos)
+            << log.Lines()[0].text;
         EXPECT_NE(log.Lines()[0].text.find("interFirstShowLevel"), std::string::npos) << log.Lines()[0].text;
     }
 }

@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "ServicesFixture.h"
 #include "services/ZS_MainThreadDispatcher.h"
@@ -49,7 +49,8 @@ TEST_F(MainThreadDispatcher, RegistersItselfAndIsFoundAgainAfterItGoes) {
 TEST_F(MainThreadDispatcher, ActionsFromAnotherThreadRunInTheNextFrameInTheirOrder) {
     ctx.Step();
     std::thread other([this] {
-        for (const char* name : {"a", "b", "c"}) ZS_MainThreadDispatcher::Instance(World())->Enqueue(Mark(name));
+        for (const char* name : {"a", "b", "c"})
+            ZS_MainThreadDispatcher::Instance(World())->Enqueue(Mark(name));
     });
     other.join();
     EXPECT_TRUE(ran.empty());

@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "ServicesFixture.h"
 #include "services/ZS_AdsController.h"
@@ -35,7 +35,8 @@ public:
 /// A callback that writes `what` with the ad counts, so that its place among the lines shows.
 services::ZS_Action Mark(std::string what) {
     return [what] {
-        engine::Log::Info("{} (videos {}, inters {})", what, ZS_ServiceData::videoCount(), ZS_ServiceData::interCount());
+        engine::Log::Info("{} (videos {}, inters {})", what, ZS_ServiceData::videoCount(),
+                          ZS_ServiceData::interCount());
     };
 }
 
@@ -67,8 +68,9 @@ TEST(ServiceAdmob, TheFirstBannerLoadIsReportedOnce) {
     ad.HandleAdLoaded();
     ad.HandleAdLoaded();
     ad.HandleAdOpened();
-    EXPECT_EQ(services.Lines(), (Strings{"HandleAdLoaded", "eventname: ad_banner_load\nad_banner_load_result: success",
-                                "HandleAdLoaded", "HandleAdOpened", "eventname: ad_banner_show"}));
+    EXPECT_EQ(services.Lines(),
+              (Strings{"HandleAdLoaded", "eventname: ad_banner_load\nad_banner_load_result: success",
+                       "HandleAdLoaded", "HandleAdOpened", "eventname: ad_banner_show"}));
     EXPECT_FALSE(ad.IsLoadBannerError());
 }
 
@@ -81,22 +83,45 @@ TEST(ServiceAdmob, CloseStepsRunOnTheNextFrameInTheirOrder) {
         Strings nextFrame;
     };
     const Case cases[] = {
-        {"video closed, no extra step", &ZS_ServiceAdmob::HandleRewardedAdClosed, false,
-         {"HandleRewardedAdClosed"}, {"close (videos 1, inters 0)"}},
-        {"video closed", &ZS_ServiceAdmob::HandleRewardedAdClosed, true, {"HandleRewardedAdClosed"},
+        {"video closed, no extra step",
+         &ZS_ServiceAdmob::HandleRewardedAdClosed,
+         false,
+         {"HandleRewardedAdClosed"},
+         {"close (videos 1, inters 0)"}},
+        {"video closed",
+         &ZS_ServiceAdmob::HandleRewardedAdClosed,
+         true,
+         {"HandleRewardedAdClosed"},
          {"on close (videos 0, inters 0)", "close (videos 1, inters 0)"}},
-        {"rewarded interstitial dismissed", &ZS_ServiceAdmob::HandleAdDidDismiss, true,
+        {"rewarded interstitial dismissed",
+         &ZS_ServiceAdmob::HandleAdDidDismiss,
+         true,
          {"HandleRewardedAdClosed", "Rewarded interstitial ad has dismissed presentation."},
          {"on close (videos 0, inters 0)", "close (videos 1, inters 0)"}},
-        {"interstitial closed", &ZS_ServiceAdmob::HandleInterstitialClosed, true, {},
+        {"interstitial closed",
+         &ZS_ServiceAdmob::HandleInterstitialClosed,
+         true,
+         {},
          {"on close (videos 0, inters 0)", "close (videos 0, inters 1)"}},
-        {"interstitial opened", &ZS_ServiceAdmob::HandleInterstitialOpened, true, {"HandleInterstitialOpened"},
+        {"interstitial opened",
+         &ZS_ServiceAdmob::HandleInterstitialOpened,
+         true,
+         {"HandleInterstitialOpened"},
          {"open (videos 0, inters 0)"}},
-        {"video opening", &ZS_ServiceAdmob::HandleRewardedAdOpening, true, {"HandleRewardedAdOpening"},
+        {"video opening",
+         &ZS_ServiceAdmob::HandleRewardedAdOpening,
+         true,
+         {"HandleRewardedAdOpening"},
          {"open (videos 0, inters 0)"}},
-        {"rewarded interstitial presented", &ZS_ServiceAdmob::HandleAdDidPresent, true,
-         {"HandleRewardedAdOpening", "Rewarded interstitial ad has presented."}, {"open (videos 0, inters 0)"}},
-        {"interstitial loaded", &ZS_ServiceAdmob::HandleInterstitialLoaded, true, {},
+        {"rewarded interstitial presented",
+         &ZS_ServiceAdmob::HandleAdDidPresent,
+         true,
+         {"HandleRewardedAdOpening", "Rewarded interstitial ad has presented."},
+         {"open (videos 0, inters 0)"}},
+        {"interstitial loaded",
+         &ZS_ServiceAdmob::HandleInterstitialLoaded,
+         true,
+         {},
          {"HandleInterstitialLoaded", "eventname: ad_inter_load\nad_inter_load_result: success"}},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,6 @@
-#include <memory>
-
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "ServicesFixture.h"
 #include "engine/assets/AssetDatabase.h"
@@ -71,7 +71,8 @@ TEST_F(ServiceGDPR, AsksWithTheProjectsNamesAndSilentAudio) {
     EXPECT_EQ(scene.Volume(), 0.0f);
     const auto& settings = World().Assets().Settings();
     EXPECT_EQ(scene.title->text, settings.productName + " GDPR");
-    EXPECT_EQ(scene.message->text.rfind("I hereby consent to " + settings.companyName + "'s processing", 0), 0u)
+    EXPECT_EQ(scene.message->text.rfind("I hereby consent to " + settings.companyName + "'s processing", 0),
+              0u)
         << scene.message->text;
     EXPECT_NE(scene.message->text.find("adventisements in the game"), std::string::npos);
     EXPECT_EQ(scene.message->text.find("{0}"), std::string::npos);

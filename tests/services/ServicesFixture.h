@@ -1,10 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "SceneTestContext.h"
 #include "TempStore.h"
@@ -25,7 +25,8 @@ public:
     engine::World& World() { return ctx.World(); }
 
     /// A root on its own object, started (its start-up step has run) when `start` is true.
-    services::ZS_GameService& AddRoot(std::shared_ptr<services::ZS_GameConfigAsset> config = {}, bool start = true) {
+    services::ZS_GameService& AddRoot(std::shared_ptr<services::ZS_GameConfigAsset> config = {},
+                                      bool start = true) {
         auto& root = World().CreateObject("Services").AddComponent<services::ZS_GameService>();
         root.gameConfig = config ? std::move(config) : std::make_shared<services::ZS_GameConfigAsset>();
         if (start) ctx.Step();
