@@ -65,9 +65,7 @@ public:
 
     /// New tables for the next scene load.
     void ChangeConfigs(std::vector<std::string> levelConfig, std::vector<float> levelsStairStepConfig);
-    void ChangeShowRateLevel(int rateLevel);
-    /// Hands the daily coin rewards to the popup on objPopupDaily.
-    void ChangeDailyCoinRewards(const std::vector<int>& coinRewards);
+    void ChangeShowRateLevel(int rateLevel) { showRateLevel = rateLevel; }
 
 private:
     /// Loads position p; false when p is outside the tables or the map cannot be created.
