@@ -27,12 +27,12 @@ void EventManager::UnRegisterClientEventListener(ClientEventType type, IClientEv
 void EventManager::DispatchClientEvent(ClientEventType type, const ClientEventParams& param) {
     auto entry = _clientEventListener.find(type);
     if (entry == _clientEventListener.end()) return;
-    // The list is read afresh at each step: a listener may unregister itself (or others) meanwhile.
+    // Listeners may unregister themselves or others meanwhile: each one is called only while it is
+    // still registered, and each once. Listeners added meanwhile hear the next dispatch.
     const auto& list = entry->second;
-    for (std::size_t i = list.size(); i-- > 0;) {
-        if (i >= list.size()) continue;
-        list[i]->OnClientEventHandler(type, param);
-    }
+    const std::vector<IClientEventListener*> listeners = list;
+    for (auto it = listeners.rbegin(); it != listeners.rend(); ++it)
+        if (std::find(list.begin(), list.end(), *it) != list.end()) (*it)->OnClientEventHandler(type, param);
 }
 
 }  // namespace channel
