@@ -84,7 +84,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     /// One coin picked up in the run: a coin flies to the counter.
     void IncreaseCoin();
