@@ -258,13 +258,17 @@ void ManagerUI::OnReplay() {
     ReloadScene();
 }
 
-void ManagerUI::OnSkipTapped() {
-    ShowLevelText(true);
+void ManagerUI::ShowRewardVideo(void (ManagerUI::*handler)(const std::string&)) {
     engine::Ref<ManagerUI> self(this);
-    channel::PerchInterface::Instance().OnRewardVideo = [self](const std::string& code) {
-        if (self) self->OnSkipVideo(code);
+    channel::PerchInterface::Instance().OnRewardVideo = [self, handler](const std::string& code) {
+        if (self) (self.Get()->*handler)(code);
     };
     channel::SDKManager::Instance(GetWorld()).ShowReward();
+}
+
+void ManagerUI::OnSkipTapped() {
+    ShowLevelText(true);
+    ShowRewardVideo(&ManagerUI::OnSkipVideo);
 }
 
 void ManagerUI::OnSkipVideo(const std::string& code) {
@@ -274,13 +278,7 @@ void ManagerUI::OnSkipVideo(const std::string& code) {
     ReloadScene();
 }
 
-void ManagerUI::OnGetX3Tapped() {
-    engine::Ref<ManagerUI> self(this);
-    channel::PerchInterface::Instance().OnRewardVideo = [self](const std::string& code) {
-        if (self) self->OnX3Video(code);
-    };
-    channel::SDKManager::Instance(GetWorld()).ShowReward();
-}
+void ManagerUI::OnGetX3Tapped() { ShowRewardVideo(&ManagerUI::OnX3Video); }
 
 void ManagerUI::OnX3Video(const std::string& code) {
     if (code != "1") return;
