@@ -2,19 +2,11 @@
 
 #include "channel/SDKManager.h"
 #include "engine/core/World.h"
-#include "engine/ui/Button.h"
 #include "game/run/Level.h"
 #include "game/screens/ManagerUI.h"
 #include "game/screens/PopupAnimation.h"
 
 namespace game {
-
-void DestroyOnFirstTap::Awake() {
-    if (auto* button = GetComponent<engine::Button>())
-        button->onClick.Add([self = engine::Ref<DestroyOnFirstTap>(this)] {
-            if (self) self->DisableHighlight();
-        });
-}
 
 void DestroyOnFirstTap::DisableHighlight() {
     // A second click before the end of the frame finds the hint already on its way out.

@@ -10,17 +10,14 @@ namespace game {
 
 class PopupAnimation;
 
-/// The tap-to-start hint of the game scene. A click on the button on its object (DisableHighlight)
-/// starts the run, closes the upgrade popup, removes the listed objects and then the hint itself.
+/// The tap-to-start hint of the game scene. Its control's click handler DisableHighlight starts the
+/// run, closes the upgrade popup, removes the listed objects and then the hint itself.
 class DestroyOnFirstTap : public engine::Component {
 public:
     /// The upgrade popup shown before the first tap.
     engine::Ref<PopupAnimation> popupUpgrades;
     /// Removed at the first tap.
     std::vector<engine::Ref<engine::Object>> destroyObjectsOnStart;
-
-    /// Binds the click of the button on its own object to DisableHighlight.
-    void Awake() override;
 
     /// The tap that starts the run; the hint is gone afterwards.
     void DisableHighlight();

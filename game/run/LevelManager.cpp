@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/LocalDate.h"
 #include "game/progress/GameData.h"
+#include "game/progress/PopupDailyReward.h"
 #include "game/run/Level.h"
 #include "services/ZS_FirebaseEventManager.h"
 #include "services/ZS_GameService.h"
@@ -127,6 +128,11 @@ void LevelManager::ChangeConfigs(std::vector<std::string> levelConfig,
                                  std::vector<float> levelsStairStepConfig) {
     sortLevelConfig = std::move(levelConfig);
     sortLevelsStairStepConfig = std::move(levelsStairStepConfig);
+}
+
+void LevelManager::ChangeDailyCoinRewards(std::vector<int> coinRewards) {
+    if (!objPopupDaily) return;
+    if (auto* popup = objPopupDaily->GetComponent<PopupDailyReward>()) popup->SetListCoinReward(std::move(coinRewards));
 }
 
 }  // namespace game

@@ -49,7 +49,8 @@ void RegisterLevelTypes(engine::TypeRegistry& types) {
         .Field("stairStep", &Level::stairStep);
     types.Register<DestroyOnFirstTap>("DestroyOnFirstTap")
         .Field("popupUpgrades", &DestroyOnFirstTap::popupUpgrades)
-        .Field("destroyObjectsOnStart", &DestroyOnFirstTap::destroyObjectsOnStart);
+        .Field("destroyObjectsOnStart", &DestroyOnFirstTap::destroyObjectsOnStart)
+        .Handler("DisableHighlight", &DestroyOnFirstTap::DisableHighlight);
     types.Register<Player>("Player")
         .Field("objStair", &Player::objStair)
         .Field("objMagnetController", &Player::objMagnetController)
