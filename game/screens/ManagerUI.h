@@ -84,7 +84,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     /// One coin picked up in the run: a coin flies to the counter.
     void IncreaseCoin();
@@ -136,6 +135,8 @@ private:
     /// One coin-paid step of a stored power-up duration.
     void UpgradeDuration(float (*get)(), void (*set)(float), float step);
     void SpawnFloatingText(const std::string& text, bool red);
+    /// Puts `handler` in the rewarded-video slot and asks for a video.
+    void ShowRewardVideo(void (ManagerUI::*handler)(const std::string&));
     void OnSkipVideo(const std::string& code);
     void OnX3Video(const std::string& code);
     /// Advances both level numbers and reports the day's level count.
