@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "app/RegisterTypes.h"
 #include "app/SimCommand.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
@@ -72,6 +73,7 @@ int RunPlay(const PlayOptions& options) {
         engine::KeyValueStore store(*dataDir / engine::KeyValueStore::DefaultFileName);
         engine::Prefs::Scope storeScope(store);
         engine::World world;
+        RegisterTypes(world.Types());
         if (const std::string& name = world.Assets().Settings().productName; !name.empty())
             desktopOptions.window.title = name;
         auto desktop = engine::Desktop::Open(world, desktopOptions, whyNot);

@@ -5,8 +5,12 @@
 
 #include <fmt/format.h>
 
+#include "app/EventLog.h"
 #include "app/PlayCommand.h"
+#include "app/RegisterTypes.h"
+#include "app/ScenarioRunner.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/platform/Desktop.h"
 #include "engine/scene/SceneManager.h"
@@ -22,6 +26,21 @@ int Fail(const std::string& text) {
     engine::Log::SetConsole(true);
     engine::Log::Error("{}", text);
     return 1;
+}
+
+// The scenario's steps; empty `problem` when all is well.
+std::vector<ScenarioStep> ReadScenario(const std::filesystem::path& file, std::string& problem) {
+    if (file.empty()) return {};
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        problem = "scenario " + file.string() + ": cannot read it";
+        return {};
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto steps = ParseScenario(text.str(), problem);
+    if (!steps) problem = "scenario " + file.string() + ": " + problem;
+    return steps ? std::move(*steps) : std::vector<ScenarioStep>{};
 }
 
 }  // namespace
@@ -44,6 +63,9 @@ int RunShot(const ShotOptions& options) {
         desktopOptions.window.width = size->x;
         desktopOptions.window.height = size->y;
     }
+    std::string problem;
+    std::vector<ScenarioStep> steps = ReadScenario(options.inputFile, problem);
+    if (!problem.empty()) return Fail("shot: " + problem);
     std::error_code error;
     std::filesystem::create_directories(options.out, error);
     if (error) return Fail(fmt::format("shot: cannot create {} ({})", options.out.string(), error.message()));
@@ -54,7 +76,11 @@ int RunShot(const ShotOptions& options) {
     engine::Prefs::Scope storeScope(store);
 
     engine::SdlWindow::PreferOffscreenWithoutDisplay();
+    engine::Random::Seed(options.seed);
     engine::World world;
+    RegisterTypes(world.Types());
+    EventLog events(world, {});
+    ScenarioRunner scenario(world, events, std::move(steps));
     std::string whyNot;
     auto desktop = engine::Desktop::Open(world, desktopOptions, whyNot);
     if (!desktop) return Fail("shot: " + whyNot);
@@ -65,6 +91,8 @@ int RunShot(const ShotOptions& options) {
     double frame = 1.0 / options.fps;
     for (std::size_t index = 0; index < times.size();) {
         desktop->Pump();
+        scenario.BeforeFrame();
+        if (scenario.Stopped()) return Fail(fmt::format("shot: the scenario stopped before {:.2f} s", times[index]));
         // Only the frames that are taken are drawn.
         bool take = world.GetTime().unscaledTime + frame >= times[index] - 1e-9;
         desktop->SetDrawing(take);

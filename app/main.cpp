@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
     shotCommand->add_option("--at", shot.at, "Unscaled times in seconds, e.g. 3,20,45")->delimiter(',');
     shotCommand->add_option("--size", shot.size, "Image size in pixels, WIDTHxHEIGHT (default: 540x960)");
     shotCommand->add_option("--fps", shot.fps, "Frames per second of the fixed frame time")->capture_default_str();
+    shotCommand->add_option("--seed", shot.seed, "Seed of every random draw")->capture_default_str();
+    shotCommand->add_option("--input", shot.inputFile, "Play the timed input steps of this scenario file");
     shotCommand->add_option("--data-dir", shot.dataDir, "Folder of the saved values (default: the user's data folder)");
     shotCommand->add_option("--out", shot.out, "Folder for the PNG files")->required();
 

@@ -70,6 +70,7 @@ TEST_F(ShotCommand, RefusesBadOptionsWithAnErrorLine) {
         {"fps", [](app::ShotOptions& o) { o.fps = 0; }},
         {"out", [](app::ShotOptions& o) { o.out.clear(); }},
         {"scene", [](app::ShotOptions& o) { o.scene = "no_such_scene"; }},
+        {"scenario", [](app::ShotOptions& o) { o.inputFile = o.out / "missing.json"; }},
     };
     for (const Case& c : cases) {
         app::ShotOptions options = Options();
