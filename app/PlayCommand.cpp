@@ -1,8 +1,8 @@
 #include "app/PlayCommand.h"
 
-#include <charconv>
-
 #include <SDL.h>
+
+#include <charconv>
 
 #include "app/RegisterTypes.h"
 #include "app/SimCommand.h"
@@ -79,8 +79,11 @@ int RunPlay(const PlayOptions& options) {
         auto desktop = engine::Desktop::Open(world, desktopOptions, whyNot);
         if (desktop) {
             engine::Log::Info("play: {}", desktop->Window().Describe());
-            bool asked = options.scene.empty() ? world.Scenes().LoadScene(0) : world.Scenes().LoadScene(options.scene);
-            if (!asked) return Fail("play: unknown scene " + (options.scene.empty() ? std::string("0") : options.scene));
+            bool asked =
+                options.scene.empty() ? world.Scenes().LoadScene(0) : world.Scenes().LoadScene(options.scene);
+            if (!asked)
+                return Fail("play: unknown scene " +
+                            (options.scene.empty() ? std::string("0") : options.scene));
             RunFrames(world, *desktop);
             return 0;
         }

@@ -1,9 +1,9 @@
 #include "app/ShotCommand.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <system_error>
-
-#include <fmt/format.h>
 
 #include "app/EventLog.h"
 #include "app/PlayCommand.h"
@@ -50,7 +50,8 @@ int RunShot(const ShotOptions& options) {
     if (options.fps <= 0) return Fail("shot: --fps must be above 0");
     if (options.out.empty()) return Fail("shot: --out names the folder for the images");
     std::vector<double> times = options.at;
-    if (times.empty() || std::any_of(times.begin(), times.end(), [](double t) { return !(t >= 0 && t < 36000); }))
+    if (times.empty() ||
+        std::any_of(times.begin(), times.end(), [](double t) { return !(t >= 0 && t < 36000); }))
         return Fail("shot: --at takes times in seconds from 0, e.g. 3,20,45");
     std::sort(times.begin(), times.end());
     engine::DesktopOptions desktopOptions;
@@ -85,14 +86,17 @@ int RunShot(const ShotOptions& options) {
     auto desktop = engine::Desktop::Open(world, desktopOptions, whyNot);
     if (!desktop) return Fail("shot: " + whyNot);
     engine::Log::Info("shot: {}", desktop->Window().Describe());
-    bool asked = options.scene.empty() ? world.Scenes().LoadScene(0) : world.Scenes().LoadScene(options.scene);
-    if (!asked) return Fail("shot: unknown scene " + (options.scene.empty() ? std::string("0") : options.scene));
+    bool asked =
+        options.scene.empty() ? world.Scenes().LoadScene(0) : world.Scenes().LoadScene(options.scene);
+    if (!asked)
+        return Fail("shot: unknown scene " + (options.scene.empty() ? std::string("0") : options.scene));
 
     double frame = 1.0 / options.fps;
     for (std::size_t index = 0; index < times.size();) {
         desktop->Pump();
         scenario.BeforeFrame();
-        if (scenario.Stopped()) return Fail(fmt::format("shot: the scenario stopped before {:.2f} s", times[index]));
+        if (scenario.Stopped())
+            return Fail(fmt::format("shot: the scenario stopped before {:.2f} s", times[index]));
         // Only the frames that are taken are drawn.
         bool take = world.GetTime().unscaledTime + frame >= times[index] - 1e-9;
         desktop->SetDrawing(take);

@@ -2,12 +2,11 @@
 // phone's portrait sizes, with the 4× multisampling `play` asks for and without; the median of the
 // repetitions and the process's peak memory are printed.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include <sys/resource.h>
 
 #include "engine/core/World.h"
 #include "engine/platform/Desktop.h"
@@ -61,7 +60,8 @@ BENCHMARK(ShowcaseFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(5)
-    ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
+    ->ComputeStatistics("max",
+                        [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
     ->ReportAggregatesOnly(true);
 
 }  // namespace

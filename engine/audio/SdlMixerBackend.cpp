@@ -1,12 +1,12 @@
 #include "engine/audio/SdlMixerBackend.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstring>
-
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "engine/assets/AudioClip.h"
 #include "engine/core/Log.h"

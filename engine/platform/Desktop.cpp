@@ -40,15 +40,21 @@ Desktop::~Desktop() {
     if (audio) world.Audio().SetBackend(nullptr);
 }
 
-bool Desktop::Pump() { return input.Pump(world); }
+bool Desktop::Pump() {
+    return input.Pump(world);
+}
 
-void Desktop::Present() { window->Swap(); }
+void Desktop::Present() {
+    window->Swap();
+}
 
 FrameImage Desktop::Capture() const {
     glm::ivec2 size = window->DrawableSize();
     return FrameImage::Read(window->Gl(), size.x, size.y);
 }
 
-void Desktop::SetDrawing(bool value) { world.SetRenderer(value ? renderer.get() : nullptr); }
+void Desktop::SetDrawing(bool value) {
+    world.SetRenderer(value ? renderer.get() : nullptr);
+}
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 // Touch pointer ids start here, apart from the mouse (0) and scripted taps (-1).
 constexpr int kFirstTouchPointer = 1;
-}
+}  // namespace
 
 glm::vec2 SdlInput::ToScreen(float x, float y) const {
     glm::vec2 windowSize = window.WindowSize();
@@ -35,7 +35,9 @@ bool SdlInput::Pump(World& world) {
 void SdlInput::Handle(const SDL_Event& event, World& world) {
     Input& input = world.Input();
     switch (event.type) {
-        case SDL_QUIT: quit = true; break;
+        case SDL_QUIT:
+            quit = true;
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             // Touches arrive as finger events; SDL's mouse copies of them are ignored.
@@ -47,7 +49,8 @@ void SdlInput::Handle(const SDL_Event& event, World& world) {
             break;
         }
         case SDL_MOUSEMOTION:
-            if (event.motion.which != SDL_TOUCH_MOUSEID) position = ToScreen(float(event.motion.x), float(event.motion.y));
+            if (event.motion.which != SDL_TOUCH_MOUSEID)
+                position = ToScreen(float(event.motion.x), float(event.motion.y));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
@@ -87,7 +90,8 @@ void SdlInput::Handle(const SDL_Event& event, World& world) {
                 fingers.clear();
             }
             break;
-        default: break;
+        default:
+            break;
     }
     Publish(input);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <map>
-
 #include <glm/glm.hpp>
+#include <map>
 
 union SDL_Event;
 

@@ -1,10 +1,9 @@
 #include "engine/platform/SdlWindow.h"
 
-#include <cstdlib>
-
 #include <SDL.h>
-
 #include <fmt/format.h>
+
+#include <cstdlib>
 
 #include "engine/core/Log.h"
 
@@ -20,7 +19,8 @@ struct ContextKind {
 
 void SetAttributes(const ContextKind& kind) {
     SDL_GL_ResetAttributes();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kind.es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        kind.es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kind.major);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kind.minor);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -51,10 +51,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
         whyNot = "no display to open a window on";
         return nullptr;
     }
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    Uint32 flags =
+        SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
     // ES first, as on the phone; desktop GL 3.3 core only when ES is missing. Multisampling is a wish.
-    const ContextKind kinds[] = {{true, 3, 0, options.samples}, {true, 3, 0, 0}, {false, 3, 3, options.samples},
-                                 {false, 3, 3, 0}};
+    const ContextKind kinds[] = {
+        {true, 3, 0, options.samples}, {true, 3, 0, 0}, {false, 3, 3, options.samples}, {false, 3, 3, 0}};
     std::string lastError;
     for (const ContextKind& kind : kinds) {
         if (kind.samples > 1 && options.samples <= 1) continue;
@@ -101,14 +102,17 @@ glm::ivec2 SdlWindow::WindowSize() const {
     return {w, h};
 }
 
-void SdlWindow::Swap() { SDL_GL_SwapWindow(window); }
+void SdlWindow::Swap() {
+    SDL_GL_SwapWindow(window);
+}
 
 std::string SdlWindow::Describe() const {
     auto text = [this](GLenum name) {
         const GLubyte* s = gl.GetString(name);
         return s ? std::string(reinterpret_cast<const char*>(s)) : std::string("?");
     };
-    return fmt::format("{} on {} (video driver {})", text(GL_VERSION), text(GL_RENDERER), SDL_GetCurrentVideoDriver());
+    return fmt::format("{} on {} (video driver {})", text(GL_VERSION), text(GL_RENDERER),
+                       SDL_GetCurrentVideoDriver());
 }
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #include "engine/render/FontLibrary.h"
 
+#include <SDL_ttf.h>
+
 #include <cstdlib>
 #include <system_error>
-
-#include <SDL_ttf.h>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
@@ -13,10 +13,10 @@ namespace engine {
 std::filesystem::path FontLibrary::FindDefaultFont() {
     std::vector<std::filesystem::path> candidates;
     if (const char* env = std::getenv("STACKRISE_FONT"); env && *env) candidates.emplace_back(env);
-    for (const char* path : {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
-                             "/usr/share/fonts/wqy-microhei/wqy-microhei.ttc",
-                             "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
-                             "/system/fonts/NotoSansCJK-Regular.ttc", "/system/fonts/DroidSansFallback.ttf"})
+    for (const char* path :
+         {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "/usr/share/fonts/wqy-microhei/wqy-microhei.ttc",
+          "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", "/system/fonts/NotoSansCJK-Regular.ttc",
+          "/system/fonts/DroidSansFallback.ttf"})
         candidates.emplace_back(path);
     std::error_code error;
     for (const auto& path : candidates)
@@ -32,8 +32,9 @@ FontLibrary::FontLibrary(std::filesystem::path root) : assetsRoot(std::move(root
     ttfStarted = true;
     defaultFile = FindDefaultFont();
     if (defaultFile.empty())
-        Log::Error("renderer: no CJK-capable font found (install fonts-wqy-microhei or set STACKRISE_FONT); "
-                   "texts are not drawn");
+        Log::Error(
+            "renderer: no CJK-capable font found (install fonts-wqy-microhei or set STACKRISE_FONT); "
+            "texts are not drawn");
 }
 
 FontLibrary::~FontLibrary() {

@@ -32,7 +32,8 @@ FrameImage FrameImage::Read(const GlApi& gl, int width, int height) {
     gl.ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     std::size_t row = std::size_t(width) * 4;
     for (int y = 0; y < height; ++y)
-        std::copy_n(bottomUp.data() + std::size_t(height - 1 - y) * row, row, image.pixels.data() + std::size_t(y) * row);
+        std::copy_n(bottomUp.data() + std::size_t(height - 1 - y) * row, row,
+                    image.pixels.data() + std::size_t(y) * row);
     // The framebuffer's alpha is what blending left; a screenshot is opaque.
     for (std::size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
     return image;

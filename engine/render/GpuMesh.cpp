@@ -12,11 +12,12 @@ GpuMesh::GpuMesh(const GlApi& gl, const MeshData& data) : gl(gl), count(GLsizei(
     gl.BindVertexArray(vao);
     gl.GenBuffers(1, &vbo);
     gl.BindBuffer(GL_ARRAY_BUFFER, vbo);
-    gl.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(Vertex)), data.vertices.data(), GL_STATIC_DRAW);
+    gl.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(Vertex)), data.vertices.data(),
+                  GL_STATIC_DRAW);
     gl.GenBuffers(1, &ibo);
     gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
-    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(data.indices[0])), data.indices.data(),
-                  GL_STATIC_DRAW);
+    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(data.indices[0])),
+                  data.indices.data(), GL_STATIC_DRAW);
     gl.EnableVertexAttribArray(ShaderProgram::Position);
     gl.VertexAttribPointer(ShaderProgram::Position, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                            reinterpret_cast<const void*>(offsetof(Vertex, position)));

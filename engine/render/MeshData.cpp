@@ -1,7 +1,6 @@
 #include "engine/render/MeshData.h"
 
 #include <cmath>
-
 #include <glm/gtc/constants.hpp>
 
 namespace engine {
@@ -25,9 +24,9 @@ MeshData MeshData::Box() {
         glm::vec3 n, u, v;
     };
     const Face faces[] = {
-        {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},
-        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},   {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
-        {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},   {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
+        {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},
+        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
+        {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
     };
     for (const Face& f : faces) {
         glm::vec3 c = f.n * 0.5f, u = f.u * 0.5f, v = f.v * 0.5f;
@@ -83,7 +82,8 @@ MeshData MeshData::Sphere(int rings, int segments) {
         float polar = glm::pi<float>() * float(r) / float(rings);
         for (int s = 0; s <= segments; ++s) {
             float azimuth = glm::two_pi<float>() * float(s) / float(segments);
-            glm::vec3 n{std::sin(polar) * std::cos(azimuth), std::cos(polar), std::sin(polar) * std::sin(azimuth)};
+            glm::vec3 n{std::sin(polar) * std::cos(azimuth), std::cos(polar),
+                        std::sin(polar) * std::sin(azimuth)};
             mesh.vertices.push_back({n * 0.5f, n});
         }
     }

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
-
 #include <glm/gtc/matrix_transform.hpp>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -46,15 +45,19 @@ std::vector<std::uint8_t> ShadowPixels(int size) {
 
 int ShapeIndex(MeshRenderer::MeshKind kind) {
     switch (kind) {
-        case MeshRenderer::MeshKind::Box: return 0;
-        case MeshRenderer::MeshKind::Cylinder: return 1;
-        case MeshRenderer::MeshKind::Sphere: return 2;
-        case MeshRenderer::MeshKind::Quad: return 3;
-        case MeshRenderer::MeshKind::Model: break;
+        case MeshRenderer::MeshKind::Box:
+            return 0;
+        case MeshRenderer::MeshKind::Cylinder:
+            return 1;
+        case MeshRenderer::MeshKind::Sphere:
+            return 2;
+        case MeshRenderer::MeshKind::Quad:
+            return 3;
+        case MeshRenderer::MeshKind::Model:
+            break;
     }
     return 0;
 }
-
 
 }  // namespace
 
@@ -73,9 +76,13 @@ SceneRenderer::SceneRenderer(const GlApi& gl, TextTextures& texts)
     gl.GenVertexArrays(1, &emptyVao);
 }
 
-SceneRenderer::~SceneRenderer() { gl.DeleteVertexArrays(1, &emptyVao); }
+SceneRenderer::~SceneRenderer() {
+    gl.DeleteVertexArrays(1, &emptyVao);
+}
 
-bool SceneRenderer::Valid() const { return toon.Valid() && sky.Valid() && textured.Valid(); }
+bool SceneRenderer::Valid() const {
+    return toon.Valid() && sky.Valid() && textured.Valid();
+}
 
 SceneRenderer::SkyColors SceneRenderer::SkyOf(const Material* m) {
     SkyColors c;
@@ -98,7 +105,8 @@ void SceneRenderer::Draw(World& world) {
     bool drawSky = camera->clearFlags == Camera::ClearFlags::Skybox && skyMaterial;
     SkyColors colors = SkyOf(skyMaterial);
     View view{camera->ProjectionMatrix() * camera->ViewMatrix(), camera->GetTransform().Position(),
-              drawSky ? glm::vec4(glm::vec3(colors.horizon), 0.85f) : glm::vec4(glm::vec3(camera->clearColor), 0.6f)};
+              drawSky ? glm::vec4(glm::vec3(colors.horizon), 0.85f)
+                      : glm::vec4(glm::vec3(camera->clearColor), 0.6f)};
 
     glm::vec4 clear = camera->clearColor;
     gl.ClearColor(clear.r, clear.g, clear.b, 1);
@@ -125,8 +133,11 @@ void SceneRenderer::Draw(World& world) {
     for (MeshRenderer* r : renderers) DrawRenderer(*r, false);
 
     // See-through materials after the solid ones, far to near, without writing depth.
-    auto distance = [&](MeshRenderer* r) { return glm::length(r->GetTransform().Position() - view.cameraPosition); };
-    std::stable_sort(renderers.begin(), renderers.end(), [&](auto* a, auto* b) { return distance(a) > distance(b); });
+    auto distance = [&](MeshRenderer* r) {
+        return glm::length(r->GetTransform().Position() - view.cameraPosition);
+    };
+    std::stable_sort(renderers.begin(), renderers.end(),
+                     [&](auto* a, auto* b) { return distance(a) > distance(b); });
     gl.Enable(GL_BLEND);
     gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     gl.DepthMask(GL_FALSE);
@@ -175,11 +186,13 @@ void SceneRenderer::DrawRenderer(MeshRenderer& renderer, bool transparentPass) {
     CharacterFigure::Motion motion = CharacterFigure::MotionOf(state ? state->clip : "");
     double seconds = animator ? animator->StateTime() : renderer.GetWorld().GetTime().time;
     for (const CharacterFigure::Part& part : CharacterFigure::Pose(motion, seconds)) {
-        glm::vec4 tint = part.paint == CharacterFigure::Paint::Body   ? color
-                         : part.paint == CharacterFigure::Paint::Skin ? kSkinColor
-                                                                      : glm::vec4(glm::vec3(color) * 0.35f, color.a);
+        glm::vec4 tint = part.paint == CharacterFigure::Paint::Body ? color
+                         : part.paint == CharacterFigure::Paint::Skin
+                             ? kSkinColor
+                             : glm::vec4(glm::vec3(color) * 0.35f, color.a);
         // Only the body wears the material; skin and shoes keep their own highlight.
-        DrawShape(part.shape, model * part.transform, part.paint == CharacterFigure::Paint::Body ? material : nullptr, tint);
+        DrawShape(part.shape, model * part.transform,
+                  part.paint == CharacterFigure::Paint::Body ? material : nullptr, tint);
     }
 }
 
@@ -188,7 +201,8 @@ void SceneRenderer::DrawShape(MeshRenderer::MeshKind kind, const glm::mat4& mode
     toon.Set("uModel", model);
     toon.Set("uNormalMatrix", glm::transpose(glm::inverse(model)));
     toon.Set("uColor", tint);
-    toon.Set("uHighlight", ColorOr(material, "_HighlightColor", glm::vec4(glm::mix(glm::vec3(tint), glm::vec3(1), 0.25f), 1)));
+    toon.Set("uHighlight", ColorOr(material, "_HighlightColor",
+                                   glm::vec4(glm::mix(glm::vec3(tint), glm::vec3(1), 0.25f), 1)));
     toon.Set("uRim", ColorOr(material, "_RimColor", glm::vec4(1, 1, 1, 0.3f)));
     // The quad is seen from both sides.
     if (kind == MeshRenderer::MeshKind::Quad) gl.Disable(GL_CULL_FACE);
@@ -217,7 +231,8 @@ void SceneRenderer::DrawLabel(Text& text, const View& view) {
     // Rasterised at a fixed detail per font size unit, then sized in world units.
     constexpr float kPixelsPerUnit = 4;
     int pixels = std::clamp(int(std::lround(float(text.fontSize) * kPixelsPerUnit)), 8, 256);
-    const Texture* texture = texts.Get(text.text, text.font, pixels, 0, TextTextures::AlignOf(text.alignment));
+    const Texture* texture =
+        texts.Get(text.text, text.font, pixels, 0, TextTextures::AlignOf(text.alignment));
     if (!texture) return;
     float worldPerPixel = text.characterSize * float(text.fontSize) / float(pixels);
     glm::vec2 size = glm::vec2(texture->Width(), texture->Height()) * worldPerPixel;

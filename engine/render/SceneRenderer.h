@@ -1,9 +1,8 @@
 #pragma once
 
 #include <array>
-#include <memory>
-
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "engine/render/GpuMesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -47,7 +46,8 @@ private:
     };
     void DrawSky(const Camera& camera, const View& view, const SkyColors& colors);
     void DrawRenderer(MeshRenderer& renderer, bool transparentPass);
-    void DrawShape(MeshRenderer::MeshKind kind, const glm::mat4& model, const Material* material, glm::vec4 tint);
+    void DrawShape(MeshRenderer::MeshKind kind, const glm::mat4& model, const Material* material,
+                   glm::vec4 tint);
     void DrawLabel(Text& text, const View& view);
     void DrawFootShadow(const MeshRenderer& model, const View& view);
 

@@ -65,7 +65,9 @@ GLuint ShaderProgram::Compile(GLenum kind, std::string_view source) {
     return 0;
 }
 
-void ShaderProgram::Use() const { gl.UseProgram(program); }
+void ShaderProgram::Use() const {
+    gl.UseProgram(program);
+}
 
 GLint ShaderProgram::Location(const char* uniform) {
     auto it = locations.find(uniform);
@@ -73,8 +75,12 @@ GLint ShaderProgram::Location(const char* uniform) {
     return it->second;
 }
 
-void ShaderProgram::Set(const char* uniform, float value) { gl.Uniform1f(Location(uniform), value); }
-void ShaderProgram::Set(const char* uniform, int value) { gl.Uniform1i(Location(uniform), value); }
+void ShaderProgram::Set(const char* uniform, float value) {
+    gl.Uniform1f(Location(uniform), value);
+}
+void ShaderProgram::Set(const char* uniform, int value) {
+    gl.Uniform1i(Location(uniform), value);
+}
 void ShaderProgram::Set(const char* uniform, const glm::vec3& value) {
     gl.Uniform3fv(Location(uniform), 1, glm::value_ptr(value));
 }

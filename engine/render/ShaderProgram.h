@@ -1,10 +1,9 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-
-#include <glm/glm.hpp>
 
 #include "engine/render/GlApi.h"
 
@@ -17,7 +16,8 @@ class ShaderProgram {
 public:
     enum Attribute : unsigned { Position = 0, Normal = 1, Color = 2, TexCoord = 3 };
 
-    ShaderProgram(const GlApi& gl, std::string name, std::string_view vertexSource, std::string_view fragmentSource);
+    ShaderProgram(const GlApi& gl, std::string name, std::string_view vertexSource,
+                  std::string_view fragmentSource);
     ~ShaderProgram();
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;

@@ -15,7 +15,8 @@ const Texture& SpriteTextures::Of(const std::shared_ptr<const Sprite>& sprite) {
     auto it = entries.find(sprite.get());
     // A new sprite at the address of an unloaded one replaces the old entry.
     if (it == entries.end() || it->second.sprite.expired()) {
-        Entry entry{sprite, std::make_unique<Texture>(gl, sprite->width, sprite->height, sprite->pixels.data())};
+        Entry entry{sprite,
+                    std::make_unique<Texture>(gl, sprite->width, sprite->height, sprite->pixels.data())};
         it = entries.insert_or_assign(sprite.get(), std::move(entry)).first;
     }
     return *it->second.texture;

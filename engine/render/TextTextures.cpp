@@ -1,16 +1,16 @@
 #include "engine/render/TextTextures.h"
 
-#include <vector>
-
 #include <SDL.h>
 #include <SDL_ttf.h>
+
+#include <vector>
 
 namespace engine {
 
 namespace {
 // About four seconds at 60 frames per second.
 constexpr std::uint64_t kKeepFrames = 240;
-}
+}  // namespace
 
 TextTextures::TextTextures(const GlApi& gl, FontLibrary& fonts) : gl(gl), fonts(fonts) {}
 
@@ -19,7 +19,8 @@ const Texture* TextTextures::Get(const std::string& text, const std::string& fon
     if (text.empty() || pixels <= 0) return nullptr;
     Key key{text, font, pixels, wrapWidth, align};
     auto it = entries.find(key);
-    if (it == entries.end()) it = entries.emplace(key, Entry{Rasterise(text, font, pixels, wrapWidth, align)}).first;
+    if (it == entries.end())
+        it = entries.emplace(key, Entry{Rasterise(text, font, pixels, wrapWidth, align)}).first;
     it->second.lastUsed = frame;
     return it->second.texture.get();
 }
@@ -31,8 +32,8 @@ std::unique_ptr<Texture> TextTextures::Rasterise(const std::string& text, const 
     TTF_SetFontWrappedAlign(face, align == Align::Left     ? TTF_WRAPPED_ALIGN_LEFT
                                   : align == Align::Center ? TTF_WRAPPED_ALIGN_CENTER
                                                            : TTF_WRAPPED_ALIGN_RIGHT);
-    SDL_Surface* rendered =
-        TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), SDL_Color{255, 255, 255, 255}, Uint32(std::max(0, wrapWidth)));
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                           Uint32(std::max(0, wrapWidth)));
     if (!rendered) return nullptr;
     // ABGR8888 is R, G, B, A in memory order on little-endian machines, as GL wants it.
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);

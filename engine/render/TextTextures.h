@@ -28,7 +28,8 @@ public:
 
     /// The texture of `text` at `pixels` high, its lines wrapped at `wrapWidth` pixels (0: only at
     /// line breaks); null for an empty text or when no font is available.
-    const Texture* Get(const std::string& text, const std::string& font, int pixels, int wrapWidth, Align align);
+    const Texture* Get(const std::string& text, const std::string& font, int pixels, int wrapWidth,
+                       Align align);
     /// Ends a frame: textures unused for a while are freed.
     void EndFrame();
 
@@ -38,8 +39,8 @@ private:
         std::unique_ptr<Texture> texture;
         std::uint64_t lastUsed = 0;
     };
-    std::unique_ptr<Texture> Rasterise(const std::string& text, const std::string& font, int pixels, int wrapWidth,
-                                       Align align);
+    std::unique_ptr<Texture> Rasterise(const std::string& text, const std::string& font, int pixels,
+                                       int wrapWidth, Align align);
 
     const GlApi& gl;
     FontLibrary& fonts;

@@ -15,8 +15,12 @@ Texture::Texture(const GlApi& gl, int width, int height, const std::uint8_t* rgb
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-Texture::~Texture() { gl.DeleteTextures(1, &id); }
+Texture::~Texture() {
+    gl.DeleteTextures(1, &id);
+}
 
-void Texture::Bind() const { gl.BindTexture(GL_TEXTURE_2D, id); }
+void Texture::Bind() const {
+    gl.BindTexture(GL_TEXTURE_2D, id);
+}
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/World.h"
@@ -51,7 +50,8 @@ void UiRenderer::DrawMesh(MeshGraphic& graphic, float canvasScale) {
     vertices.clear();
     indices.clear();
     for (const VertexHelper::Vertex& v : mesh.Vertices())
-        vertices.push_back({glm::vec3(rect->LocalToCanvas(v.position) * canvasScale, 0), v.color * tint, v.uv});
+        vertices.push_back(
+            {glm::vec3(rect->LocalToCanvas(v.position) * canvasScale, 0), v.color * tint, v.uv});
     for (int i : mesh.Indices()) indices.push_back(std::uint32_t(i));
     auto* image = dynamic_cast<const Image*>(&graphic);
     sprites.Of(image ? image->GetSprite() : nullptr).Bind();
@@ -70,7 +70,8 @@ void UiRenderer::DrawText(Text& text, float canvasScale) {
     float stretch = canvasScale > 0 ? scale / canvasScale : 1;
     int pixels = int(std::lround(float(text.fontSize) * canvasScale));
     int wrap = std::max(1, int(std::floor(local.size.x * canvasScale)));
-    const Texture* texture = texts.Get(text.text, text.font, pixels, wrap, TextTextures::AlignOf(text.alignment));
+    const Texture* texture =
+        texts.Get(text.text, text.font, pixels, wrap, TextTextures::AlignOf(text.alignment));
     if (!texture) return;
     glm::vec2 size = glm::vec2(texture->Width(), texture->Height()) * stretch;
     int column = int(text.alignment) % 3, row = int(text.alignment) / 3;

@@ -1,8 +1,8 @@
-#include <cstdlib>
-#include <memory>
-
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
 
 #include "engine/assets/AudioClip.h"
 #include "engine/audio/SdlMixerBackend.h"
@@ -16,7 +16,9 @@ std::shared_ptr<engine::AudioClip> Clip(double seconds) {
     return clip;
 }
 
-int PlayingChannels() { return Mix_Playing(-1); }
+int PlayingChannels() {
+    return Mix_Playing(-1);
+}
 
 // SDL's dummy audio driver mixes without a device, so the backend's channel handling runs anywhere.
 class SdlMixer : public ::testing::Test {

@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <set>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AudioClip.h"
@@ -18,9 +18,10 @@ namespace {
 TEST(DesktopAssets, SpritesSoundsSkiesAndTheShowcaseLoadCleanly) {
     engine::MemoryLogSink log;
     engine::World world;
-    for (const char* name : {"button_green", "button_grey", "icon_coin", "icon_magnet", "icon_x2", "icon_through",
-                             "icon_sound_on", "icon_sound_off", "icon_replay", "icon_shop", "star_on", "star_off",
-                             "daily_cell", "daily_cell_today", "daily_cell_claimed", "panel", "ring"}) {
+    for (const char* name :
+         {"button_green", "button_grey", "icon_coin", "icon_magnet", "icon_x2", "icon_through",
+          "icon_sound_on", "icon_sound_off", "icon_replay", "icon_shop", "star_on", "star_off", "daily_cell",
+          "daily_cell_today", "daily_cell_claimed", "panel", "ring"}) {
         auto sprite = world.Assets().Load<const engine::Sprite>(std::string("Sprites/") + name);
         ASSERT_TRUE(sprite) << name;
         EXPECT_GE(sprite->width, 100) << name;
@@ -37,7 +38,7 @@ TEST(DesktopAssets, SpritesSoundsSkiesAndTheShowcaseLoadCleanly) {
 // the music, and none a copy of another.
 TEST(DesktopAssets, TheEffectsAreShortAudibleAndDistinct) {
     engine::World world;
-    const std::vector<std::string> effects{"click",     "coin",         "power_up", "stair_placed",
+    const std::vector<std::string> effects{"click",      "coin",         "power_up", "stair_placed",
                                            "level_lost", "stair_pickup", "wall_hit", "level_won"};
     std::set<std::vector<std::int16_t>> seen;
     for (const std::string& name : effects) {

@@ -113,11 +113,16 @@ TEST(WindowSize, ParsesWidthByHeight) {
         const char* text;
         std::optional<glm::ivec2> size;
     };
-    const Case cases[] = {{"540x960", glm::ivec2(540, 960)}, {"1080x1920", glm::ivec2(1080, 1920)},
-                          {"540", std::nullopt},             {"x960", std::nullopt},
-                          {"540x", std::nullopt},            {"-540x960", std::nullopt},
-                          {"10x10", std::nullopt},           {"540x960x2", std::nullopt},
-                          {"99999x960", std::nullopt},       {"540 x 960", std::nullopt}};
+    const Case cases[] = {{"540x960", glm::ivec2(540, 960)},
+                          {"1080x1920", glm::ivec2(1080, 1920)},
+                          {"540", std::nullopt},
+                          {"x960", std::nullopt},
+                          {"540x", std::nullopt},
+                          {"-540x960", std::nullopt},
+                          {"10x10", std::nullopt},
+                          {"540x960x2", std::nullopt},
+                          {"99999x960", std::nullopt},
+                          {"540 x 960", std::nullopt}};
     for (const Case& c : cases) EXPECT_EQ(app::ParseWindowSize(c.text), c.size) << c.text;
 }
 

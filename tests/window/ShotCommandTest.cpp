@@ -1,11 +1,10 @@
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <system_error>
-
-#include <gtest/gtest.h>
 
 #include "app/ShotCommand.h"
 #include "engine/assets/AssetReaders.h"
@@ -48,7 +47,8 @@ TEST_F(ShotCommand, WritesOneImagePerTimeAtTheAskedSize) {
     options.size = "180x320";
     int code = app::RunShot(options);
     std::string whyNot;
-    if (code != 0 && !engine::SdlWindow::Open({}, whyNot)) GTEST_SKIP() << "no GL window here (" << whyNot << ")";
+    if (code != 0 && !engine::SdlWindow::Open({}, whyNot))
+        GTEST_SKIP() << "no GL window here (" << whyNot << ")";
     ASSERT_EQ(code, 0);
     for (const char* name : {"shot-01-0.20s.png", "shot-02-0.50s.png", "shot-03-0.50s.png"}) {
         auto image = Read(name);

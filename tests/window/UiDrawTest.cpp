@@ -15,7 +15,8 @@ protected:
         if (IsSkipped()) return;
         camera->clearFlags = engine::Camera::ClearFlags::SolidColor;
         camera->clearColor = {0.1f, 0.1f, 0.2f, 1};
-        engine::Object& root = world.CreateObject("Canvas", nullptr, std::make_unique<engine::RectTransform>());
+        engine::Object& root =
+            world.CreateObject("Canvas", nullptr, std::make_unique<engine::RectTransform>());
         canvas = &root.AddComponent<engine::Canvas>();
     }
     // A UI object at `min` (canvas units, lower left, reference 1080x1920) of `size`.
@@ -35,7 +36,8 @@ protected:
         int y0 = height - int((min.y + size.y) * s), y1 = height - int(min.y * s);
         int count = 0;
         for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) count += glm::dot(glm::vec3(image.At(x, y)), glm::vec3(1.0f / 3)) > level;
+            for (int x = x0; x < x1; ++x)
+                count += glm::dot(glm::vec3(image.At(x, y)), glm::vec3(1.0f / 3)) > level;
         return count;
     }
 

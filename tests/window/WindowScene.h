@@ -1,9 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -28,7 +28,8 @@ protected:
         options.window = {"window test", width, height, false, false, 0, false};
         std::string whyNot;
         desktop = engine::Desktop::Open(world, options, whyNot);
-        if (!desktop) GTEST_SKIP() << "no GL window here (" << whyNot << "); run under xvfb-run -a or with Mesa";
+        if (!desktop)
+            GTEST_SKIP() << "no GL window here (" << whyNot << "); run under xvfb-run -a or with Mesa";
         engine::Object& eye = world.CreateObject("Main Camera");
         eye.SetTag("MainCamera");
         camera = &eye.AddComponent<engine::Camera>();
@@ -62,6 +63,8 @@ protected:
 };
 
 /// Colour distance, 0..about 1.7.
-inline float Distance(glm::vec4 a, glm::vec4 b) { return glm::length(glm::vec3(a) - glm::vec3(b)); }
+inline float Distance(glm::vec4 a, glm::vec4 b) {
+    return glm::length(glm::vec3(a) - glm::vec3(b));
+}
 
 }  // namespace testing_support

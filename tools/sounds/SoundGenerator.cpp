@@ -45,7 +45,8 @@ void Coin() {
 void PowerUp() {
     Track t(0.6);
     const int notes[] = {72, 76, 79, 84, 88};
-    for (int i = 0; i < 5; ++i) t.Tone(i * 0.06, 0.26, Note(notes[i]), Note(notes[i]), 0.6f, Wave::Triangle, 0.12);
+    for (int i = 0; i < 5; ++i)
+        t.Tone(i * 0.06, 0.26, Note(notes[i]), Note(notes[i]), 0.6f, Wave::Triangle, 0.12);
     t.Tone(0, 0.45, 300, 1200, 0.25f, Wave::Sine, 0.3);
     Save(t, "power_up", 0.7f);
 }
@@ -63,8 +64,8 @@ void LevelLost() {
     Track t(1.35);
     const int notes[] = {67, 63, 60};
     for (int i = 0; i < 3; ++i)
-        t.Tone(i * 0.24, i == 2 ? 0.8 : 0.26, Note(notes[i]), Note(notes[i]) * (i == 2 ? 0.94 : 1.0), 0.8f, Wave::Soft,
-               i == 2 ? 0.45 : 0.2);
+        t.Tone(i * 0.24, i == 2 ? 0.8 : 0.26, Note(notes[i]), Note(notes[i]) * (i == 2 ? 0.94 : 1.0), 0.8f,
+               Wave::Soft, i == 2 ? 0.45 : 0.2);
     t.Tone(0, 1.0, Note(48), Note(46), 0.35f, Wave::Triangle, 0.5);
     Save(t, "level_lost", 0.75f);
 }
@@ -82,7 +83,8 @@ void WallHit() {
     Track t(0.5);
     t.Tone(0, 0.3, 140, 45, 1, Wave::Sine, 0.09);
     t.Noise(0, 0.45, 0.6f, 0.25, 0.12, 7);
-    for (int i = 0; i < 5; ++i) t.Tone(0.06 + i * 0.06, 0.05, 700 - i * 60, 500 - i * 50, 0.25f, Wave::Triangle, 0.015);
+    for (int i = 0; i < 5; ++i)
+        t.Tone(0.06 + i * 0.06, 0.05, 700 - i * 60, 500 - i * 50, 0.25f, Wave::Triangle, 0.015);
     Save(t, "wall_hit", 0.8f);
 }
 
@@ -93,7 +95,8 @@ void LevelWon() {
     for (int i = 0; i < 3; ++i) t.Tone(i * 0.11, 0.14, Note(run[i]), Note(run[i]), 0.6f, Wave::Square, 0.1);
     for (int n : {72, 76, 79, 84}) t.Tone(0.33, 1.1, Note(n), Note(n), 0.35f, Wave::Soft, 0.6);
     t.Tone(0.33, 1.1, Note(48), Note(48), 0.4f, Wave::Triangle, 0.6);
-    for (int i = 0; i < 6; ++i) t.Tone(0.4 + i * 0.09, 0.12, Note(96 + (i % 3) * 3), Note(96 + (i % 3) * 3), 0.08f, Wave::Sine, 0.05);
+    for (int i = 0; i < 6; ++i)
+        t.Tone(0.4 + i * 0.09, 0.12, Note(96 + (i % 3) * 3), Note(96 + (i % 3) * 3), 0.08f, Wave::Sine, 0.05);
     Save(t, "level_won", 0.8f);
 }
 
@@ -103,7 +106,7 @@ void Music() {
     constexpr double beat = 0.5;
     Track t(32 * beat, 22050);
     const int chords[4][3] = {{60, 64, 67}, {55, 59, 62}, {57, 60, 64}, {53, 57, 60}};
-    const int tune[32] = {76, 0, 79, 76, 74, 0, 72, 0, 74, 0, 71, 74, 79, 0, 0, 0,
+    const int tune[32] = {76, 0, 79, 76, 74, 0, 72, 0,  74, 0, 71, 74, 79, 0, 0, 0,
                           72, 0, 76, 72, 69, 0, 72, 76, 77, 0, 76, 72, 74, 0, 0, 0};
     for (int bar = 0; bar < 8; ++bar) {
         const int* chord = chords[bar / 2];

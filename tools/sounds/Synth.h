@@ -28,7 +28,8 @@ public:
     int Rate() const { return rate; }
 
 private:
-    void Add(double start, double length, double decay, const std::function<float(double)>& source, float volume);
+    void Add(double start, double length, double decay, const std::function<float(double)>& source,
+             float volume);
 
     int rate;
     std::vector<float> samples;

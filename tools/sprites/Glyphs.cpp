@@ -18,7 +18,8 @@ bool Glyphs::Open(const std::string& file) {
     return offset >= 0 && stbtt_InitFont(&info, bytes.data(), offset);
 }
 
-std::vector<float> Glyphs::Mask(const std::string& text, float pixels, glm::vec2 centre, int width, int height) const {
+std::vector<float> Glyphs::Mask(const std::string& text, float pixels, glm::vec2 centre, int width,
+                                int height) const {
     std::vector<float> mask(std::size_t(width * height), 0);
     stbtt_fontinfo info;
     if (!stbtt_InitFont(&info, bytes.data(), offset)) return mask;
@@ -61,7 +62,9 @@ std::vector<float> Glyphs::Grow(const std::vector<float>& mask, int width, int h
             for (int dy = -radius; dy <= radius; ++dy)
                 for (int dx = -radius; dx <= radius; ++dx) {
                     int px = x + dx, py = y + dy;
-                    if (px < 0 || py < 0 || px >= width || py >= height || dx * dx + dy * dy > radius * radius) continue;
+                    if (px < 0 || py < 0 || px >= width || py >= height ||
+                        dx * dx + dy * dy > radius * radius)
+                        continue;
                     best = std::max(best, mask[std::size_t(py * width + px)]);
                 }
             out[std::size_t(y * width + x)] = best;

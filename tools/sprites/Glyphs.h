@@ -1,9 +1,8 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 namespace sprites {
 
@@ -13,7 +12,8 @@ public:
     /// False when the file cannot be read as a font.
     bool Open(const std::string& file);
     /// A coverage mask of `width`×`height` with `text` (ASCII) at `pixels` high, centred on `centre`.
-    std::vector<float> Mask(const std::string& text, float pixels, glm::vec2 centre, int width, int height) const;
+    std::vector<float> Mask(const std::string& text, float pixels, glm::vec2 centre, int width,
+                            int height) const;
 
     /// The mask grown by `radius` pixels (bolder text, outlines).
     static std::vector<float> Grow(const std::vector<float>& mask, int width, int height, int radius);

@@ -67,7 +67,8 @@ bool Raster::Save(const std::string& file) const {
     std::vector<std::uint8_t> bytes(pixels.size() * 4);
     for (std::size_t i = 0; i < out.size(); ++i)
         for (int c = 0; c < 4; ++c)
-            bytes[i * 4 + std::size_t(c)] = std::uint8_t(std::lround(std::clamp(out[i][c], 0.0f, 1.0f) * 255));
+            bytes[i * 4 + std::size_t(c)] =
+                std::uint8_t(std::lround(std::clamp(out[i][c], 0.0f, 1.0f) * 255));
     return stbi_write_png(file.c_str(), width, height, 4, bytes.data(), width * 4) != 0;
 }
 

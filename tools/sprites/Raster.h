@@ -1,10 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 namespace sprites {
 
@@ -15,7 +14,8 @@ public:
     using Shape = std::function<float(glm::vec2)>;
     using Paint = std::function<glm::vec4(glm::vec2)>;
 
-    Raster(int width, int height) : width(width), height(height), pixels(std::size_t(width * height), glm::vec4(0)) {}
+    Raster(int width, int height)
+        : width(width), height(height), pixels(std::size_t(width * height), glm::vec4(0)) {}
 
     int Width() const { return width; }
     int Height() const { return height; }

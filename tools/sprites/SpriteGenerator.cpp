@@ -27,8 +27,12 @@ const vec4 kRed{0.95f, 0.30f, 0.34f, 1};
 const vec4 kGrey{0.62f, 0.66f, 0.74f, 1};
 const vec4 kGold{1.0f, 0.80f, 0.16f, 1};
 
-vec4 Darker(vec4 c, float k = 0.72f) { return {glm::vec3(c) * k, c.a}; }
-vec4 Lighter(vec4 c, float k = 0.3f) { return {glm::mix(glm::vec3(c), glm::vec3(1), k), c.a}; }
+vec4 Darker(vec4 c, float k = 0.72f) {
+    return {glm::vec3(c) * k, c.a};
+}
+vec4 Lighter(vec4 c, float k = 0.3f) {
+    return {glm::mix(glm::vec3(c), glm::vec3(1), k), c.a};
+}
 
 std::string folder;
 sprites::Glyphs glyphs;
@@ -65,7 +69,8 @@ Raster Round(vec4 base, int size = 200) {
     vec2 c{s * 0.5f, s * 0.47f};
     auto face = [=](vec2 p) { return sprites::Circle(p, c, radius); };
     Slab(r, face, base, s * 0.04f, c.y - radius, c.y + radius);
-    r.Fill([=](vec2 p) { return std::abs(sprites::Circle(p, c, radius - s * 0.035f)) - s * 0.012f; }, vec4(1, 1, 1, 0.55f));
+    r.Fill([=](vec2 p) { return std::abs(sprites::Circle(p, c, radius - s * 0.035f)) - s * 0.012f; },
+           vec4(1, 1, 1, 0.55f));
     return r;
 }
 
@@ -82,7 +87,8 @@ void Panel() {
     auto face = [](vec2 p) { return sprites::RoundedBox(p, {400, 470}, {380, 450}, 64); };
     r.Shadow(face, {0, 14}, 18, kShadow);
     r.Fill(face, vec4(0.78f, 0.85f, 0.97f, 1));
-    r.Fill([&](vec2 p) { return face(p) + 10; }, sprites::Vertical(kWhite, vec4(0.93f, 0.95f, 1, 1), 30, 920));
+    r.Fill([&](vec2 p) { return face(p) + 10; },
+           sprites::Vertical(kWhite, vec4(0.93f, 0.95f, 1, 1), 30, 920));
     Save(r, "panel");
     Raster header(800, 200);
     auto band = [](vec2 p) { return sprites::RoundedBox(p, {400, 90}, {380, 70}, 56); };
@@ -93,7 +99,11 @@ void Panel() {
 void Pill(const std::string& name, int w, int h, vec4 color) {
     Raster r(w, h);
     float fw = float(w), fh = float(h);
-    r.Fill([=](vec2 p) { return sprites::RoundedBox(p, {fw / 2, fh / 2}, {fw / 2 - 2, fh / 2 - 2}, fh / 2 - 2); }, color);
+    r.Fill(
+        [=](vec2 p) {
+            return sprites::RoundedBox(p, {fw / 2, fh / 2}, {fw / 2 - 2, fh / 2 - 2}, fh / 2 - 2);
+        },
+        color);
     Save(r, name);
 }
 
@@ -110,13 +120,17 @@ void Coin() {
     vec2 c{80, 78};
     r.Shadow([&](vec2 p) { return sprites::Circle(p, c, 66); }, {0, 6}, 8, kShadow);
     r.Fill([&](vec2 p) { return sprites::Circle(p, c + vec2(0, 5), 66); }, vec4(0.86f, 0.52f, 0.05f, 1));
-    r.Fill([&](vec2 p) { return sprites::Circle(p, c, 66); }, sprites::Vertical(vec4(1, 0.9f, 0.35f, 1), kGold, 12, 144));
+    r.Fill([&](vec2 p) { return sprites::Circle(p, c, 66); },
+           sprites::Vertical(vec4(1, 0.9f, 0.35f, 1), kGold, 12, 144));
     r.Fill([&](vec2 p) { return std::abs(sprites::Circle(p, c, 50)) - 4; }, vec4(0.90f, 0.58f, 0.08f, 1));
     auto star = sprites::StarPoints(c, 30, 13);
     r.Fill([&](vec2 p) { return sprites::Polygon(p - vec2(0, 3), star); }, vec4(0.86f, 0.52f, 0.05f, 1));
     r.Fill([&](vec2 p) { return sprites::Polygon(p, star); }, vec4(1, 0.97f, 0.7f, 1));
-    r.Fill([&](vec2 p) { return std::max(sprites::Circle(p, c, 60), sprites::Circle(p, c + vec2(-18, -26), 44)); },
-           vec4(1, 1, 1, 0.28f));
+    r.Fill(
+        [&](vec2 p) {
+            return std::max(sprites::Circle(p, c, 60), sprites::Circle(p, c + vec2(-18, -26), 44));
+        },
+        vec4(1, 1, 1, 0.28f));
     Save(r, "icon_coin");
 }
 
@@ -132,7 +146,11 @@ void Magnet() {
     r.Fill([&](vec2 p) { return body(p - vec2(0, 5)); }, Darker(kBlue, 0.55f));
     r.Fill(body, kRed);
     for (float side : {-34.0f, 34.0f})
-        r.Fill([&](vec2 p) { return sprites::RoundedBox(p, c + vec2(side, -24), {13, 8}, 2); }, vec4(0.92f, 0.94f, 1, 1));
+        r.Fill(
+            [&](vec2 p) {
+                return sprites::RoundedBox(p, c + vec2(side, -24), {13, 8}, 2);
+            },
+            vec4(0.92f, 0.94f, 1, 1));
     Save(r, "icon_magnet");
 }
 
@@ -148,13 +166,18 @@ void Through() {
         float dome = sprites::Circle(p, {100, 78}, 38);
         float skirt = sprites::RoundedBox(p, {100, 104}, {38, 26}, 2);
         float body = std::min(dome, skirt);
-        for (float x : {75.0f, 100.0f, 125.0f}) body = sprites::Subtract(body, sprites::Circle(p, {x, 134}, 10));
+        for (float x : {75.0f, 100.0f, 125.0f})
+            body = sprites::Subtract(body, sprites::Circle(p, {x, 134}, 10));
         return body;
     };
     r.Fill([&](vec2 p) { return ghost(p - vec2(0, 5)); }, Darker(kTeal, 0.55f));
     r.Fill(ghost, kWhite);
     for (float x : {86.0f, 114.0f})
-        r.Fill([&](vec2 p) { return sprites::RoundedBox(p, {x, 82}, {6, 10}, 6); }, vec4(0.12f, 0.3f, 0.4f, 1));
+        r.Fill(
+            [&](vec2 p) {
+                return sprites::RoundedBox(p, {x, 82}, {6, 10}, 6);
+            },
+            vec4(0.12f, 0.3f, 0.4f, 1));
     Save(r, "icon_through");
 }
 
@@ -166,13 +189,15 @@ float Speaker(vec2 p) {
 void Sound() {
     Raster on = Round(kGreen);
     auto waves = [](vec2 p) {
-        return std::min(sprites::Arc(p, {104, 100}, 22, 10, -50, 50), sprites::Arc(p, {104, 100}, 42, 10, -50, 50));
+        return std::min(sprites::Arc(p, {104, 100}, 22, 10, -50, 50),
+                        sprites::Arc(p, {104, 100}, 42, 10, -50, 50));
     };
     on.Fill([&](vec2 p) { return std::min(Speaker(p), waves(p)); }, kWhite);
     Save(on, "icon_sound_on");
     Raster off = Round(kGrey);
     auto cross = [](vec2 p) {
-        return std::min(sprites::Capsule(p, {122, 80}, {150, 120}, 7), sprites::Capsule(p, {150, 80}, {122, 120}, 7));
+        return std::min(sprites::Capsule(p, {122, 80}, {150, 120}, 7),
+                        sprites::Capsule(p, {150, 80}, {122, 120}, 7));
     };
     off.Fill([&](vec2 p) { return std::min(Speaker(p), cross(p)); }, kWhite);
     Save(off, "icon_sound_off");
@@ -195,7 +220,8 @@ void Shop() {
     auto cart = [](vec2 p) {
         std::vector<vec2> basket{{62, 70}, {146, 70}, {134, 112}, {76, 112}};
         float body = sprites::Polygon(p, basket) - 3;
-        float handle = std::min(sprites::Capsule(p, {40, 58}, {58, 58}, 6), sprites::Capsule(p, {58, 58}, {76, 122}, 6));
+        float handle =
+            std::min(sprites::Capsule(p, {40, 58}, {58, 58}, 6), sprites::Capsule(p, {58, 58}, {76, 122}, 6));
         float base = sprites::Capsule(p, {76, 122}, {136, 122}, 6);
         float wheels = std::min(sprites::Circle(p, {84, 142}, 10), sprites::Circle(p, {128, 142}, 10));
         return std::min(std::min(body, handle), std::min(base, wheels));
@@ -207,9 +233,12 @@ void Shop() {
 
 void Close() {
     Raster r = Round(kRed, 140);
-    r.Fill([](vec2 p) {
-        return std::min(sprites::Capsule(p, {48, 44}, {92, 88}, 9), sprites::Capsule(p, {92, 44}, {48, 88}, 9));
-    }, kWhite);
+    r.Fill(
+        [](vec2 p) {
+            return std::min(sprites::Capsule(p, {48, 44}, {92, 88}, 9),
+                            sprites::Capsule(p, {92, 44}, {48, 88}, 9));
+        },
+        kWhite);
     Save(r, "icon_close");
 }
 
@@ -225,7 +254,8 @@ void Video() {
 void Stair() {
     Raster r(160, 160);
     auto steps = [](vec2 p) {
-        std::vector<vec2> v{{20, 140}, {20, 112}, {56, 112}, {56, 80}, {92, 80}, {92, 48}, {140, 48}, {140, 140}};
+        std::vector<vec2> v{{20, 140}, {20, 112}, {56, 112}, {56, 80},
+                            {92, 80},  {92, 48},  {140, 48}, {140, 140}};
         return sprites::Polygon(p, v) - 4;
     };
     r.Shadow(steps, {0, 6}, 8, kShadow);
@@ -235,13 +265,15 @@ void Stair() {
 }
 
 void Stars() {
-    for (auto [name, color] : {std::pair{"star_on", kGold}, std::pair{"star_off", vec4(0.80f, 0.84f, 0.92f, 1)}}) {
+    for (auto [name, color] :
+         {std::pair{"star_on", kGold}, std::pair{"star_off", vec4(0.80f, 0.84f, 0.92f, 1)}}) {
         Raster r(160, 160);
         auto star = sprites::StarPoints({80, 86}, 70, 32);
         auto shape = [&](vec2 p) { return sprites::Polygon(p, star) - 6; };
         r.Shadow(shape, {0, 6}, 8, kShadow);
         r.Fill(shape, Darker(color, 0.78f));
-        r.Fill([&](vec2 p) { return shape(p) + 9; }, sprites::Vertical(Lighter(color, 0.35f), color, 20, 150));
+        r.Fill([&](vec2 p) { return shape(p) + 9; },
+               sprites::Vertical(Lighter(color, 0.35f), color, 20, 150));
         r.Fill([&](vec2 p) { return std::max(shape(p) + 14, p.y - 80); }, kGloss);
         Save(r, name);
     }
@@ -266,9 +298,12 @@ void DailyCells() {
     }
     Raster tick(120, 120);
     tick.Fill([](vec2 p) { return sprites::Circle(p, {60, 60}, 54); }, kGreen);
-    tick.Fill([](vec2 p) {
-        return std::min(sprites::Capsule(p, {34, 62}, {52, 80}, 8), sprites::Capsule(p, {52, 80}, {88, 42}, 8));
-    }, kWhite);
+    tick.Fill(
+        [](vec2 p) {
+            return std::min(sprites::Capsule(p, {34, 62}, {52, 80}, 8),
+                            sprites::Capsule(p, {52, 80}, {88, 42}, 8));
+        },
+        kWhite);
     Save(tick, "icon_tick");
 }
 

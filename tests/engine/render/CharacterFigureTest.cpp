@@ -14,12 +14,15 @@ TEST(CharacterFigure, ClipNamesPickTheMotion) {
         const char* clip;
         Motion motion;
     };
-    const Case cases[] = {{"Anim/run", Motion::Run},       {"Running", Motion::Run}, {"fall_down", Motion::Fall},
-                          {"Characters/Win", Motion::Win}, {"", Motion::Idle},       {"idle", Motion::Idle}};
+    const Case cases[] = {{"Anim/run", Motion::Run},   {"Running", Motion::Run},
+                          {"fall_down", Motion::Fall}, {"Characters/Win", Motion::Win},
+                          {"", Motion::Idle},          {"idle", Motion::Idle}};
     for (const Case& c : cases) EXPECT_EQ(CharacterFigure::MotionOf(c.clip), c.motion) << c.clip;
 }
 
-glm::vec3 Where(const CharacterFigure::Part& part) { return glm::vec3(part.transform[3]); }
+glm::vec3 Where(const CharacterFigure::Part& part) {
+    return glm::vec3(part.transform[3]);
+}
 
 // Legs come first, left then right, each a column and a shoe.
 TEST(CharacterFigure, TheRunCycleSwingsTheLegsBackAndForth) {
@@ -31,7 +34,8 @@ TEST(CharacterFigure, TheRunCycleSwingsTheLegsBackAndForth) {
     float rightForward = Where(quarter[3]).z - Where(start[3]).z;
     EXPECT_GT(std::abs(leftForward), 0.1f);
     EXPECT_LT(leftForward * rightForward, 0) << "the legs swing opposite ways";
-    EXPECT_NEAR(Where(half[1]).z, Where(start[1]).z, 0.02f) << "half a cycle later the leg passes the middle again";
+    EXPECT_NEAR(Where(half[1]).z, Where(start[1]).z, 0.02f)
+        << "half a cycle later the leg passes the middle again";
 }
 
 TEST(CharacterFigure, EveryMotionStandsOnItsOrigin) {
