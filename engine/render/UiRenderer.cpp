@@ -6,12 +6,17 @@
 
 #include "engine/core/World.h"
 #include "engine/render/ShaderSources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
+
+namespace {
+constexpr float kPressedShade = 0.8f;
+}
 
 UiRenderer::UiRenderer(const GlApi& gl, SpriteTextures& sprites, TextTextures& texts)
     : gl(gl),
@@ -45,6 +50,9 @@ void UiRenderer::Draw(World& world) {
 void UiRenderer::DrawMesh(MeshGraphic& graphic, float canvasScale) {
     auto* rect = dynamic_cast<const RectTransform*>(&graphic.GetTransform());
     glm::vec4 tint = graphic.Color();
+    // A button's own graphic darkens while it is held down.
+    if (const Button* button = graphic.Owner().GetComponent<Button>(); button && button->Pressed() && button->Interactable())
+        tint = glm::vec4(glm::vec3(tint) * kPressedShade, tint.a);
     if (!rect || tint.a <= 0) return;
     const VertexHelper& mesh = graphic.GetMesh();
     vertices.clear();

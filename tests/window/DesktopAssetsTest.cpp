@@ -26,7 +26,7 @@ TEST(DesktopAssets, SpritesSoundsSkiesAndTheShowcaseLoadCleanly) {
         ASSERT_TRUE(sprite) << name;
         EXPECT_GE(sprite->width, 100) << name;
     }
-    for (int id = 1; id <= 4; ++id)
+    for (int id = 1; id <= 6; ++id)
         EXPECT_TRUE(world.Assets().Load<engine::Material>("Materials/Sky_" + std::to_string(id))) << id;
     ASSERT_TRUE(world.Scenes().LoadScene("showcase"));
     world.Frame(1.0 / 60);

@@ -17,7 +17,7 @@ TEST_F(Sky, EveryBackgroundShowsItsOwnSky) {
     ground->SetColor("_Color", {0.3f, 0.7f, 0.5f, 1});
     AddShape("Ground", engine::MeshRenderer::MeshKind::Box, {0, -2, 20}, {30, 1, 60}, ground);
     std::vector<glm::vec4> skies;
-    for (int id = 1; id <= 4; ++id) {
+    for (int id = 1; id <= 6; ++id) {
         settings->skybox = world.Assets().Load<engine::Material>("Materials/Sky_" + std::to_string(id));
         ASSERT_TRUE(settings->skybox) << "background " << id;
         engine::FrameImage image = Draw();

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "WindowScene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -106,6 +107,21 @@ TEST_F(UiDraw, ARectanglesScaleShrinksItsDrawing) {
     engine::FrameImage pressed = Draw();
     EXPECT_NEAR(double(Bright(pressed, {0, 0}, {1080, 1400})) / double(image), 0.25, 0.05);
     EXPECT_NEAR(double(DrawnWidth(pressed, 1400, 1920)) / double(glyphs), 0.5, 0.1);
+}
+
+// A button held down shows it: its image is shaded until the release.
+TEST_F(UiDraw, AHeldButtonIsShaded) {
+    engine::Object& object = Add("Button", {240, 700}, {600, 400});
+    object.AddComponent<engine::Image>();
+    object.AddComponent<engine::Button>();
+    auto middle = [](const engine::FrameImage& image) { return image.Mean(width / 2 - 10, height / 2 - 10, 20, 20); };
+    glm::vec4 idle = middle(Draw());
+    glm::vec2 centre{width / 2.0f, height / 2.0f};
+    world.Input().AddPointerEvent({engine::PointerEvent::Kind::Down, centre});
+    glm::vec4 held = middle(Draw());
+    EXPECT_LT(held.r, idle.r - 0.1f);
+    world.Input().AddPointerEvent({engine::PointerEvent::Kind::Up, centre});
+    EXPECT_NEAR(middle(Draw()).r, idle.r, 0.01f);
 }
 
 }  // namespace
