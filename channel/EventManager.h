@@ -19,7 +19,8 @@ public:
     /// Removes the listener's entry for the type; unknown listeners change nothing.
     void UnRegisterClientEventListener(ClientEventType type, IClientEventListener& listener);
     /// Calls the type's listeners from the last registered to the first. Listeners may register or
-    /// unregister (themselves or others) while it runs.
+    /// unregister (themselves or others) while it runs: one unregistered meanwhile is not called, one
+    /// registered meanwhile hears the next dispatch.
     void DispatchClientEvent(ClientEventType type, const ClientEventParams& param = {});
 
 private:

@@ -9,6 +9,7 @@
 
 namespace engine {
 class Object;
+class World;
 }
 
 namespace channel {
@@ -20,9 +21,10 @@ public:
     /// Marks `go` to survive scene loads and keeps it for Release.
     static void Retain(engine::Object& go);
     /// Releases every retained global object, destroys every retained scene object (in the order they
-    /// were retained), forgets both lists and unloads assets nothing uses.
+    /// were retained), forgets both lists and unloads the assets nothing uses in those objects' worlds.
     static void Release();
-    static void ResourcesCleanUp();
+    /// Unloads the assets of `world` that nothing uses any more.
+    static void ResourcesCleanUp(engine::World& world);
 
 private:
     static inline std::optional<std::vector<IGlobalObject*>> _globalObjects;

@@ -1,0 +1,19 @@
+package com.stackrise.engine;
+
+/**
+ * The engine's player class on Android: it holds the host activity, which the native side reads,
+ * and carries text messages from Java to methods of named scene objects.
+ */
+public final class EnginePlayer {
+    /** The host activity; the activity stores itself here when it is created. */
+    public static Object currentActivity;
+
+    private EnginePlayer() {}
+
+    /**
+     * Hands {@code message} to the method {@code methodName} of the scene object {@code objectName}.
+     * Safe from any thread: the message is queued and delivered on the game's main thread at the
+     * start of a later frame.
+     */
+    public static native void SendMessage(String objectName, String methodName, String message);
+}

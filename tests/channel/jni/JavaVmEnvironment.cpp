@@ -1,0 +1,80 @@
+#include "jni/JavaVmEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+namespace {
+
+void FailOnException(JNIEnv& env, const char* what) {
+    if (!env.ExceptionCheck()) return;
+    env.ExceptionDescribe();
+    env.ExceptionClear();
+    ADD_FAILURE() << "Java exception in " << what;
+}
+
+jclass Class(JNIEnv& env, const char* name) {
+    jclass type = env.FindClass(name);
+    FailOnException(env, name);
+    return type;
+}
+
+}  // namespace
+
+JavaVM& TestJavaVm() {
+    static JavaVM* vm = [] {
+        std::string classPath = std::string("-Djava.class.path=") + STACKRISE_JNI_CLASSPATH;
+        JavaVMOption options[] = {{const_cast<char*>(classPath.c_str()), nullptr},
+                                  // Leaves the process's signals to the test and its sanitizers.
+                                  {const_cast<char*>("-Xrs"), nullptr}};
+        JavaVMInitArgs args{};
+        args.version = JNI_VERSION_10;
+        args.nOptions = 2;
+        args.options = options;
+        JavaVM* made = nullptr;
+        JNIEnv* env = nullptr;
+        if (JNI_CreateJavaVM(&made, reinterpret_cast<void**>(&env), &args) != JNI_OK) made = nullptr;
+        return made;
+    }();
+    if (!vm) {
+        ADD_FAILURE() << "no JVM";
+        std::abort();
+    }
+    return *vm;
+}
+
+JNIEnv& TestJniEnv() {
+    JNIEnv* env = nullptr;
+    TestJavaVm().GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_10);
+    return *env;
+}
+
+void CallStaticVoid(const char* className, const char* method) {
+    JNIEnv& env = TestJniEnv();
+    jclass type = Class(env, className);
+    jmethodID id = env.GetStaticMethodID(type, method, "()V");
+    FailOnException(env, method);
+    env.CallStaticVoidMethod(type, id);
+    FailOnException(env, method);
+    env.DeleteLocalRef(type);
+}
+
+void SetStaticBoolean(const char* className, const char* field, bool value) {
+    JNIEnv& env = TestJniEnv();
+    jclass type = Class(env, className);
+    env.SetStaticBooleanField(type, env.GetStaticFieldID(type, field, "Z"), value ? JNI_TRUE : JNI_FALSE);
+    FailOnException(env, field);
+    env.DeleteLocalRef(type);
+}
+
+void SetStaticString(const char* className, const char* field, const std::string& value) {
+    JNIEnv& env = TestJniEnv();
+    jclass type = Class(env, className);
+    jstring text = env.NewStringUTF(value.c_str());
+    env.SetStaticObjectField(type, env.GetStaticFieldID(type, field, "Ljava/lang/String;"), text);
+    FailOnException(env, field);
+    env.DeleteLocalRef(text);
+    env.DeleteLocalRef(type);
+}
+
+}  // namespace testing_support
