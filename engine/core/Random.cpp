@@ -14,7 +14,9 @@ std::uint64_t SplitMix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t Rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 struct State {
     std::array<std::uint64_t, 4> s;
@@ -24,13 +26,16 @@ struct State {
 };
 
 State& Generator() {
-    static State state(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    static State state(
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     return state;
 }
 
 }  // namespace
 
-void Random::Seed(std::uint64_t seed) { Generator() = State(seed); }
+void Random::Seed(std::uint64_t seed) {
+    Generator() = State(seed);
+}
 
 std::uint64_t Random::Next() {
     auto& s = Generator().s;
@@ -58,6 +63,8 @@ float Random::Value() {
     return static_cast<float>(Next() >> 40) / static_cast<float>((1u << 24) - 1);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 }  // namespace engine

@@ -31,7 +31,9 @@ LocalDate LocalDate::Today() {
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-void LocalDate::SetOverride(std::optional<LocalDate> date) { Override() = date; }
+void LocalDate::SetOverride(std::optional<LocalDate> date) {
+    Override() = date;
+}
 
 std::optional<LocalDate> LocalDate::Parse(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
@@ -39,7 +41,8 @@ std::optional<LocalDate> LocalDate::Parse(std::string_view text) {
     if (!ReadNumber(text.substr(0, 4), d.year) || !ReadNumber(text.substr(5, 2), d.month) ||
         !ReadNumber(text.substr(8, 2), d.day))
         return std::nullopt;
-    std::chrono::year_month_day ymd{std::chrono::year(d.year), std::chrono::month(static_cast<unsigned>(d.month)),
+    std::chrono::year_month_day ymd{std::chrono::year(d.year),
+                                    std::chrono::month(static_cast<unsigned>(d.month)),
                                     std::chrono::day(static_cast<unsigned>(d.day))};
     if (!ymd.ok()) return std::nullopt;
     return d;

@@ -65,9 +65,9 @@ public:
 
     /// New tables for the next scene load.
     void ChangeConfigs(std::vector<std::string> levelConfig, std::vector<float> levelsStairStepConfig);
-    void ChangeShowRateLevel(int rateLevel);
+    void ChangeShowRateLevel(int rateLevel) { showRateLevel = rateLevel; }
     /// Hands the daily coin rewards to the popup on objPopupDaily.
-    void ChangeDailyCoinRewards(const std::vector<int>& coinRewards);
+    void ChangeDailyCoinRewards(std::vector<int> coinRewards);
 
 private:
     /// Loads position p; false when p is outside the tables or the map cannot be created.

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <limits>
 #include <memory>
-
-#include <glm/glm.hpp>
 
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Component.h"
@@ -83,6 +82,8 @@ public:
     void OnEndPosition(engine::Transform& other);
 
 private:
+    /// The game clock; inside a physics step, the step's own time.
+    float Now() const;
     void SetAnimatorBool(const char* name, bool value);
     void Land();
     /// The end volume qualifies for a rest (not rising, or no stairs left).

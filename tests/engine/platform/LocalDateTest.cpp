@@ -1,6 +1,6 @@
-#include "engine/platform/LocalDate.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/platform/LocalDate.h"
 
 namespace {
 
