@@ -25,6 +25,15 @@ std::vector<std::string> CounterFrames(HudFixture& f, int frames) {
     return shown;
 }
 
+/// Level position 5, shown level 9, the lose screen up and the channel's record cleared.
+void OpenLoseScreenAtLevel5Shown9(HudFixture& f) {
+    GameData::level(5);
+    GameData::levelText(9);
+    f.Step();
+    f.ui->OnLose();
+    f.channel.calls.clear();
+}
+
 TEST(ManagerUI, StartShowsTheSavedStateOnTheHud) {
     HudFixture f("12", 450);
     GameData::magnetDuration(5.2f);
@@ -223,11 +232,7 @@ TEST(ManagerUI, NextLevelAdvancesBothNumbersAndReloadsTheScene) {
 
 TEST(ManagerUI, ReplayKeepsTheLevelAndReloads) {
     HudFixture f;
-    GameData::level(5);
-    GameData::levelText(9);
-    f.Step();
-    f.ui->OnLose();
-    f.channel.calls.clear();
+    OpenLoseScreenAtLevel5Shown9(f);
     f.ui->OnReplay();
     EXPECT_EQ(GameData::level(), 5);
     EXPECT_EQ(GameData::levelText(), 9);
@@ -238,11 +243,7 @@ TEST(ManagerUI, ReplayKeepsTheLevelAndReloads) {
 
 TEST(ManagerUI, OnlyAFullyWatchedVideoSkipsTheLevel) {
     HudFixture f;
-    GameData::level(5);
-    GameData::levelText(9);
-    f.Step();
-    f.ui->OnLose();
-    f.channel.calls.clear();
+    OpenLoseScreenAtLevel5Shown9(f);
     f.ui->OnSkipTapped();
     EXPECT_EQ(f.channel.TakeNames(), Names{"ShowReward"});
     EXPECT_TRUE(f.levelTextBox->ActiveSelf());
