@@ -331,7 +331,7 @@ TEST(ManagerUI, OnlyKnownBackgroundIdsChangeTheSky) {
 
 TEST(ManagerUI, HudButtonsCarryTheClickSoundAfterEveryReloadOfTheScreens) {
     HudFixture f;
-    auto& first = f.AddRect("Replay", f.hud->GetTransform()).AddComponent<engine::Button>();
+    f.AddRect("Replay", f.hud->GetTransform()).AddComponent<engine::Button>();
     f.Step();
     // The screens of a reloaded scene meet the sound manager that has started long before.
     f.world.Destroy(*f.hud);
@@ -343,7 +343,6 @@ TEST(ManagerUI, HudButtonsCarryTheClickSoundAfterEveryReloadOfTheScreens) {
     next.Click();
     EXPECT_EQ(f.SoundsPlayed(), Names{"fx0"});
     EXPECT_EQ(next.onClick.Count(), 1u);
-    EXPECT_EQ(first.onClick.Count(), 1u);
 }
 
 TEST(ManagerUI, SceneButtonsReachTheTapHandlersByName) {
