@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "RunScene.h"
 #include "engine/platform/LocalDate.h"
@@ -49,7 +49,8 @@ protected:
     void StartServices() {
         engine::Object& root = scene.World().CreateObject("ServiceRoot");
         root.SetActive(false);
-        root.AddComponent<services::ZS_GameService>().gameConfig = std::make_shared<services::ZS_GameConfigAsset>();
+        root.AddComponent<services::ZS_GameService>().gameConfig =
+            std::make_shared<services::ZS_GameConfigAsset>();
         root.SetActive(true);
         scene.Step();
     }
@@ -66,8 +67,8 @@ TEST_F(LevelManagerTest, EachPositionLoadsItsMapWithItsStairStepAndBadPositionsF
         int storedPosition;
     };
     const Case cases[] = {
-        {1, "31", 1.5f, 1}, {12, "1", 2.0f, 12}, {23, "16", 2.0f, 23},
-        {36, "26", 1.5f, 36}, {37, "36", 1.5f, 6}, {0, "36", 1.5f, 6}, {-3, "36", 1.5f, 6},
+        {1, "31", 1.5f, 1},  {12, "1", 2.0f, 12}, {23, "16", 2.0f, 23}, {36, "26", 1.5f, 36},
+        {37, "36", 1.5f, 6}, {0, "36", 1.5f, 6},  {-3, "36", 1.5f, 6},
     };
     WriteLevels({"31", "1", "16", "26", "36"});
     for (const Case& c : cases) {
@@ -166,8 +167,10 @@ TEST_F(LevelManagerTest, DayTextHasNoSeparatorsOrLeadingZeros) {
         engine::LocalDate date;
         const char* text;
     };
-    const Case cases[] = {
-        {{2026, 1, 15}, "2026115"}, {{2026, 11, 5}, "2026115"}, {{2026, 3, 5}, "202635"}, {{2027, 12, 31}, "20271231"}};
+    const Case cases[] = {{{2026, 1, 15}, "2026115"},
+                          {{2026, 11, 5}, "2026115"},
+                          {{2026, 3, 5}, "202635"},
+                          {{2027, 12, 31}, "20271231"}};
     for (const Case& c : cases) {
         engine::LocalDate::SetOverride(c.date);
         EXPECT_EQ(LevelManager::GetTodayString(), c.text);
@@ -239,9 +242,9 @@ TEST_F(LevelManagerTest, TheDayProgressEventFiresForEveryFifthLevelOfTheDay) {
         int currentLevel;
         const char* event;
     };
-    const Case cases[] = {{8, "completed_level_perday_5\n"}, {9, nullptr},  {103, nullptr},
-                          {3, nullptr},                      {98, "completed_level_perday_95\n"},
-                          {-2147483647, nullptr}};
+    const Case cases[] = {
+        {8, "completed_level_perday_5\n"},   {9, nullptr},          {103, nullptr}, {3, nullptr},
+        {98, "completed_level_perday_95\n"}, {-2147483647, nullptr}};
     StartServices();
     WriteLevels({"31"});
     LevelManager& manager = CreateManager();
@@ -250,7 +253,8 @@ TEST_F(LevelManagerTest, TheDayProgressEventFiresForEveryFifthLevelOfTheDay) {
         scene.log.Clear();
         manager.LogLevelPerDay(c.currentLevel);
         if (c.event) {
-            EXPECT_TRUE(scene.Logged(std::string("eventname: ") + c.event + "current_level: 1\ncurrent_map: 31"))
+            EXPECT_TRUE(
+                scene.Logged(std::string("eventname: ") + c.event + "current_level: 1\ncurrent_map: 31"))
                 << c.currentLevel;
         } else {
             EXPECT_FALSE(scene.Logged("completed_level_perday_")) << c.currentLevel;

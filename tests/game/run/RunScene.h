@@ -2,9 +2,8 @@
 
 #include <filesystem>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "TempStore.h"
 #include "channel/PerchInterface.h"
@@ -41,7 +40,8 @@ public:
         store_test::WriteBytes(file, document.dump(2));
     }
     /// An object tree written as an asset and read back.
-    std::shared_ptr<const engine::ObjectTemplate> Template(const std::string& path, const nlohmann::json& tree) {
+    std::shared_ptr<const engine::ObjectTemplate> Template(const std::string& path,
+                                                           const nlohmann::json& tree) {
         WriteAsset(path, tree);
         return world.Assets().Load<const engine::ObjectTemplate>(path);
     }

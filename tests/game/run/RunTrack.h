@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "RunScene.h"
 #include "engine/physics/BoxCollider.h"
@@ -21,7 +20,8 @@ namespace run_test {
 
 /// A HUD timer as the game scene holds one: the timer object (hidden) with an icon and a countdown
 /// whose first child is the background, which holds the fill image.
-inline game::PowerTimer& MakePowerTimer(engine::World& world, const std::string& name, engine::Transform* parent) {
+inline game::PowerTimer& MakePowerTimer(engine::World& world, const std::string& name,
+                                        engine::Transform* parent) {
     engine::Object& o = world.CreateObject(name, parent);
     auto& timer = o.AddComponent<game::PowerTimer>();
     engine::Object& icon = world.CreateObject(name + "Icon", &o.GetTransform());
@@ -128,8 +128,8 @@ private:
         stairPanel = &world.CreateObject("StairPanel", &o.GetTransform());
         engine::Object& label = world.CreateObject("StairText", &stairPanel->GetTransform());
         hud->textStairCount = label.AddComponent<engine::Text>();
-        hud->floatingTextTemplate =
-            scene.Template("Hud/FloatingText", {{"objects", {{{"name", "Float"}, {"components", {{{"type", "Text"}}}}}}}});
+        hud->floatingTextTemplate = scene.Template(
+            "Hud/FloatingText", {{"objects", {{{"name", "Float"}, {"components", {{{"type", "Text"}}}}}}}});
         hud->powerTimerMagnet = MakePowerTimer(world, "Magnet", &o.GetTransform());
         hud->powerTimerX2 = MakePowerTimer(world, "X2", &o.GetTransform());
         hud->powerTimerThrough = MakePowerTimer(world, "Through", &o.GetTransform());
