@@ -18,7 +18,8 @@ struct CameraRig {
         cameraTransform = &camera.GetTransform();
         rig.SetActive(false);
         animation = &rig.AddComponent<game::CameraAnimation>();
-        animation->cameraConfigs = {{{0, 3, -6}, {20, 0, 0}}, {{0, 1, -2}, {5, 180, 0}}, {{0, 0, -1}, {-60, 0, 0}}};
+        animation->cameraConfigs = {
+            {{0, 3, -6}, {20, 0, 0}}, {{0, 1, -2}, {5, 180, 0}}, {{0, 0, -1}, {-60, 0, 0}}};
         animation->currentState = game::CameraState::play;
         rig.SetActive(true);
     }

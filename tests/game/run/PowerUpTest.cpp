@@ -1,6 +1,6 @@
-#include <vector>
-
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "RunTrack.h"
 #include "engine/tween/TweenManager.h"
