@@ -8,6 +8,7 @@
 #include "game/progress/GameData.h"
 #include "game/run/Level.h"
 #include "game/run/LevelManager.h"
+#include "game/run/Player.h"
 #include "services/ZS_GameConfigAsset.h"
 #include "services/ZS_GameService.h"
 
@@ -92,6 +93,62 @@ TEST_F(LevelManagerTest, AFreshStorePlaysMap31AsShownLevelOne) {
     EXPECT_EQ(manager.currentLevelName, "1");
     EXPECT_EQ(manager.currentMapName, "31");
     EXPECT_EQ(LevelManager::instance.Get(), &manager);
+}
+
+TEST_F(LevelManagerTest, ALevelTemplateSetsTheTrackTheRunnerAndTheirReferences) {
+    scene.WriteAsset("Stairs/placed", {{"objects", {{{"name", "PlacedStair"}, {"tag", "playerstair"}}}}});
+    nlohmann::json runner = {{"name", "Runner"},
+                             {"id", 4},
+                             {"components",
+                              {{{"type", "Rigidbody"}, {"fields", {{"constraints", "FreezeAll"}}}},
+                               {{"type", "BoxCollider"}},
+                               {{"type", "Player"},
+                                {"fields",
+                                 {{"objStair", {{"asset", "Stairs/placed"}}},
+                                  {"objMagnetController", {{"ref", 5}}},
+                                  {"fallSpeed", 5000}}}}}},
+                             {"children", {{{"name", "Magnet"}, {"id", 5}, {"active", false}}}}};
+    nlohmann::json level = {
+        {"name", "Level_31"},
+        {"components",
+         {{{"type", "Level"},
+           {"fields",
+            {{"player", {{"ref", 4}}},
+             {"target", {{"ref", 3}}},
+             {"duration", 5},
+             {"ways", {{{"ref", 20}}}},
+             {"points", {{{"ref", 10}}, {{"ref", 11}}}},
+             {"cameraPath", {{{"ref", 11}}}},
+             {"winFz", {{"ref", 30}}}}}}}},
+        {"children",
+         {{{"name", "Anchor"}, {"id", 3}, {"transform", {{"position", {0, 0.5, 0}}}}, {"children", {runner}}},
+          {{"name", "Way"},
+           {"id", 20},
+           {"components", {{{"type", "Way"}, {"fields", {{"listPoints", {{{"ref", 10}}, {{"ref", 11}}}}}}}}},
+           {"children",
+            {{{"name", "P0"}, {"id", 10}},
+             {{"name", "P1"}, {"id", 11}, {"transform", {{"position", {0, 0, 35}}}}}}}},
+          {{"name", "WinFz"}, {"id", 30}, {"active", false}}}}};
+    scene.WriteAsset("Levels/Level_31", {{"objects", {level}}});
+    CreateManager();
+    scene.Step();
+    ASSERT_TRUE(Level::instance);
+    Level& loaded = *Level::instance;
+    ASSERT_TRUE(loaded.player);
+    EXPECT_EQ(loaded.player->Owner().Name(), "Runner");
+    EXPECT_EQ(loaded.player->fallSpeed, 5000);
+    EXPECT_TRUE(loaded.player->objStair);
+    EXPECT_EQ(loaded.player->objMagnetController->Name(), "Magnet");
+    EXPECT_EQ(loaded.playerTransform.Get(), &loaded.player->GetTransform());
+    ASSERT_EQ(loaded.points.size(), 2u);
+    EXPECT_EQ(loaded.ways.size(), 1u);
+    EXPECT_EQ(loaded.ways[0]->listPoints[1], loaded.points[1]);
+    EXPECT_EQ(loaded.winFz->Name(), "WinFz");
+    EXPECT_FLOAT_EQ(loaded.stairStep, 1.5f);
+    EXPECT_EQ(loaded.stairCount, 10);
+    loaded.OnStartLevel();
+    scene.RunFor(5.1);
+    EXPECT_NEAR(loaded.target->Position().z, 35, 1e-3);
 }
 
 TEST_F(LevelManagerTest, AMissingMapFallsBackToPositionSixAndSavesIt) {
