@@ -16,6 +16,7 @@
 #include "engine/assets/TemplateReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/AnimatorController.h"
 #include "engine/render/Material.h"
 #include "engine/ui/RectTransform.h"
 
@@ -78,6 +79,14 @@ AssetDatabase::AssetDatabase(std::filesystem::path rootFolder, TypeRegistry& reg
                            FieldDecoder decoder(types, source, this);
                            std::string name = std::filesystem::path(path).filename().string();
                            return std::shared_ptr<void>(ReadMaterial(document, std::move(name), decoder));
+                       })});
+    kinds.emplace(typeid(AnimatorController),
+                  Kind{"animator controller", ".controller.json", json([this](auto& path, auto& source, auto& document) {
+                           auto controller = std::make_shared<AnimatorController>();
+                           controller->name = std::filesystem::path(path).filename().string();
+                           // A faulty field keeps its default; a document that is no object gives nothing.
+                           bool clean = ReadRecord(types, document, *controller, source, this);
+                           return clean || document.is_object() ? std::shared_ptr<void>(controller) : nullptr;
                        })});
     kinds.emplace(typeid(Sprite), Kind{"sprite", ".png", [](auto& path, auto& source, auto& bytes) {
                                            return std::shared_ptr<void>(ReadSprite(bytes, path, source));

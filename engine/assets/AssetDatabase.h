@@ -22,13 +22,14 @@ class TypeRegistry;
 /// Loads assets by path from the assets folder, one shared instance per path and kind. A path has no
 /// extension; each kind adds its own:
 ///
-/// | kind                               | file               |
-/// |------------------------------------|--------------------|
-/// | ObjectTemplate (scenes, templates) | `<path>.json`      |
-/// | Material                           | `<path>.mat.json`  |
-/// | Sprite (RGBA)                      | `<path>.png`       |
-/// | AudioClip (16-bit PCM, 1 or 2 ch.) | `<path>.wav`       |
-/// | nlohmann::json (a plain document)  | `<path>.json`      |
+/// | kind                               | file                     |
+/// |------------------------------------|--------------------------|
+/// | ObjectTemplate (scenes, templates) | `<path>.json`            |
+/// | Material                           | `<path>.mat.json`        |
+/// | AnimatorController                 | `<path>.controller.json` |
+/// | Sprite (RGBA)                      | `<path>.png`             |
+/// | AudioClip (16-bit PCM, 1 or 2 ch.) | `<path>.wav`             |
+/// | nlohmann::json (a plain document)  | `<path>.json`            |
 ///
 /// A path is refused, with an error line and as a missing asset, when it is empty or absolute,
 /// contains "..", an empty name between slashes, or characters other than letters, digits, "_",

@@ -53,23 +53,37 @@ std::optional<std::int64_t> TypeRegistry::FindEnumValue(std::type_index type, st
     return std::nullopt;
 }
 
-bool TypeRegistry::Deliver(Object& object, std::string_view method, const std::string& text) const {
-    // Collect first: a handler may add or remove components.
+namespace {
+
+// Calls `call` with each component of `object` whose type's `table` holds `name`, and that entry.
+template <class Table, class Call>
+bool Dispatch(const TypeRegistry& types, Object& object, Table TypeInfo::*table, std::string_view name, Call call) {
+    // Collect first: a call may add or remove components.
     std::vector<Ref<Component>> receivers;
-    std::vector<const std::function<void(Component&, const std::string&)>*> handlers;
+    std::vector<const typename Table::mapped_type*> entries;
     for (auto& c : object.Components()) {
         if (c->DestroyPending()) continue;
         Component& component = *c;
-        const TypeInfo* info = Find(typeid(component));
+        const TypeInfo* info = types.Find(typeid(component));
         if (!info) continue;
-        auto it = info->messages.find(method);
-        if (it == info->messages.end()) continue;
+        auto it = (info->*table).find(name);
+        if (it == (info->*table).end()) continue;
         receivers.emplace_back(c.get());
-        handlers.push_back(&it->second);
+        entries.push_back(&it->second);
     }
     for (std::size_t i = 0; i < receivers.size(); ++i)
-        if (receivers[i]) (*handlers[i])(*receivers[i], text);
+        if (receivers[i]) call(*entries[i], *receivers[i]);
     return !receivers.empty();
+}
+
+}  // namespace
+
+bool TypeRegistry::Deliver(Object& object, std::string_view method, const std::string& text) const {
+    return Dispatch(*this, object, &TypeInfo::messages, method, [&text](auto& fn, Component& c) { fn(c, text); });
+}
+
+bool TypeRegistry::CallHandler(Object& object, std::string_view handler) const {
+    return Dispatch(*this, object, &TypeInfo::handlers, handler, [](auto& fn, Component& c) { fn(c); });
 }
 
 }  // namespace engine

@@ -22,7 +22,8 @@ namespace engine {
 class Object;
 
 /// What the engine knows of one registered type: its name in files, its fields, and for components
-/// how to make one and the methods that native text messages may call by name. Records (plain
+/// how to make one, the methods that native text messages may call by name and the handlers (methods
+/// without arguments, such as button taps) that scene files may bind by name. Records (plain
 /// structs such as configuration tables) have fields only.
 struct TypeInfo {
     std::string name;
@@ -33,6 +34,7 @@ struct TypeInfo {
     void* (*instanceOf)(Component&) = nullptr;
     std::vector<FieldInfo> fields;
     std::map<std::string, std::function<void(Component&, const std::string&)>, std::less<>> messages;
+    std::map<std::string, std::function<void(Component&)>, std::less<>> handlers;
 
     bool IsComponent() const { return static_cast<bool>(create); }
     const FieldInfo* FindField(std::string_view fieldName) const;
@@ -88,6 +90,14 @@ public:
         return *this;
     }
 
+    /// A method without arguments that a scene file may bind by name (a button's click handler).
+    TypeBuilder& Handler(std::string name, void (T::*method)())
+        requires std::is_base_of_v<Component, T>
+    {
+        info.handlers[std::move(name)] = [method](Component& c) { (static_cast<T&>(c).*method)(); };
+        return *this;
+    }
+
 private:
     // Turns a decoded value into a setter that owns it.
     template <class Decoded, class Write>
@@ -134,6 +144,9 @@ public:
     /// Calls `method` with `text` on every component of `object` whose type declares it; false when
     /// none does.
     bool Deliver(Object& object, std::string_view method, const std::string& text) const;
+    /// Calls the handler named `handler` on every component of `object` whose type declares it; false
+    /// when none does.
+    bool CallHandler(Object& object, std::string_view handler) const;
 
 private:
     template <class T>

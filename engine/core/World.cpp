@@ -6,12 +6,16 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -33,7 +37,12 @@ World::World(WorldConfig config)
       tweens(std::make_unique<TweenManager>(*this)),
       scenes(std::make_unique<SceneManager>(*this)),
       eventSystem(std::make_unique<engine::EventSystem>(*this)),
-      audio(std::make_unique<AudioMixer>()) {}
+      audio(std::make_unique<AudioMixer>()) {
+    RegisterPhysicsTypes(types);
+    RegisterRenderTypes(types);
+    RegisterAudioTypes(types);
+    RegisterUiTypes(types);
+}
 
 World::~World() {
     // Handlers of the last objects still see a complete world.

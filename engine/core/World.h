@@ -111,7 +111,8 @@ public:
     std::vector<Object*> Objects() const;
     std::vector<Object*> RootObjects() const;
 
-    /// Component types known to scene files, templates and native messages.
+    /// Component types known to scene files, templates and native messages; the engine's own
+    /// components (physics, render, audio, UI) are registered by the constructor.
     TypeRegistry& Types() { return types; }
     engine::Scheduler& Scheduler() { return scheduler; }
     MessageQueue& Messages() { return messages; }

@@ -72,8 +72,9 @@ void SceneManager::ApplyPending() {
     Request request = std::move(*pending);
     pending.reset();
     world.ClearScene();
-    InstantiateAll(world, *request.objects, nullptr);
+    // The new scene is current while its objects wake.
     current = std::move(request.scene);
+    InstantiateAll(world, *request.objects, nullptr);
     // A listener may add or remove listeners.
     auto calls = listeners;
     for (auto& [id, listener] : calls) listener(current);

@@ -18,8 +18,9 @@ class World;
 /// loading. Scenes are object-tree files under the assets folder ("Scenes/<name>.json"); a scene not in
 /// the build list loads by name. A requested load takes effect at the start of the next frame
 /// (ApplyPending): every object not marked to survive scene loads is disabled and destroyed, then the
-/// new scene's objects are created, then the loaded listeners run. A request for a scene that cannot
-/// be read gives an error line and changes nothing; a later request replaces an earlier one.
+/// new scene's objects are created (Current() names the new scene while they wake), then the loaded
+/// listeners run. A request for a scene that cannot be read gives an error line and changes nothing;
+/// a later request replaces an earlier one.
 class SceneManager {
 public:
     using LoadedListener = std::function<void(const Scene&)>;

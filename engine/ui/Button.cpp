@@ -1,5 +1,11 @@
 #include "engine/ui/Button.h"
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+
 namespace engine {
 
 void Button::SetInteractable(bool value) {
@@ -9,8 +15,18 @@ void Button::SetInteractable(bool value) {
 
 bool Button::Click() {
     if (!interactable || !IsActiveAndEnabled()) return false;
+    // A copy: a handler may change the button.
+    std::vector<HandlerCall> calls = onClickHandlers;
+    for (const HandlerCall& call : calls)
+        if (!call.target || !GetWorld().Types().CallHandler(*call.target, call.handler))
+            Log::Error("{}: no click handler \"{}\" on its target", Owner().Name(), call.handler);
     onClick.Invoke();
     return true;
+}
+
+bool Button::RunsHandler(std::string_view handler) const {
+    return std::any_of(onClickHandlers.begin(), onClickHandlers.end(),
+                       [handler](const HandlerCall& call) { return call.handler == handler; });
 }
 
 void Button::OnPointerDown(const PointerEvent&) { pressed = interactable; }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Listeners.h"
+#include "engine/ui/HandlerCall.h"
 #include "engine/ui/PointerHandler.h"
 
 namespace engine {
@@ -11,6 +15,8 @@ namespace engine {
 /// Subclasses may extend the pointer hooks (a pressed scale, a sound) and call these.
 class Button : public Component, public PointerHandler {
 public:
+    /// Called on each click, in the order given, before the listeners; set in scene files.
+    std::vector<HandlerCall> onClickHandlers;
     /// Called on each click, in the order added.
     Listeners<> onClick;
 
@@ -23,6 +29,8 @@ public:
     /// A scripted tap: the click listeners run if the button is active, enabled and interactable.
     /// Returns whether they ran.
     bool Click();
+    /// One of onClickHandlers names `handler` (scenario files find buttons by their handler).
+    bool RunsHandler(std::string_view handler) const;
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;

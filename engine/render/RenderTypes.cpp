@@ -1,0 +1,61 @@
+#include "engine/render/RenderTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+
+namespace engine {
+
+namespace {
+
+void RegisterControllerRecords(TypeRegistry& types) {
+    using C = AnimatorController;
+    types.RegisterRecord<C::Parameter>("AnimatorParameter")
+        .Field("name", &C::Parameter::name)
+        .Field("defaultValue", &C::Parameter::defaultValue);
+    types.RegisterRecord<C::Condition>("AnimatorCondition")
+        .Field("parameter", &C::Condition::parameter)
+        .Field("value", &C::Condition::value);
+    types.RegisterRecord<C::State>("AnimatorState")
+        .Field("name", &C::State::name)
+        .Field("clip", &C::State::clip)
+        .Field("conditions", &C::State::conditions);
+    types.RegisterRecord<C>("AnimatorController")
+        .Field("name", &C::name)
+        .Field("parameters", &C::parameters)
+        .Field("states", &C::states);
+}
+
+}  // namespace
+
+void RegisterRenderTypes(TypeRegistry& types) {
+    RegisterControllerRecords(types);
+    types.RegisterEnum<Camera::ClearFlags>(
+        {{"Skybox", Camera::ClearFlags::Skybox}, {"SolidColor", Camera::ClearFlags::SolidColor}});
+    types.Register<Camera>("Camera")
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("clearFlags", &Camera::clearFlags)
+        .Field("clearColor", &Camera::clearColor);
+
+    using Mesh = MeshRenderer::MeshKind;
+    types.RegisterEnum<Mesh>({{"Box", Mesh::Box},
+                              {"Cylinder", Mesh::Cylinder},
+                              {"Sphere", Mesh::Sphere},
+                              {"Quad", Mesh::Quad},
+                              {"Model", Mesh::Model}});
+    // sharedMaterial sets the first of sharedMaterials; a file gives one or the other.
+    types.Register<MeshRenderer>("MeshRenderer")
+        .Field("mesh", &MeshRenderer::mesh)
+        .Field("model", &MeshRenderer::model)
+        .Property("sharedMaterial", &MeshRenderer::SharedMaterial, &MeshRenderer::SetSharedMaterial)
+        .Field("sharedMaterials", &MeshRenderer::sharedMaterials);
+
+    types.Register<Animator>("Animator").Property("controller", &Animator::Controller, &Animator::SetController);
+    types.Register<RenderSettings>("RenderSettings").Field("skybox", &RenderSettings::skybox);
+}
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+
+class TypeRegistry;
+
+/// Canvas, MeshGraphic, Image, Text and Button with the fields scene and template files set.
+void RegisterUiTypes(TypeRegistry& types);
+
+}  // namespace engine

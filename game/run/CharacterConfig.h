@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+/// Carried by every skin model.
+class CharacterConfig : public engine::Component {
+public:
+    /// Height above the end step at which the runner comes to rest.
+    float winOffsetPositionY = defaultWinOffsetPositionY;
+
+    static constexpr float defaultWinOffsetPositionY = 1.5f;
+};
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+
+namespace game {
+
+/// A stepped countdown on the game clock that empties a fill image and calls back once at the end.
+/// At most one step of timeStep seconds runs per frame, the first on the frame after the start.
+class CountDownProcessing : public engine::Component {
+public:
+    /// Its fill amount shows the remaining fraction.
+    engine::Ref<engine::Image> imgValue;
+    bool countingDown = false;
+    /// Total seconds, extensions included.
+    float allTime = 0;
+    /// Remaining seconds.
+    float currentTime = 0;
+    float timeStep = 0.05f;
+    /// Game-clock time of the next step.
+    float nextTime = 0;
+    /// Called once when the countdown ends, then cleared.
+    std::function<void()> onCompletion;
+    /// Shown while the countdown runs; the first child's object.
+    engine::Ref<engine::Object> bg;
+
+    void Start() override;
+    void Update() override;
+
+    /// Starts the countdown, or lengthens a running one by `t` (total and remaining).
+    void StartCountDown(float t);
+    void IncreaseTime(float t);
+    void PauseCountDown() { countingDown = false; }
+    bool IsCountingDown() const { return countingDown; }
+    void CountDown();
+
+private:
+    void TakeFirstChildAsBackground();
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "game/run/EndStair.h"
+
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/physics/BoxCollider.h"
+
+namespace game {
+
+void EndStair::Start() {
+    if (!isMax) return;
+    auto boxes = Owner().GetComponents<engine::BoxCollider>();
+    if (boxes.size() >= 2) boxes[1]->size = {1, 50, 1};
+}
+
+void EndStair::SetValue(int targetValue) {
+    value = targetValue;
+    std::string label = "x" + std::to_string(value);
+    if (textValue) textValue->text = label;
+    if (textValue2) textValue2->text = label;
+}
+
+}  // namespace game

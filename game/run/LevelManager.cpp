@@ -1,0 +1,138 @@
+#include "game/run/LevelManager.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cstdint>
+#include <exception>
+#include <string>
+
+#include "channel/SDKManager.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/LocalDate.h"
+#include "game/progress/GameData.h"
+#include "game/progress/PopupDailyReward.h"
+#include "game/run/Level.h"
+#include "services/ZS_FirebaseEventManager.h"
+#include "services/ZS_GameService.h"
+
+namespace game {
+
+namespace {
+
+/// The shown level number as an integer; 0 for text that is not one.
+int ReadInteger(const std::string& text) {
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+}  // namespace
+
+void LevelManager::Awake() {
+    instance = this;
+    SetupLevel();
+}
+
+void LevelManager::Start() {
+    Invoke("LogEventLoadLevel", 0.5f, [this] { LogEventLoadLevel(); });
+    CheckRateShow();
+    if (ReadInteger(currentLevelName) > 3) CheckDaily();
+    channel::SDKManager::Instance(GetWorld()).ShowBanner("0");
+}
+
+void LevelManager::SetupLevel() {
+    if (isMapGenerating) return;
+    int p = GameData::level();
+    if (TryLoadPosition(p)) return;
+    engine::Log::Error("LevelManager: level position {} cannot be loaded; playing position {}", p,
+                       fallbackLevel);
+    GameData::level(fallbackLevel);
+    p = GameData::level();
+    if (!TryLoadPosition(p))
+        engine::Log::Error("LevelManager: the fallback position {} cannot be loaded either", p);
+}
+
+bool LevelManager::TryLoadPosition(int p) {
+    if (p < 1) return false;
+    auto index = static_cast<std::size_t>(p - 1);
+    if (index >= sortLevelConfig.size() || index >= sortLevelsStairStepConfig.size()) return false;
+    currentLevelStairStep = sortLevelsStairStepConfig[index];
+    return LoadMap(sortLevelConfig[index]);
+}
+
+bool LevelManager::LoadMap(const std::string& level) {
+    std::string path = LEVEL_PATH + level;
+    auto source = GetWorld().Assets().Load<const engine::ObjectTemplate>(path);
+    if (!source || source->Nodes().empty()) {
+        engine::Log::Error("LevelManager: no level at {}", path);
+        return false;
+    }
+    engine::Object& created = GetWorld().Instantiate(*source);
+    if (auto* component = created.GetComponent<Level>()) component->stairStep = currentLevelStairStep;
+    currentMapName = level;
+    currentLevelName = std::to_string(GameData::levelText());
+    return true;
+}
+
+void LevelManager::CheckRateShow() {
+    if (currentLevelName == std::to_string(showRateLevel) && !GameData::rateShowed() && !GameData::rateted())
+        GameData::rateShowed(true);
+}
+
+void LevelManager::CheckDaily() {
+    if (GameData::dayCount() > 6) return;
+    std::string today = GetTodayString();
+    if (today == GameData::lastDate()) return;
+    GameData::lastDate(today);
+    if (objPopupDaily) objPopupDaily->SetActive(true);
+    channel::SDKManager::Instance(GetWorld()).ShowBigNative();
+    GameData::lastDayLevel(ReadInteger(currentLevelName) - 1);
+}
+
+std::string LevelManager::GetTodayString() {
+    engine::LocalDate today = engine::LocalDate::Today();
+    return fmt::format("{}{}{}", today.year, today.month, today.day);
+}
+
+void LevelManager::LogLevelPerDay(int currentLevel) {
+    try {
+        std::int64_t n = std::int64_t{currentLevel} - GameData::lastDayLevel();
+        if (n < 1 || n > 99 || n % 5 != 0) return;
+        if (auto events = services::ZS_GameService::Events())
+            events->LogEvent("completed_level_perday_" + std::to_string(n), "current_level", currentLevelName,
+                             "current_map", currentMapName);
+    } catch (const std::exception&) {
+        // The per-day report is best effort; a failure must not disturb the level change.
+    }
+}
+
+void LevelManager::LogEventButton(const std::string& eventName) {
+    if (auto events = services::ZS_GameService::Events()) events->LogEvent(eventName);
+}
+
+void LevelManager::LogEventStartLevel() {
+    if (auto events = services::ZS_GameService::Events())
+        events->LogEvent("level_start", "level_name", currentLevelName, "map_name", currentMapName);
+}
+
+void LevelManager::LogEventLoadLevel() {
+    if (auto events = services::ZS_GameService::Events())
+        events->LogEvent("level_load", "level_name", currentLevelName, "map_name", currentMapName);
+}
+
+void LevelManager::ChangeConfigs(std::vector<std::string> levelConfig,
+                                 std::vector<float> levelsStairStepConfig) {
+    sortLevelConfig = std::move(levelConfig);
+    sortLevelsStairStepConfig = std::move(levelsStairStepConfig);
+}
+
+void LevelManager::ChangeDailyCoinRewards(std::vector<int> coinRewards) {
+    if (!objPopupDaily) return;
+    if (auto* popup = objPopupDaily->GetComponent<PopupDailyReward>()) popup->SetListCoinReward(std::move(coinRewards));
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <vector>
+
+namespace game {
+
+/// The colour sets of the levels: set k is element k of each list.
+struct MapColorScriptable {
+    std::vector<glm::vec4> listWallColors;
+    std::vector<glm::vec4> listLandMainColor;
+    std::vector<glm::vec4> listLandHighlightColor;
+    std::vector<glm::vec4> listLandRimColor;
+};
+
+}  // namespace game

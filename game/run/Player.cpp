@@ -1,0 +1,297 @@
+#include "game/run/Player.h"
+
+#include <string>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/RigidbodyConstraints.h"
+#include "engine/tween/TweenManager.h"
+#include "game/progress/GameData.h"
+#include "game/run/CharacterConfig.h"
+#include "game/run/Const.h"
+#include "game/run/EndStair.h"
+#include "game/run/Level.h"
+#include "game/run/LevelManager.h"
+#include "game/run/PowerTimer.h"
+#include "game/run/RunSounds.h"
+#include "game/run/Tag.h"
+#include "game/screens/ManagerUI.h"
+#include "game/screens/ScaleAnimation.h"
+#include "services/ZS_FirebaseEventManager.h"
+#include "services/ZS_GameService.h"
+
+namespace game {
+
+namespace {
+
+constexpr float fallDelay = 0.1f;
+constexpr float stairLifetime = 1.0f;
+constexpr float jumpBackDelay = 0.4f;
+constexpr float winHopHeight = 1.0f;
+constexpr float winHopSeconds = 0.5f;
+
+}  // namespace
+
+void Player::Awake() {
+    rigidbody = GetComponent<engine::Rigidbody>();
+    initialLocalPosition = GetTransform().LocalPosition();
+}
+
+void Player::Start() {
+    level = Level::instance;
+    managerUI = ManagerUI::instance;
+}
+
+void Player::FixedUpdate() {
+    UpdateVelocity();
+}
+
+void Player::LateUpdate() {
+    engine::Transform& t = GetTransform();
+    t.SetLocalPosition(t.LocalPosition() + velocity * GetWorld().GetTime().Delta());
+}
+
+float Player::Now() const {
+    // Inside a physics step the game clock is the step's own time, so that stair cadences come out
+    // in whole steps.
+    const engine::Time& time = GetWorld().GetTime();
+    return static_cast<float>(time.inFixedStep ? time.fixedTime : time.time);
+}
+
+void Player::SetAnimatorBool(const char* name, bool value) {
+    if (animator) animator->SetBool(name, value);
+}
+
+void Player::ChangeSkinCharacter(int skinId) {
+    if (animator) GetWorld().Destroy(animator->Owner());
+    animator = nullptr;
+    auto& assets = GetWorld().Assets();
+    auto skin = assets.Load<const engine::ObjectTemplate>(skinPath + std::to_string(skinId));
+    if (!skin || skin->Nodes().empty())
+        skin = assets.Load<const engine::ObjectTemplate>(std::string(skinPath) + "1");
+    if (!skin || skin->Nodes().empty()) {
+        engine::Log::Error("Player: no skin model for skin {} and none for skin 1", skinId);
+        return;
+    }
+    engine::Object& model = GetWorld().Instantiate(*skin, &GetTransform());
+    model.GetTransform().SetAsFirstSibling();
+    animator = model.GetComponentInChildren<engine::Animator>();
+}
+
+void Player::OnStart() {
+    if (isStarted) return;
+    SetAnimatorBool(Const::animationParamNameIsStart, true);
+    isStarted = true;
+}
+
+void Player::UpdateVelocity() {
+    if (GetWorld().Input().PointerHeld()) OnJump();
+    if (Now() > nextTimeFall) OnFall();
+}
+
+void Player::OnJump() {
+    if (!jumpable || !level || !level->isLevelStart || level->isLevelEnd || !level->HasStair()) return;
+    if (velocity == glm::vec3(0) && rigidbody)
+        rigidbody->constraints ^= engine::RigidbodyConstraints::FreezePositionY;
+    GetWorld().Tweens().Kill(GetTransform());
+    CancelInvoke();
+    ContinueMove();
+    nextTimeFall = Now() + fallDelay;
+    velocity = glm::vec3(0, static_cast<float>(jumpSpeed), 0);
+    SpawnStair();
+    SetAnimatorBool(Const::animationParamNameIsFall, false);
+}
+
+void Player::SpawnStair() {
+    float now = Now();
+    if (now < nextTimeStair) return;
+    if (objStair) {
+        engine::Transform& t = GetTransform();
+        engine::Object& stair = GetWorld().Instantiate(*objStair, nullptr, t.Position(), t.Rotation());
+        GetWorld().Destroy(stair, stairLifetime);
+    }
+    if (level) level->ReduceStairCount();
+    nextTimeStair = now + stairTimeStep;
+}
+
+void Player::OnFall() {
+    if (velocity.y == 0) return;
+    if (velocity.y > 0) {
+        // Undo a sideways shift a wall knock-back left behind.
+        engine::Transform& t = GetTransform();
+        glm::vec3 local = t.LocalPosition();
+        if (local.x != initialLocalPosition.x)
+            GetWorld().Tweens().MoveLocalX(t, initialLocalPosition.x, knockBackTime);
+        if (local.z != initialLocalPosition.z)
+            GetWorld().Tweens().MoveLocalZ(t, initialLocalPosition.z, knockBackTime);
+    }
+    velocity = glm::vec3(0, -static_cast<float>(fallSpeed), 0);
+    SetAnimatorBool(Const::animationParamNameIsFall, true);
+}
+
+void Player::ContinueMove() {
+    if (!level || level->isLevelEnd) return;
+    if (engine::Transform* anchor = GetTransform().Parent()) GetWorld().Tweens().Play(*anchor);
+}
+
+void Player::EnableJump() {
+    jumpable = true;
+}
+
+void Player::OnCollisionEnter(const engine::Collision& collision) {
+    if (!collision.CompareTag(Tag::land)) return;
+    Land();
+}
+
+void Player::Land() {
+    if (Now() > lastTimeWall) GetWorld().Tweens().Kill(GetTransform());
+    if (velocity != glm::vec3(0) && rigidbody)
+        rigidbody->constraints |= engine::RigidbodyConstraints::FreezePositionY;
+    velocity = glm::vec3(0);
+    SetAnimatorBool(Const::animationParamNameIsFall, false);
+}
+
+bool Player::CanRestOnEnd() const {
+    return velocity.y <= 0 || level->stairCount <= 0;
+}
+
+void Player::OnTriggerEnter(engine::Collider& other) {
+    if (!level || level->isLevelEnd) return;
+    engine::Object& volume = other.Owner();
+    if (volume.CompareTag(Tag::end)) {
+        auto* step = volume.GetComponent<EndStair>();
+        if (CanRestOnEnd() || (step && step->isMax)) {
+            OnEndPosition(volume.GetTransform());
+            return;
+        }
+    }
+    if (volume.CompareTag(Tag::maxspeed)) GetWorld().SetTimeScale(2);
+    OnItemTrigger(other);
+    if (volume.CompareTag(Tag::wall)) OnWallTrigger();
+    if (volume.CompareTag(Tag::gravityPoint)) {
+        velocity = glm::vec3(0, -static_cast<float>(fallSpeed), 0);
+        OnFall();
+    }
+}
+
+void Player::OnTriggerStay(engine::Collider& other) {
+    if (!level || level->isLevelEnd) return;
+    if (other.Owner().CompareTag(Tag::end) && CanRestOnEnd()) OnEndPosition(other.Owner().GetTransform());
+}
+
+void Player::OnItemTrigger(engine::Collider& other) {
+    engine::Object& item = other.Owner();
+    engine::Ref<Player> self(this);
+    ManagerUI* ui = managerUI.Get();
+    auto startTimer = [&](PowerTimer* timer, std::function<void()> end, float duration) {
+        RunSounds::Play(RunSounds::powerUp);
+        if (!timer) return;
+        timer->Owner().SetActive(true);
+        timer->onCompletion = std::move(end);
+        timer->StartPower(duration);
+    };
+    if (item.CompareTag(Tag::stair)) {
+        if (level) level->IncreaseStair();
+    } else if (item.CompareTag(Tag::coin)) {
+        if (level) level->IncreaseCoin();
+    } else if (item.CompareTag(Tag::magnet)) {
+        if (objMagnetController) objMagnetController->SetActive(true);
+        PowerTimer* timer = ui ? ui->powerTimerMagnet.Get() : nullptr;
+        startTimer(
+            timer,
+            [self, timer = engine::Ref<PowerTimer>(timer)] {
+                if (self && self->objMagnetController) self->objMagnetController->SetActive(false);
+                if (timer) timer->Owner().SetActive(false);
+            },
+            GameData::magnetDuration());
+    } else if (item.CompareTag(Tag::x2)) {
+        if (ui) ui->isX2Coin = true;
+        PowerTimer* timer = ui ? ui->powerTimerX2.Get() : nullptr;
+        startTimer(
+            timer,
+            [ui = managerUI, timer = engine::Ref<PowerTimer>(timer)] {
+                if (ui) ui->isX2Coin = false;
+                if (timer) timer->Owner().SetActive(false);
+            },
+            GameData::x2Duration());
+    } else if (item.CompareTag(Tag::through)) {
+        isThrough = true;
+        if (ui && ui->animationShieldEffect) ui->animationShieldEffect->Owner().SetActive(true);
+        PowerTimer* timer = ui ? ui->powerTimerThrough.Get() : nullptr;
+        startTimer(
+            timer,
+            [self, ui = managerUI, timer = engine::Ref<PowerTimer>(timer)] {
+                if (self) self->isThrough = false;
+                if (timer) timer->Owner().SetActive(false);
+                if (ui && ui->animationShieldEffect) ui->animationShieldEffect->DoAnimation(false);
+            },
+            GameData::throughDuration());
+    } else {
+        return;
+    }
+    GetWorld().Destroy(item);
+}
+
+void Player::OnWallTrigger() {
+    if (isThrough) return;
+    if (level) level->ReduceStair();
+    SetAnimatorBool(Const::animationParamNameIsFall, false);
+    engine::Transform& t = GetTransform();
+    glm::vec3 knock = t.Position() - 2.0f * t.Forward() + 2.0f * t.Up();
+    glm::vec3 home{initialLocalPosition.x, t.LocalPosition().y, initialLocalPosition.z};
+    jumpable = false;
+    CancelInvoke("EnableJump");
+    Invoke("EnableJump", jumpBackDelay, [this] { EnableJump(); });
+    CancelInvoke("ContinueMove");
+    auto& tweens = GetWorld().Tweens();
+    if (engine::Transform* anchor = t.Parent()) tweens.Pause(*anchor);
+    tweens.Move(t, knock, knockBackTime).OnComplete([self = engine::Ref<Player>(this), home] {
+        if (!self || !self->level || self->level->isLevelEnd) return;
+        Player& p = *self;
+        p.jumpable = true;
+        p.Invoke("ContinueMove", knockBackTime / 2, [&p] { p.ContinueMove(); });
+        p.SetAnimatorBool(Const::animationParamNameIsFall, true);
+        p.GetWorld().Tweens().MoveLocal(p.GetTransform(), home, knockBackTime).OnComplete([self] {
+            if (self && self->level && !self->level->isLevelEnd)
+                self->velocity = glm::vec3(0, -static_cast<float>(self->fallSpeed), 0);
+        });
+    });
+}
+
+void Player::OnEndPosition(engine::Transform& other) {
+    GetWorld().SetTimeScale(1);
+    ManagerUI* ui = managerUI.Get();
+    if (auto* step = other.Owner().GetComponent<EndStair>(); step && ui) {
+        ui->levelCoin = ui->levelCoin * step->value;
+        ui->IncreaseCoin(ui->levelCoin, true);
+        std::string map = LevelManager::instance ? LevelManager::instance->currentMapName : "";
+        if (auto events = services::ZS_GameService::Events())
+            events->LogEvent("completed_map_" + map, "level_coin", ui->GetLevelCoinEventValue(),
+                             "stair_value", step->value);
+    }
+    if (ui) ui->OnWin();
+    engine::Transform& t = GetTransform();
+    auto& tweens = GetWorld().Tweens();
+    if (engine::Transform* anchor = t.Parent()) tweens.Pause(*anchor);
+    velocity = glm::vec3(0);
+    float offset = CharacterConfig::defaultWinOffsetPositionY;
+    if (auto* config = Owner().GetComponentInChildren<CharacterConfig>())
+        offset = config->winOffsetPositionY;
+    else
+        engine::Log::Error(
+            "Player: the skin model carries no CharacterConfig; resting at the default height");
+    glm::vec3 at = other.Position();
+    glm::vec3 goal{at.x, at.y + offset, at.z};
+    SetAnimatorBool(Const::animationParamNameIsFall, true);
+    tweens.Pause(t);
+    tweens.Jump(t, goal, winHopHeight, 1, winHopSeconds).OnComplete([self = engine::Ref<Player>(this)] {
+        if (self) self->SetAnimatorBool(Const::animationParamNameIsWin, true);
+    });
+    if (level) {
+        level->OnEndLevel();
+        level->isLevelEnd = true;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#include "game/run/RotateCube.h"
+
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+namespace game {
+
+void RotateCube::Update() {
+    GetTransform().Rotate({0, rotateSpeed * GetWorld().GetTime().Delta(), 0}, engine::Space::Self);
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+/// Spins its object about its own up axis.
+class RotateCube : public engine::Component {
+public:
+    /// Degrees per second.
+    float rotateSpeed = 10;
+
+    void Update() override;
+};
+
+}  // namespace game

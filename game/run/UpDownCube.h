@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+/// Bobs its object up and down along local y, from where it starts to moveSpaceY higher.
+class UpDownCube : public engine::Component {
+public:
+    /// Seconds of one sweep.
+    float timeMoving = 5;
+    float moveSpaceY = 5;
+    /// The far end of the sweep.
+    float targetPositionY = 0;
+
+    void Start() override;
+};
+
+}  // namespace game

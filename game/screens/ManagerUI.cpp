@@ -1,0 +1,290 @@
+#include "game/screens/ManagerUI.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "channel/PerchInterface.h"
+#include "channel/SDKManager.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/progress/GameData.h"
+#include "game/run/LevelManager.h"
+#include "game/screens/LevelCoinBand.h"
+#include "game/screens/SoundManager.h"
+#include "game/screens/UiPlacement.h"
+#include "game/screens/UpgradeStep.h"
+
+namespace game {
+
+namespace {
+
+constexpr int winSound = 7;
+
+void SetText(const engine::Ref<engine::Text>& label, std::string value) {
+    if (label) label->text = std::move(value);
+}
+
+void SetActive(const engine::Ref<engine::Object>& object, bool value) {
+    if (object) object->SetActive(value);
+}
+
+bool ReadsAsNumber(const std::string& text, int number) {
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && value == number;
+}
+
+}  // namespace
+
+void ManagerUI::Awake() { instance = this; }
+
+void ManagerUI::Start() {
+    levelManager = LevelManager::instance;
+    currentCoin = GameData::coin();
+    UpdateCoinText(currentCoin);
+    UpdateTextDuration();
+    SwitchSkyMaterial(GameData::usedBackgroundId());
+    LoadLevelText();
+    RefreshSound();
+    // The sound manager outlives the scene; each new HUD needs its click sounds again.
+    if (SoundManager::instance) SoundManager::instance->AddSoundForButtons(GetTransform());
+}
+
+void ManagerUI::IncreaseCoin() { ShowFlyCoin(); }
+
+void ManagerUI::IncreaseCoin(int coin, bool useLaunchCoin) {
+    if (coin == 0) return;
+    int balance = GameData::coin();
+    if (coin < 0 && balance <= 0) return;
+    GameData::coin(balance + coin);
+    currentCoin = balance + coin;
+    if (useLaunchCoin)
+        StartRoutine(LaunchCoin(balance, balance + coin));
+    else
+        UpdateCoinText(GameData::coin());
+}
+
+bool ManagerUI::IsEnoughCoinToBuy(int coinCondition, bool useLaunchCoin) {
+    if (GameData::coin() < coinCondition) return false;
+    IncreaseCoin(-coinCondition, useLaunchCoin);
+    return true;
+}
+
+void ManagerUI::OnShowCoinReward(int coin) {
+    SetText(txtCoinReward, std::to_string(coin));
+    IncreaseCoin(coin, true);
+}
+
+engine::Routine ManagerUI::LaunchCoin(int start, int target, std::function<void()> onComplete) {
+    // In double, so that a small step still moves a large balance.
+    double step = std::abs(double(start) - double(target)) / 20.0;
+    double value = start;
+    if (start > target) {
+        while (value > target) {
+            value -= step;
+            UpdateCoinText(int(value));
+            co_await engine::WaitForSeconds{0.05};
+        }
+    } else {
+        while (value < target) {
+            value += step;
+            UpdateCoinText(int(value));
+            co_await engine::WaitForSeconds{0.05};
+        }
+    }
+    UpdateCoinText(target);
+    if (onComplete) onComplete();
+    co_await engine::NextFrame{};
+}
+
+void ManagerUI::ShowFlyCoin() {
+    if (!coinImageTemplate) return;
+    engine::Object& coin = GetWorld().Instantiate(*coinImageTemplate, &GetTransform());
+    engine::Transform& t = coin.GetTransform();
+    if (floatingTextSpawner) PlaceAtUiWorldPoint(t, UiWorldPoint(*floatingTextSpawner));
+    glm::vec3 from = UiWorldPoint(t);
+    glm::vec3 to = flyCoinTargetPosition ? UiWorldPoint(*flyCoinTargetPosition) : from;
+    engine::Ref<ManagerUI> self(this);
+    engine::Ref<engine::Object> flying(coin);
+    // The setter runs only while the coin lives.
+    GetWorld()
+        .Tweens()
+        .Float(
+            t, [] { return 0.0f; }, [&t, from, to](float k) { PlaceAtUiWorldPoint(t, glm::mix(from, to, k)); }, 1.0f,
+            1.0f)
+        .OnComplete([self, flying] {
+            if (self) {
+                int gain = self->isX2Coin ? 2 : 1;
+                self->currentCoin += gain;
+                self->levelCoin += gain;
+                self->UpdateCoinText(self->currentCoin);
+            }
+            if (flying) flying->GetWorld().Destroy(*flying);
+        });
+}
+
+void ManagerUI::ShowFloatingText(int value) { SpawnFloatingText("+ " + std::to_string(value), false); }
+
+void ManagerUI::ShowRedFloatingText(int value) { SpawnFloatingText("- " + std::to_string(value), true); }
+
+void ManagerUI::SpawnFloatingText(const std::string& text, bool red) {
+    if (!floatingTextTemplate) return;
+    engine::Object& label = GetWorld().Instantiate(*floatingTextTemplate, &GetTransform());
+    if (floatingTextSpawner) PlaceAtUiWorldPoint(label.GetTransform(), UiWorldPoint(*floatingTextSpawner));
+    auto* caption = label.GetComponentInChildren<engine::Text>();
+    if (!caption) return;
+    caption->text = text;
+    if (red) caption->SetColor({1, 0, 0, 1});
+}
+
+std::string ManagerUI::GetLevelCoinEventValue() const { return LevelCoinBand(levelCoin); }
+
+void ManagerUI::UpdateTextStair(int count) { SetText(textStairCount, "x" + std::to_string(count)); }
+
+void ManagerUI::UpdateCoinText(int coin) { SetText(textCoinCount, std::to_string(coin < 0 ? 0 : coin)); }
+
+void ManagerUI::RefreshCoin() { UpdateCoinText(GameData::coin()); }
+
+void ManagerUI::UpdateCoinTotal() { UpdateCoinText(currentCoin); }
+
+void ManagerUI::SaveCoinData() { GameData::coin(currentCoin); }
+
+void ManagerUI::ChangeTextUpgradePrice(int price) {
+    upgradePrice = price;
+    for (auto* text : {&textPriceMagnet, &textPriceX2, &textPriceThrough}) SetText(*text, std::to_string(price));
+    engine::Log::Info("ChangeTextUpgradePrice");
+}
+
+void ManagerUI::SwitchSkyMaterial(int skyId) {
+    if (skyId < 1 || skyId > int(skyMaterials.size())) return;
+    if (auto* settings = engine::RenderSettings::Of(GetWorld())) settings->skybox = skyMaterials[std::size_t(skyId - 1)];
+}
+
+void ManagerUI::UpdateTextDuration() {
+    SetText(textCurrentDurationMagnet, fmt::format("{:.1f}s", GameData::magnetDuration()));
+    SetText(textCurrentDurationX2, fmt::format("{:.1f}s", GameData::x2Duration()));
+    SetText(textCurrentDurationThrough, fmt::format("{:.1f}s", GameData::throughDuration()));
+}
+
+void ManagerUI::UpgradeDuration(float (*get)(), void (*set)(float), float step) {
+    if (IsEnoughCoinToBuy(upgradePrice, true)) set(AddUpgradeStep(get(), step));
+}
+
+void ManagerUI::OnUpgradeMagnet() { UpgradeDuration(GameData::magnetDuration, GameData::magnetDuration, secondUpgradeStep); }
+
+void ManagerUI::OnUpgradeX2() { UpgradeDuration(GameData::x2Duration, GameData::x2Duration, secondUpgradeStep); }
+
+void ManagerUI::OnUpgradeThrough() {
+    UpgradeDuration(GameData::throughDuration, GameData::throughDuration, secondUpgradeStep_through);
+}
+
+void ManagerUI::EnableX2Coin() { isX2Coin = true; }
+
+void ManagerUI::DisableX2Coin() { isX2Coin = false; }
+
+void ManagerUI::LoadLevelText() {
+    if (LevelManager::instance) SetText(textLevel, "关卡 " + LevelManager::instance->currentLevelName);
+}
+
+void ManagerUI::RefreshSound() {
+    if (imageButtonSound) imageButtonSound->SetSprite(GameData::soundOn() ? imgSoundOn : imgSoundOff);
+}
+
+void ManagerUI::OnSoundTapped() {
+    bool wasOn = GameData::soundOn();
+    GameData::soundOn(!wasOn);
+    RefreshSound();
+    if (levelManager) levelManager->LogEventButton(wasOn ? "button_sound_off" : "button_sound_on");
+}
+
+void ManagerUI::ShowLevelText(bool show) { SetActive(levelText, show); }
+
+void ManagerUI::OnWin() {
+    SetActive(popupWin, true);
+    SetText(txtLevelCoin, "+" + std::to_string(levelCoin));
+    if (SoundManager::instance) SoundManager::instance->PlaySound(winSound);
+    ShowLevelText(false);
+    StartRoutine(WaitShowAds());
+}
+
+void ManagerUI::OnLose() {
+    SetActive(objTopButtonReplay, false);
+    SetActive(popupLose, true);
+    GameData::coin(currentCoin);
+    ShowLevelText(false);
+    StartRoutine(WaitShowAds());
+}
+
+engine::Routine ManagerUI::WaitShowAds() {
+    channel::SDKManager::Instance(GetWorld()).HidenBanner();
+    co_await engine::WaitForSeconds{0.8};
+    channel::SDKManager::Instance(GetWorld()).ShowInters();
+    co_await engine::WaitForSeconds{2.0};
+    channel::SDKManager::Instance(GetWorld()).ShowBigNative();
+}
+
+void ManagerUI::AdvanceLevel() {
+    GameData::level(GameData::level() + 1);
+    int shown = GameData::levelText();
+    GameData::levelText(shown + 1);
+    if (levelManager) levelManager->LogLevelPerDay(shown);
+}
+
+void ManagerUI::ReloadScene() { GetWorld().Scenes().ReloadScene(); }
+
+void ManagerUI::OnNextLevelTapped() {
+    AdvanceLevel();
+    channel::SDKManager::Instance(GetWorld()).HideBigNative();
+    ShowLevelText(true);
+    if (LevelManager::instance && ReadsAsNumber(LevelManager::instance->currentLevelName, 3))
+        SetActive(objPopupDaily, true);
+    ReloadScene();
+}
+
+void ManagerUI::OnReplay() {
+    ShowLevelText(true);
+    channel::SDKManager::Instance(GetWorld()).HideBigNative();
+    ReloadScene();
+}
+
+void ManagerUI::ShowRewardVideo(void (ManagerUI::*handler)(const std::string&)) {
+    engine::Ref<ManagerUI> self(this);
+    channel::PerchInterface::Instance().OnRewardVideo = [self, handler](const std::string& code) {
+        if (self) (self.Get()->*handler)(code);
+    };
+    channel::SDKManager::Instance(GetWorld()).ShowReward();
+}
+
+void ManagerUI::OnSkipTapped() {
+    ShowLevelText(true);
+    ShowRewardVideo(&ManagerUI::OnSkipVideo);
+}
+
+void ManagerUI::OnSkipVideo(const std::string& code) {
+    if (code != "1") return;
+    AdvanceLevel();
+    channel::SDKManager::Instance(GetWorld()).HideBigNative();
+    ReloadScene();
+}
+
+void ManagerUI::OnGetX3Tapped() { ShowRewardVideo(&ManagerUI::OnX3Video); }
+
+void ManagerUI::OnX3Video(const std::string& code) {
+    if (code != "1") return;
+    levelCoin *= 3;
+    SetText(txtLevelCoin, std::to_string(levelCoin));
+    OnShowCoinReward(levelCoin);
+}
+
+}  // namespace game

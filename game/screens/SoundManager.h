@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Listeners.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+class Button;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+/// Plays the game's effects by index (0 click, 1 coin, 2 power-up, 3 stair placed, 4 level lost,
+/// 5 stair block, 6 stairs lost at a wall, 7 level won), keeps the music source, applies the saved
+/// sound switches and gives the HUD's buttons their click sound. The first one created survives
+/// scene loads; later copies remove themselves.
+class SoundManager : public engine::Component {
+public:
+    /// The live sound manager; empty when there is none.
+    static inline engine::Ref<SoundManager> instance;
+
+    std::vector<std::shared_ptr<const engine::AudioClip>> listAudios;
+    std::vector<std::shared_ptr<const engine::AudioClip>> listMusics;
+    /// Plays the effects; its enabled flag is the effects switch.
+    engine::Ref<engine::AudioSource> audioSource;
+    /// Optional; its enabled flag is the music switch.
+    engine::Ref<engine::AudioSource> audioSourceMusic;
+    /// Plays effect 0; the listener every HUD button gets.
+    std::function<void()> soundClickAction;
+    /// Each effect that plays, by index, after it started (the run's event log listens).
+    engine::Listeners<int> onPlaySound;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    /// Nothing when the effects source is off or the index has no clip.
+    void PlaySound(int index);
+    void SettingSound(bool soundOn);
+    void SettingMusic(bool musicOn);
+    void PlayRandomMusic();
+    /// Every button in `target` and below it, inactive ones included.
+    void AddSoundForButtons(engine::Transform& target);
+    /// Never adds the click sound to one button twice.
+    void AddSoundForButton(engine::Button& b);
+
+    /// Seeds the music pick (runs that must repeat seed it).
+    void SeedRandom(unsigned seed) { random.seed(seed); }
+
+private:
+    /// The click listener added to each button, to remove it before adding it again.
+    std::vector<std::pair<engine::Ref<engine::Button>, int>> clickListeners;
+    std::mt19937 random;
+};
+
+}  // namespace game

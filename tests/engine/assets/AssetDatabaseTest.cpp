@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/AssetBytes.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AudioClip.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/TempAssetTree.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+
+using engine::Material;
+using engine::MemoryLogSink;
+using engine::ObjectTemplate;
+
+namespace {
+
+struct Holder : engine::Component {
+    std::shared_ptr<const ObjectTemplate> prefab;
+    std::shared_ptr<Material> material;
+};
+
+constexpr const char* kOneObject = R"({"objects": [{"name": "Thing"}]})";
+
+class Assets : public ::testing::Test {
+protected:
+    Assets() {
+        world.Types().Register<Holder>("Holder").Field("prefab", &Holder::prefab).Field("material", &Holder::material);
+    }
+    engine::AssetDatabase& Db() { return world.Assets(); }
+    std::shared_ptr<const ObjectTemplate> Tree(const std::string& path) { return Db().Load<const ObjectTemplate>(path); }
+
+    testing_support::TempAssetTree tree;
+    engine::World world{engine::WorldConfig{tree.Root()}};
+};
+
+TEST_F(Assets, PathsFromOutsideAreConfinedToTheAssetsFolder) {
+    struct Case {
+        std::string path;
+        const char* refusal;  // null: accepted
+    };
+    const Case cases[] = {
+        {"Levels/Level_31", nullptr},
+        {"Characters/skin_1", nullptr},
+        {"UI/pop-up.v2", nullptr},
+        {"Levels/./Level_31", nullptr},
+        {"", "it is empty"},
+        {"/etc/passwd", "it is absolute"},
+        {"..", "it contains \"..\""},
+        {"Levels/../../secret", "it contains \"..\""},
+        {"Levels/..hidden", "it contains \"..\""},
+        {"Levels//Level_31", "it has an empty name between slashes"},
+        {"Levels/", "it has an empty name between slashes"},
+        {"Levels\\Level_31", "it contains the character '\\'"},
+        {"Levels/Level 31", "it contains the character ' '"},
+        {"C:/Levels/Level_31", "it contains the character ':'"},
+        {"~/Level_31", "it contains the character '~'"},
+        {"Levels/Level_31?raw", "it contains the character '?'"},
+        {"Levels/\xc3\xa9t\xc3\xa9", "it contains the byte 0xc3"},
+        {std::string("Levels/Level_31\0x", 17), "it contains the byte 0x00"},
+        {"Levels/\nLevel_31", "it contains the byte 0x0a"},
+    };
+    for (const char* file : {"Levels/Level_31.json", "Characters/skin_1.json", "UI/pop-up.v2.json"})
+        tree.Write(file, kOneObject);
+    // Files a refused path might reach if it were followed.
+    tree.Write("../secret.json", kOneObject);
+    tree.Write("Levels/..hidden.json", kOneObject);
+    tree.Write("Levels/Level 31.json", kOneObject);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        MemoryLogSink log;
+        auto loaded = Tree(c.path);
+        if (!c.refusal) {
+            EXPECT_TRUE(loaded);
+            EXPECT_TRUE(engine::AssetDatabase::CheckPath(c.path).empty());
+            EXPECT_TRUE(log.Lines().empty());
+            continue;
+        }
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(engine::AssetDatabase::CheckPath(c.path), c.refusal);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Error);
+        EXPECT_EQ(log.Lines()[0].text, "Asset path '" + c.path + "' refused (object tree): " + c.refusal);
+    }
+}
+
+TEST_F(Assets, MalformedJsonNamesTheFileAndThePositionAndLoadsNothing) {
+    struct Case {
+        const char* text;
+        const char* position;
+    };
+    const Case cases[] = {
+        {R"({"objects": [})", "line 1, column 14 (byte 14)"},
+        {"{\n  \"objects\": [\n    {\"name\": }\n  ]\n}", "line 3, column 14 (byte 31)"},
+        {"{\"objects\": [\n  {\"name\": \"A\"},\n  {\"name\": \"B\",}\n]}", "line 3, column 16 (byte 47)"},
+        {R"({"objects": [)", "line 1, column 14 (byte 14)"},
+        {R"({"objects": []} x)", "line 1, column 17 (byte 17)"},
+        {"", "line 1, column 1 (byte 1)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        tree.Write("Prefabs/Bad.json", c.text);
+        MemoryLogSink log;
+        EXPECT_FALSE(Tree("Prefabs/Bad"));
+        ASSERT_EQ(log.Lines().size(), 1u);
+        const std::string& line = log.Lines()[0].text;
+        EXPECT_EQ(line.rfind(std::string("Prefabs/Bad.json: malformed JSON at ") + c.position + ": ", 0), 0u) << line;
+    }
+    tree.Write("Prefabs/Bad.json", kOneObject);
+    EXPECT_TRUE(Tree("Prefabs/Bad")) << "a failed read is not cached: the mended file loads";
+}
+
+TEST_F(Assets, MissingOrUnreadableFilesOfEachKindGiveAnErrorLineAndNull) {
+    struct Case {
+        std::function<bool()> load;  // true when something loaded
+        const char* error;
+    };
+    tree.Write("Sprites/bad.png", "\x89PNG\r\n\x1a\nnot really");
+    tree.Write("Sounds/bad.wav", std::string("RIFF\x04\0\0\0WAVE", 12));
+    tree.Write("Sounds/notes.wav", "just text");
+    tree.Write("Materials/list.mat.json", "[1, 2]");
+    tree.Write("Prefabs/list.json", "[1, 2]");
+    const std::string root = tree.Root().string();
+    const Case cases[] = {
+        {[&] { return bool(Tree("Prefabs/None")); }, "Prefabs/None.json: object tree 'Prefabs/None' not found in "},
+        {[&] { return bool(Db().Load<Material>("Materials/None")); },
+         "Materials/None.mat.json: material 'Materials/None' not found in "},
+        {[&] { return bool(Db().Load<const engine::Sprite>("Sprites/none")); },
+         "Sprites/none.png: sprite 'Sprites/none' not found in "},
+        {[&] { return bool(Db().Load<const engine::AudioClip>("Sounds/none")); },
+         "Sounds/none.wav: audio clip 'Sounds/none' not found in "},
+        {[&] { return bool(Db().Load<const engine::Sprite>("Sprites/bad")); }, "Sprites/bad.png: not a readable PNG image"},
+        {[&] { return bool(Db().Load<const engine::AudioClip>("Sounds/bad")); }, "Sounds/bad.wav: no format chunk"},
+        {[&] { return bool(Db().Load<const engine::AudioClip>("Sounds/notes")); }, "Sounds/notes.wav: not a RIFF/WAVE file"},
+        {[&] { return bool(Db().Load<Material>("Materials/list")); },
+         "Materials/list.mat.json: expected a material object, got array"},
+        {[&] { return bool(Tree("Prefabs/list")); }, "Prefabs/list.json: expected an object with an \"objects\" array"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        MemoryLogSink log;
+        EXPECT_FALSE(c.load());
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].text.rfind(c.error, 0), 0u) << log.Lines()[0].text;
+    }
+    MemoryLogSink log;
+    EXPECT_TRUE(log.Lines().empty());
+    tree.Write("Sprites/none.png", testing_support::PngBytes(1, 1, {1, 2, 3, 4}));
+    auto sprite = Db().Load<const engine::Sprite>("Sprites/none");
+    ASSERT_TRUE(sprite) << "the file that appeared later is read";
+    EXPECT_EQ(sprite->pixels, (std::vector<std::uint8_t>{1, 2, 3, 4}));
+}
+
+TEST_F(Assets, TemplateThatRefersToItselfIsReportedAndLoadsWithoutThatReference) {
+    tree.Write("Prefabs/Loop.json", R"({"objects": [{"name": "Loop", "components": [
+        {"type": "Holder", "fields": {"prefab": {"asset": "Prefabs/Loop"}}}]}]})");
+    tree.Write("Prefabs/Ping.json", R"({"objects": [{"name": "Ping", "components": [
+        {"type": "Holder", "fields": {"prefab": {"asset": "Prefabs/Pong"}}}]}]})");
+    tree.Write("Prefabs/Pong.json", R"({"objects": [{"name": "Pong", "components": [
+        {"type": "Holder", "fields": {"prefab": {"asset": "Prefabs/Ping"}}}]}]})");
+
+    MemoryLogSink log;
+    auto loop = Tree("Prefabs/Loop");
+    ASSERT_TRUE(loop);
+    EXPECT_TRUE(log.Contains("Prefabs/Loop.json: refers to itself through its asset references"));
+    EXPECT_TRUE(log.Contains("Prefabs/Loop.json: object 'Loop': Holder.prefab: asset 'Prefabs/Loop' could not be loaded"));
+    EXPECT_FALSE(world.Instantiate(*loop).GetComponent<Holder>()->prefab);
+
+    log.Clear();
+    auto ping = Tree("Prefabs/Ping");
+    ASSERT_TRUE(ping);
+    EXPECT_TRUE(log.Contains("Prefabs/Ping.json: refers to itself through its asset references"));
+    EXPECT_TRUE(log.Contains("Prefabs/Pong.json: object 'Pong': Holder.prefab: asset 'Prefabs/Ping' could not be loaded"));
+    auto* holder = world.Instantiate(*ping).GetComponent<Holder>();
+    ASSERT_TRUE(holder->prefab);
+    EXPECT_EQ(holder->prefab->Path(), "Prefabs/Pong.json");
+    EXPECT_FALSE(world.Instantiate(*holder->prefab).GetComponent<Holder>()->prefab) << "the cycle is cut at Pong";
+}
+
+TEST_F(Assets, UnloadUnusedDropsOnlyWhatNothingHolds) {
+    for (const char* name : {"Held", "Loose", "Trim", "Used"})
+        tree.Write(std::string("Materials/") + name + ".mat.json", R"({"colors": {"_Color": [1, 1, 1, 1]}})");
+    tree.Write("Prefabs/Trimmed.json", R"({"objects": [{"name": "T", "components": [
+        {"type": "Holder", "fields": {"material": {"asset": "Materials/Trim"}}}]}]})");
+    tree.Write("Prefabs/Kept.json", kOneObject);
+
+    auto held = Db().Load<Material>("Materials/Held");
+    EXPECT_EQ(Db().Load<Material>("Materials/Held"), held) << "one shared instance per path";
+    std::weak_ptr<Material> loose = Db().Load<Material>("Materials/Loose");
+    loose.lock()->SetColor("_Color", {0, 0, 0, 1});
+    std::weak_ptr<const ObjectTemplate> trimmed = Tree("Prefabs/Trimmed");
+    std::weak_ptr<Material> trim = Db().Load<Material>("Materials/Trim");
+    auto& renderer = world.CreateObject("Wall").AddComponent<engine::MeshRenderer>();
+    renderer.SetSharedMaterial(Db().Load<Material>("Materials/Used"));
+    world.CreateObject("Spawner").AddComponent<Holder>().prefab = Tree("Prefabs/Kept");
+    ASSERT_FALSE(loose.expired());
+    ASSERT_FALSE(trim.expired()) << "the template holds its material";
+
+    Db().UnloadUnused();
+    EXPECT_TRUE(loose.expired());
+    EXPECT_TRUE(trimmed.expired());
+    EXPECT_TRUE(trim.expired()) << "a material used only by a dropped template goes with it";
+    EXPECT_EQ(Db().Load<Material>("Materials/Held"), held);
+    EXPECT_EQ(Db().Load<Material>("Materials/Used"), renderer.SharedMaterial());
+    EXPECT_EQ(Tree("Prefabs/Kept"), world.Find("Spawner")->GetComponent<Holder>()->prefab);
+    EXPECT_EQ(Db().Load<Material>("Materials/Loose")->GetColor("_Color"), glm::vec4(1, 1, 1, 1))
+        << "a dropped asset is read again from its file";
+}
+
+TEST(ProjectSettings, AreReadFromTheProjectsAssetsFolder) {
+    engine::World world;  // the project's assets/ (STACKRISE_ASSETS)
+    MemoryLogSink log;
+    const engine::ProjectSettings& settings = world.Assets().Settings();
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(settings.productName, "Stackrise");
+    EXPECT_FALSE(settings.companyName.empty());
+    EXPECT_FALSE(settings.version.empty());
+    EXPECT_EQ(settings.packageId, "com.stackrise.game");
+    ASSERT_GE(settings.scenes.size(), 2u);
+    EXPECT_EQ(settings.scenes[0], "Scenes/startup");
+    EXPECT_EQ(settings.scenes[1], "Scenes/game");
+}
+
+TEST_F(Assets, ProjectSettingsThatAreMissingOrFaultyKeepDefaultsWithAnErrorLine) {
+    {
+        MemoryLogSink log;
+        engine::World bare{engine::WorldConfig{tree.Root()}};
+        EXPECT_TRUE(bare.Assets().Settings().productName.empty());
+        EXPECT_TRUE(bare.Assets().Settings().scenes.empty());
+        EXPECT_TRUE(log.Contains("ProjectSettings.json: document 'ProjectSettings' not found in "));
+    }
+    tree.Write("ProjectSettings.json", R"({"productName": "Demo", "version": 2, "scenes": ["Scenes/a"]})");
+    MemoryLogSink log;
+    const engine::ProjectSettings& settings = Db().Settings();
+    EXPECT_EQ(settings.productName, "Demo");
+    EXPECT_TRUE(settings.version.empty());
+    EXPECT_EQ(settings.scenes, std::vector<std::string>{"Scenes/a"});
+    EXPECT_TRUE(log.Contains("ProjectSettings.json: ProjectSettings.version: expected a string, got number"));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(&Db().Settings(), &settings) << "read once";
+}
+
+}  // namespace
