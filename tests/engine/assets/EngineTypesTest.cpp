@@ -266,6 +266,7 @@ TEST_F(EngineTypes, BadValuesOfEngineFieldsAreReportedAndKeepTheirDefaults) {
                                               c.component + "]}]}");
         EXPECT_TRUE(log.Contains(std::string("Prefabs/Bad.json: object 'Bad': ") + c.error));
         ASSERT_EQ(bad.Components().size(), 2u) << "the component is still made";
+        // Drop the cached template so that the next case's file is read.
         world.DestroyImmediate(bad);
         world.Assets().UnloadUnused();
     }
