@@ -1,13 +1,29 @@
 #include <CLI/CLI.hpp>
 
+#include "app/PlayCommand.h"
+#include "app/ShotCommand.h"
 #include "app/SimCommand.h"
-#include "engine/core/Log.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Stackrise: a one-touch arcade climber.", "stackrise"};
     cli.require_subcommand(0, 1);
 
+    app::PlayOptions playOptions;
     CLI::App* play = cli.add_subcommand("play", "Play the game in a window (the default command).");
+    play->add_option("--scene", playOptions.scene, "Scene to start in, by name (default: the start-up scene)");
+    play->add_option("--size", playOptions.size, "Window size in pixels, WIDTHxHEIGHT (default: 540x960)");
+    play->add_option("--data-dir", playOptions.dataDir, "Folder of the saved values (default: the user's data folder)");
+
+    app::ShotOptions shot;
+    CLI::App* shotCommand = cli.add_subcommand("shot", "Render frames of a run at given times into PNG files.");
+    shotCommand->add_option("--scene", shot.scene, "Scene to start in, by name (default: the start-up scene)");
+    shotCommand->add_option("--at", shot.at, "Unscaled times in seconds, e.g. 3,20,45")->delimiter(',');
+    shotCommand->add_option("--size", shot.size, "Image size in pixels, WIDTHxHEIGHT (default: 540x960)");
+    shotCommand->add_option("--fps", shot.fps, "Frames per second of the fixed frame time")->capture_default_str();
+    shotCommand->add_option("--seed", shot.seed, "Seed of every random draw")->capture_default_str();
+    shotCommand->add_option("--input", shot.inputFile, "Play the timed input steps of this scenario file");
+    shotCommand->add_option("--data-dir", shot.dataDir, "Folder of the saved values (default: the user's data folder)");
+    shotCommand->add_option("--out", shot.out, "Folder for the PNG files")->required();
 
     app::SimOptions sim;
     CLI::App* simCommand = cli.add_subcommand("sim", "Run the game headless with a fixed frame time.");
@@ -34,9 +50,6 @@ int main(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
 
     if (simCommand->parsed()) return app::RunSim(sim);
-    (void)play;
-    engine::Log::SetConsole(true);
-    engine::Log::Info("stackrise: no window backend in this build yet; running the start-up scene headless");
-    app::SimOptions headless;
-    return app::RunSim(headless);
+    if (shotCommand->parsed()) return app::RunShot(shot);
+    return app::RunPlay(playOptions);
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/SimOptions.h"
+
+namespace app {
+
+/// What `stackrise play` opens.
+struct PlayOptions {
+    /// Empty: the build list's start-up scene.
+    std::string scene;
+    /// "WIDTHxHEIGHT" in pixels; empty: portrait 540x960.
+    std::string size;
+    /// Folder of the saved values (default: the user's data folder).
+    std::filesystem::path dataDir;
+};
+
+/// "540x960" to {540, 960}; nothing for anything else (sizes from 64 to 8192).
+std::optional<glm::ivec2> ParseWindowSize(std::string_view text);
+
+/// Plays in a window with real time, sound and input until the window closes. Without a display it
+/// says so in one line and runs the same scene headless instead. Returns the process exit code.
+int RunPlay(const PlayOptions& options);
+
+}  // namespace app

@@ -1,0 +1,60 @@
+#include "engine/platform/Desktop.h"
+
+#include <SDL.h>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+Desktop::Desktop(World& world, std::unique_ptr<SdlWindow> window)
+    : world(world), window(std::move(window)), input(*this->window) {}
+
+std::unique_ptr<Desktop> Desktop::Open(World& world, const DesktopOptions& options, std::string& whyNot) {
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+    auto window = SdlWindow::Open(options.window, whyNot);
+    if (!window) return nullptr;
+    std::unique_ptr<Desktop> self(new Desktop(world, std::move(window)));
+    self->renderer = GlRenderer::Create(self->window->Gl(), world.Assets().Root());
+    if (!self->renderer) {
+        whyNot = "the renderer's shaders do not build on this GL context";
+        return nullptr;
+    }
+    world.SetRenderer(self->renderer.get());
+    if (options.audio) {
+        std::string noAudio;
+        self->audio = SdlMixerBackend::Open(noAudio);
+        if (self->audio)
+            world.Audio().SetBackend(self->audio.get());
+        else
+            Log::Info("desktop: playing without sound: {}", noAudio);
+    }
+    self->Pump();
+    return self;
+}
+
+Desktop::~Desktop() {
+    world.SetRenderer(nullptr);
+    if (audio) world.Audio().SetBackend(nullptr);
+}
+
+bool Desktop::Pump() {
+    return input.Pump(world);
+}
+
+void Desktop::Present() {
+    window->Swap();
+}
+
+FrameImage Desktop::Capture() const {
+    glm::ivec2 size = window->DrawableSize();
+    return FrameImage::Read(window->Gl(), size.x, size.y);
+}
+
+void Desktop::SetDrawing(bool value) {
+    world.SetRenderer(value ? renderer.get() : nullptr);
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/SdlMixerBackend.h"
+#include "engine/platform/SdlInput.h"
+#include "engine/platform/SdlWindow.h"
+#include "engine/render/FrameCapture.h"
+#include "engine/render/GlRenderer.h"
+
+namespace engine {
+
+class World;
+
+struct DesktopOptions {
+    WindowOptions window;
+    /// Sound on the audio device; without one the world keeps its headless recorder.
+    bool audio = true;
+};
+
+/// The desktop backend of one world: its window and GL context, the renderer drawn in the frame's
+/// render phase, input from SDL events and, when there is a device, sound through SDL2_mixer.
+/// Attaches itself to the world on opening and detaches on destruction; it must not outlive the
+/// world. A frame is: Pump(), world.Frame(seconds), Present().
+class Desktop {
+public:
+    /// Null with `whyNot` set to one line when there is no display or no usable GL context.
+    static std::unique_ptr<Desktop> Open(World& world, const DesktopOptions& options, std::string& whyNot);
+    ~Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    /// Takes the pending events into the world's input and screen size; false once closing was asked.
+    bool Pump();
+    /// Shows the frame just drawn.
+    void Present();
+    /// The frame just drawn (call between world.Frame and Present).
+    FrameImage Capture() const;
+    /// Whether the renderer draws in the world's frames (off: frames run without drawing).
+    void SetDrawing(bool value);
+
+    SdlWindow& Window() { return *window; }
+    SdlInput& Events() { return input; }
+    bool HasAudio() const { return audio != nullptr; }
+
+private:
+    Desktop(World& world, std::unique_ptr<SdlWindow> window);
+
+    World& world;
+    std::unique_ptr<SdlWindow> window;
+    SdlInput input;
+    std::unique_ptr<GlRenderer> renderer;
+    std::unique_ptr<SdlMixerBackend> audio;
+};
+
+}  // namespace engine

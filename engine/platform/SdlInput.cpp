@@ -1,0 +1,99 @@
+#include "engine/platform/SdlInput.h"
+
+#include <SDL.h>
+
+#include "engine/core/World.h"
+#include "engine/platform/SdlWindow.h"
+
+namespace engine {
+
+namespace {
+// Touch pointer ids start here, apart from the mouse (0) and scripted taps (-1).
+constexpr int kFirstTouchPointer = 1;
+}  // namespace
+
+glm::vec2 SdlInput::ToScreen(float x, float y) const {
+    glm::vec2 windowSize = window.WindowSize();
+    glm::vec2 drawable = window.DrawableSize();
+    glm::vec2 ratio = windowSize.x > 0 && windowSize.y > 0 ? drawable / windowSize : glm::vec2(1);
+    return {x * ratio.x, drawable.y - y * ratio.y};
+}
+
+void SdlInput::Publish(Input& input) const {
+    input.SetPointer(mouseHeld || spaceHeld || !fingers.empty(), position);
+}
+
+bool SdlInput::Pump(World& world) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(event, world);
+    glm::ivec2 size = window.DrawableSize();
+    world.Screen().width = size.x;
+    world.Screen().height = size.y;
+    return !quit;
+}
+
+void SdlInput::Handle(const SDL_Event& event, World& world) {
+    Input& input = world.Input();
+    switch (event.type) {
+        case SDL_QUIT:
+            quit = true;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            // Touches arrive as finger events; SDL's mouse copies of them are ignored.
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+            bool down = event.type == SDL_MOUSEBUTTONDOWN;
+            mouseHeld = down;
+            position = ToScreen(float(event.button.x), float(event.button.y));
+            input.AddPointerEvent({down ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, position, 0});
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID)
+                position = ToScreen(float(event.motion.x), float(event.motion.y));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            glm::vec2 drawable = window.DrawableSize();
+            // Finger positions are 0..1 of the window, top left origin.
+            glm::vec2 at{event.tfinger.x * drawable.x, (1 - event.tfinger.y) * drawable.y};
+            position = at;
+            if (event.type == SDL_FINGERMOTION) {
+                if (fingers.count(event.tfinger.fingerId)) fingers[event.tfinger.fingerId] = at;
+                break;
+            }
+            bool down = event.type == SDL_FINGERDOWN;
+            if (down)
+                fingers[event.tfinger.fingerId] = at;
+            else
+                fingers.erase(event.tfinger.fingerId);
+            int pointer = kFirstTouchPointer + int(event.tfinger.fingerId & 0xffff);
+            input.AddPointerEvent({down ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, at, pointer});
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            bool down = event.type == SDL_KEYDOWN;
+            SDL_Keycode key = event.key.keysym.sym;
+            if (key == SDLK_SPACE) spaceHeld = down;
+            if (down && !event.key.repeat) {
+                if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) input.PressKey(KeyCode::Escape);
+                if (key == SDLK_HOME || key == SDLK_AC_HOME) input.PressKey(KeyCode::Home);
+            }
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                // A release outside the window never arrives; let go of everything.
+                mouseHeld = spaceHeld = false;
+                fingers.clear();
+            }
+            break;
+        default:
+            break;
+    }
+    Publish(input);
+}
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#include "engine/platform/SdlWindow.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+struct ContextKind {
+    bool es;
+    int major, minor;
+    int samples;
+};
+
+void SetAttributes(const ContextKind& kind) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        kind.es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kind.major);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kind.minor);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, kind.samples > 1 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, kind.samples > 1 ? kind.samples : 0);
+}
+
+}  // namespace
+
+void SdlWindow::PreferOffscreenWithoutDisplay() {
+    bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (!display) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::string& whyNot) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        whyNot = fmt::format("no display to open a window on ({})", SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<SdlWindow> self(new SdlWindow());
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (options.needsDisplay && (driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        whyNot = "no display to open a window on";
+        return nullptr;
+    }
+    Uint32 flags =
+        SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    // ES first, as on the phone; desktop GL 3.3 core only when ES is missing. Multisampling is a wish.
+    const ContextKind kinds[] = {
+        {true, 3, 0, options.samples}, {true, 3, 0, 0}, {false, 3, 3, options.samples}, {false, 3, 3, 0}};
+    std::string lastError;
+    for (const ContextKind& kind : kinds) {
+        if (kind.samples > 1 && options.samples <= 1) continue;
+        SetAttributes(kind);
+        self->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options.width, options.height, flags);
+        if (!self->window) {
+            lastError = SDL_GetError();
+            continue;
+        }
+        self->context = SDL_GL_CreateContext(self->window);
+        if (self->context && self->gl.Load(SDL_GL_GetProcAddress, kind.es)) break;
+        lastError = self->context ? "missing GL entry points" : SDL_GetError();
+        if (self->context) SDL_GL_DeleteContext(self->context);
+        self->context = nullptr;
+        SDL_DestroyWindow(self->window);
+        self->window = nullptr;
+    }
+    if (!self->window) {
+        whyNot = fmt::format("no OpenGL ES 3.0 or GL 3.3 context ({})", lastError);
+        return nullptr;  // the destructor leaves the video subsystem
+    }
+    // Adaptive vsync where it exists, plain vsync otherwise.
+    if (options.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    if (!options.vsync) SDL_GL_SetSwapInterval(0);
+    return self;
+}
+
+SdlWindow::~SdlWindow() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+glm::ivec2 SdlWindow::DrawableSize() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window, &w, &h);
+    return {w, h};
+}
+
+glm::ivec2 SdlWindow::WindowSize() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    return {w, h};
+}
+
+void SdlWindow::Swap() {
+    SDL_GL_SwapWindow(window);
+}
+
+std::string SdlWindow::Describe() const {
+    auto text = [this](GLenum name) {
+        const GLubyte* s = gl.GetString(name);
+        return s ? std::string(reinterpret_cast<const char*>(s)) : std::string("?");
+    };
+    return fmt::format("{} on {} (video driver {})", text(GL_VERSION), text(GL_RENDERER),
+                       SDL_GetCurrentVideoDriver());
+}
+
+}  // namespace engine

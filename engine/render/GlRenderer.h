@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/World.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SpriteTextures.h"
+#include "engine/render/TextTextures.h"
+#include "engine/render/UiRenderer.h"
+
+namespace engine {
+
+/// The desktop (and device) renderer of a world: the main camera's 3D view, then the UI canvases,
+/// into the current GL framebuffer at the world's screen size. Made after the GL context is current
+/// and destroyed before it goes.
+class GlRenderer : public FrameRenderer {
+public:
+    /// Null, after error lines, when a shader does not build on this context.
+    static std::unique_ptr<GlRenderer> Create(const GlApi& gl, const std::filesystem::path& assetsRoot);
+
+    void Render(World& world) override;
+
+private:
+    GlRenderer(const GlApi& gl, const std::filesystem::path& assetsRoot);
+
+    const GlApi& gl;
+    FontLibrary fonts;
+    SpriteTextures sprites;
+    TextTextures texts;
+    SceneRenderer scene;
+    UiRenderer ui;
+    std::uint64_t frames = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include "engine/render/ShaderSources.h"
+
+namespace engine::shaders {
+
+const char* const toonVertex = R"(
+in vec3 aPosition;
+in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat4 uNormalMatrix;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = mat3(uNormalMatrix) * aNormal;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const toonFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+uniform vec4 uColor;
+uniform vec4 uHighlight;
+uniform vec4 uRim;
+uniform vec3 uLightDirection;
+uniform vec3 uCameraPosition;
+uniform vec4 uFogColor;
+uniform vec4 uFogRange;
+out vec4 fragColor;
+void main() {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 l = normalize(uLightDirection);
+    vec3 v = normalize(uCameraPosition - vWorld);
+    float ndl = dot(n, l);
+    float lit = smoothstep(-0.02, 0.06, ndl);
+    vec3 shade = mix(vec3(0.58, 0.60, 0.76), vec3(1.0), lit);
+    float sky = 0.5 + 0.5 * n.y;
+    vec3 color = uColor.rgb * shade * mix(0.88, 1.04, sky);
+    float band = smoothstep(0.6, 0.66, ndl) * uHighlight.a;
+    color = mix(color, uHighlight.rgb, band * 0.45);
+    float grazing = 1.0 - max(dot(n, v), 0.0);
+    float rim = grazing * grazing * grazing * uRim.a * mix(0.45, 1.0, lit);
+    color = mix(color, uRim.rgb, rim * 0.7);
+    float fog = clamp((length(uCameraPosition - vWorld) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+    color = mix(color, uFogColor.rgb, fog * fog * uFogColor.a);
+    fragColor = vec4(color, uColor.a);
+}
+)";
+
+const char* const skyVertex = R"(
+out vec2 vNdc;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vNdc = corner * 2.0 - 1.0;
+    gl_Position = vec4(vNdc, 1.0, 1.0);
+}
+)";
+
+const char* const skyFragment = R"(
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec4 uTop;
+uniform vec4 uHorizon;
+uniform vec4 uBottom;
+uniform vec4 uSun;
+uniform vec3 uSunDirection;
+out vec4 fragColor;
+void main() {
+    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
+    float up = dir.y;
+    vec3 color = up > 0.0 ? mix(uHorizon.rgb, uTop.rgb, pow(clamp(up, 0.0, 1.0), 0.55))
+                          : mix(uHorizon.rgb, uBottom.rgb, pow(clamp(-up, 0.0, 1.0), 0.4));
+    float glow = max(dot(dir, normalize(uSunDirection)), 0.0);
+    color += uSun.rgb * uSun.a * (pow(glow, 48.0) * 0.8 + pow(glow, 6.0) * 0.18);
+    fragColor = vec4(color, 1.0);
+}
+)";
+
+const char* const texturedVertex = R"(
+in vec3 aPosition;
+in vec4 aColor;
+in vec2 aTexCoord;
+uniform mat4 uMatrix;
+out vec4 vColor;
+out vec2 vTexCoord;
+void main() {
+    vColor = aColor;
+    vTexCoord = aTexCoord;
+    gl_Position = uMatrix * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const texturedFragment = R"(
+in vec4 vColor;
+in vec2 vTexCoord;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    // Texture rows go from the top; UI coordinates have v = 0 at the bottom.
+    fragColor = texture(uTexture, vec2(vTexCoord.x, 1.0 - vTexCoord.y)) * vColor;
+}
+)";
+
+}  // namespace engine::shaders

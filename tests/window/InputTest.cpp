@@ -1,0 +1,129 @@
+#include <SDL.h>
+
+#include "WindowScene.h"
+#include "app/PlayCommand.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+class DesktopInput : public testing_support::WindowScene {
+protected:
+    void Send(const SDL_Event& event) { desktop->Events().Handle(event, world); }
+    void Mouse(bool down, int x, int y, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.which = which;
+        e.button.x = x;
+        e.button.y = y;
+        Send(e);
+    }
+    void Key(bool down, SDL_Keycode key) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.sym = key;
+        Send(e);
+    }
+    void Finger(bool down, float x, float y, SDL_FingerID id) {
+        SDL_Event e{};
+        e.type = down ? SDL_FINGERDOWN : SDL_FINGERUP;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        Send(e);
+    }
+    void Step() { world.Frame(1.0 / 60); }
+};
+
+// The mouse, the space bar and touches all hold the one finger the game reads; it is let go only
+// when the last of them is released.
+TEST_F(DesktopInput, MouseSpaceAndTouchesHoldTheFinger) {
+    Mouse(true, 10, 20);
+    Step();
+    EXPECT_TRUE(world.Input().PointerHeld());
+    Key(true, SDLK_SPACE);
+    Mouse(false, 10, 20);
+    Step();
+    EXPECT_TRUE(world.Input().PointerHeld()) << "space still holds";
+    Finger(true, 0.5f, 0.5f, 7);
+    Key(false, SDLK_SPACE);
+    Step();
+    EXPECT_TRUE(world.Input().PointerHeld()) << "the touch still holds";
+    Finger(false, 0.5f, 0.5f, 7);
+    Step();
+    EXPECT_FALSE(world.Input().PointerHeld());
+}
+
+TEST_F(DesktopInput, PressesArriveInScreenPixelsFromTheBottomLeft) {
+    Mouse(true, 30, 40);
+    Mouse(false, 30, 40);
+    // SDL's mouse copy of a touch is ignored: the finger events carry it.
+    Mouse(true, 90, 90, SDL_TOUCH_MOUSEID);
+    Step();
+    const auto& events = world.Input().PointerEvents();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].kind, engine::PointerEvent::Kind::Down);
+    EXPECT_EQ(events[0].position, glm::vec2(30, height - 40));
+    EXPECT_EQ(events[1].kind, engine::PointerEvent::Kind::Up);
+    EXPECT_EQ(world.Screen().width, width);
+    EXPECT_EQ(world.Screen().height, height);
+}
+
+TEST_F(DesktopInput, EscapeAndBackPressEscapeAndHomePressesHome) {
+    struct Case {
+        SDL_Keycode key;
+        engine::KeyCode expected;
+    };
+    for (Case c : {Case{SDLK_ESCAPE, engine::KeyCode::Escape}, Case{SDLK_AC_BACK, engine::KeyCode::Escape},
+                   Case{SDLK_HOME, engine::KeyCode::Home}}) {
+        Key(true, c.key);
+        Step();
+        EXPECT_TRUE(world.Input().KeyDown(c.expected)) << SDL_GetKeyName(c.key);
+        Key(false, c.key);
+        Step();
+        EXPECT_FALSE(world.Input().KeyDown(c.expected)) << "a key press lasts one frame";
+    }
+}
+
+// A click with the mouse on a button of the canvas clicks it.
+TEST_F(DesktopInput, AMouseClickReachesAButton) {
+    engine::Object& root = world.CreateObject("Canvas", nullptr, std::make_unique<engine::RectTransform>());
+    root.AddComponent<engine::Canvas>();
+    auto rect = std::make_unique<engine::RectTransform>();
+    rect->SetSizeDelta({540, 300});
+    engine::Object& object = world.CreateObject("Button", &root.GetTransform(), std::move(rect));
+    object.AddComponent<engine::Image>();
+    int clicks = 0;
+    object.AddComponent<engine::Button>().onClick.Add([&] { ++clicks; });
+    Mouse(true, width / 2, height / 2);
+    Mouse(false, width / 2, height / 2);
+    Step();
+    EXPECT_EQ(clicks, 1);
+    Mouse(true, 2, 2);
+    Mouse(false, 2, 2);
+    Step();
+    EXPECT_EQ(clicks, 1) << "a click beside the button";
+}
+
+TEST(WindowSize, ParsesWidthByHeight) {
+    struct Case {
+        const char* text;
+        std::optional<glm::ivec2> size;
+    };
+    const Case cases[] = {{"540x960", glm::ivec2(540, 960)},
+                          {"1080x1920", glm::ivec2(1080, 1920)},
+                          {"540", std::nullopt},
+                          {"x960", std::nullopt},
+                          {"540x", std::nullopt},
+                          {"-540x960", std::nullopt},
+                          {"10x10", std::nullopt},
+                          {"540x960x2", std::nullopt},
+                          {"99999x960", std::nullopt},
+                          {"540 x 960", std::nullopt}};
+    for (const Case& c : cases) EXPECT_EQ(app::ParseWindowSize(c.text), c.size) << c.text;
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include <algorithm>
+
+#include "WindowScene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+class UiDraw : public testing_support::WindowScene {
+protected:
+    void SetUp() override {
+        WindowScene::SetUp();
+        if (IsSkipped()) return;
+        camera->clearFlags = engine::Camera::ClearFlags::SolidColor;
+        camera->clearColor = {0.1f, 0.1f, 0.2f, 1};
+        engine::Object& root =
+            world.CreateObject("Canvas", nullptr, std::make_unique<engine::RectTransform>());
+        canvas = &root.AddComponent<engine::Canvas>();
+    }
+    // A UI object at `min` (canvas units, lower left, reference 1080x1920) of `size`.
+    engine::Object& Add(std::string name, glm::vec2 min, glm::vec2 size) {
+        auto rect = std::make_unique<engine::RectTransform>();
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({0, 0});
+        rect->SetPivot({0, 0});
+        rect->SetAnchoredPosition(min);
+        rect->SetSizeDelta(size);
+        return world.CreateObject(std::move(name), &canvas->GetTransform(), std::move(rect));
+    }
+    // Pixels brighter than `level` in a region given in canvas units.
+    static int Bright(const engine::FrameImage& image, glm::vec2 min, glm::vec2 size, float level = 0.7f) {
+        float s = float(width) / 1080.0f;
+        int x0 = int(min.x * s), x1 = int((min.x + size.x) * s);
+        int y0 = height - int((min.y + size.y) * s), y1 = height - int(min.y * s);
+        int count = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                count += glm::dot(glm::vec3(image.At(x, y)), glm::vec3(1.0f / 3)) > level;
+        return count;
+    }
+
+    // The width in pixels of what was drawn brighter than `level` in a band of rows (canvas units).
+    static int DrawnWidth(const engine::FrameImage& image, float bottom, float top, float level = 0.35f) {
+        float s = float(width) / 1080.0f;
+        int left = width, right = -1;
+        for (int y = height - int(top * s); y < height - int(bottom * s); ++y)
+            for (int x = 0; x < width; ++x)
+                if (glm::dot(glm::vec3(image.At(x, y)), glm::vec3(1.0f / 3)) > level) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        return right >= left ? right - left + 1 : 0;
+    }
+
+    engine::Canvas* canvas = nullptr;
+};
+
+// The text of the HUD's counters and labels (Chinese included) is drawn inside its rectangle, and
+// nothing is drawn there without it.
+TEST_F(UiDraw, TextIsDrawnInsideItsRectangle) {
+    auto& text = Add("Level", {140, 1500}, {800, 240}).AddComponent<engine::Text>();
+    text.text = "关卡 12";
+    text.fontSize = 150;
+    text.alignment = engine::Text::Alignment::MiddleCenter;
+    engine::FrameImage drawn = Draw();
+    EXPECT_GT(Bright(drawn, {140, 1500}, {800, 240}), 80);
+    EXPECT_EQ(Bright(drawn, {0, 0}, {1080, 1400}), 0);
+    text.text.clear();
+    EXPECT_EQ(Bright(Draw(), {140, 1500}, {800, 240}), 0);
+}
+
+// A horizontally filled image covers the filled part of its rectangle only, and its tint fades it.
+TEST_F(UiDraw, FilledImagesShowTheirFillAndTint) {
+    auto& image = Add("Bar", {0, 600}, {1080, 600}).AddComponent<engine::Image>();
+    image.SetType(engine::Image::Type::Filled);
+    image.SetFillMethod(engine::Image::FillMethod::Horizontal);
+    image.SetFillOrigin(engine::Image::FillOrigin::Left);
+    image.SetFillAmount(0.5f);
+    engine::FrameImage half = Draw();
+    int area = Bright(half, {40, 640}, {440, 520});
+    EXPECT_GT(area, 0);
+    EXPECT_EQ(Bright(half, {600, 640}, {440, 520}), 0);
+    EXPECT_EQ(Bright(half, {40, 640}, {440, 520}), area);
+
+    image.SetColor({1, 1, 1, 0.2f});
+    EXPECT_EQ(Bright(Draw(), {40, 640}, {440, 520}), 0);
+}
+
+// A pressed button's smaller scale shrinks what is drawn: its image and its label.
+TEST_F(UiDraw, ARectanglesScaleShrinksItsDrawing) {
+    engine::Object& button = Add("Button", {240, 700}, {600, 400});
+    button.AddComponent<engine::Image>();
+    engine::Object& label = Add("Label", {140, 1500}, {800, 240});
+    auto& text = label.AddComponent<engine::Text>();
+    text.text = "GO 使用中";
+    text.fontSize = 150;
+    text.alignment = engine::Text::Alignment::MiddleCenter;
+    engine::FrameImage before = Draw();
+    int image = Bright(before, {0, 0}, {1080, 1400});
+    int glyphs = DrawnWidth(before, 1400, 1920);
+    ASSERT_GT(glyphs, 40);
+    button.GetTransform().SetLocalScale({0.5f, 0.5f, 1});
+    label.GetTransform().SetLocalScale({0.5f, 0.5f, 1});
+    engine::FrameImage pressed = Draw();
+    EXPECT_NEAR(double(Bright(pressed, {0, 0}, {1080, 1400})) / double(image), 0.25, 0.05);
+    EXPECT_NEAR(double(DrawnWidth(pressed, 1400, 1920)) / double(glyphs), 0.5, 0.1);
+}
+
+// A button held down shows it: its image is shaded until the release.
+TEST_F(UiDraw, AHeldButtonIsShaded) {
+    engine::Object& object = Add("Button", {240, 700}, {600, 400});
+    object.AddComponent<engine::Image>();
+    object.AddComponent<engine::Button>();
+    auto middle = [](const engine::FrameImage& image) { return image.Mean(width / 2 - 10, height / 2 - 10, 20, 20); };
+    glm::vec4 idle = middle(Draw());
+    glm::vec2 centre{width / 2.0f, height / 2.0f};
+    world.Input().AddPointerEvent({engine::PointerEvent::Kind::Down, centre});
+    glm::vec4 held = middle(Draw());
+    EXPECT_LT(held.r, idle.r - 0.1f);
+    world.Input().AddPointerEvent({engine::PointerEvent::Kind::Up, centre});
+    EXPECT_NEAR(middle(Draw()).r, idle.r, 0.01f);
+}
+
+}  // namespace
