@@ -4,8 +4,6 @@
 
 #include "ServicesFixture.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/FieldDecoder.h"
-#include "engine/assets/TemplateReader.h"
 #include "engine/core/Object.h"
 #include "engine/store/TempFolder.h"
 #include "services/ZS_AdsController.h"
@@ -16,18 +14,11 @@
 using services::ZS_AdsController;
 using services::ZS_GameConfigAsset;
 using services::ZS_GameService;
+using services_test::BuildScene;
 
 namespace {
 
 using GameService = services_test::ServicesFixture;
-
-/// Builds the objects of a scene document in `world`.
-void BuildScene(engine::World& world, const nlohmann::json& scene) {
-    engine::FieldDecoder decoder(world.Types(), "test scene", &world.Assets());
-    auto objects = engine::ReadTemplate(scene, decoder);
-    ASSERT_TRUE(objects);
-    world.Instantiate(*objects);
-}
 
 const nlohmann::json kRootScene = {
     {"objects",

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ServicesFixture.h"
+#include "game/run/LevelManager.h"
 #include "services/ZS_AdsController.h"
 #include "services/ZS_MainThreadDispatcher.h"
 #include "services/ZS_RemoteConfigController.h"
@@ -21,6 +22,12 @@ TEST_F(RemoteConfigController, TheApplyStepRunsOnTheMainThreadQueueAndSetsTheSha
     auto config = std::make_shared<ZS_GameConfigAsset>();
     auto& root = AddRoot(config);
     auto& ads = static_cast<services::ZS_AdsController&>(*root.adsController());
+    auto& levelObject = World().CreateObject("LevelManager");
+    levelObject.SetActive(false);
+    auto& levelManager = levelObject.AddComponent<game::LevelManager>();
+    levelManager.isMapGenerating = true;
+    levelObject.SetActive(true);
+    ASSERT_NE(levelManager.showRateLevel, 0);
 
     root.configController()->UpdateData(true);
     EXPECT_EQ(config->remoteConfig.interTimestep, 20) << "nothing changes before the queue runs";
@@ -33,6 +40,7 @@ TEST_F(RemoteConfigController, TheApplyStepRunsOnTheMainThreadQueueAndSetsTheSha
     EXPECT_EQ(remote.interFirstShowSecond, 0);
     EXPECT_EQ(remote.rateFirstShowLevel, 0);
     EXPECT_TRUE(remote.bannerEnable);
+    EXPECT_EQ(levelManager.showRateLevel, 0) << "the rating level also goes to the level manager";
     ctx.Step();
 }
 

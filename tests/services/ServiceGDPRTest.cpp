@@ -19,54 +19,54 @@ using services::ZS_ServiceGDPR;
 
 namespace {
 
-/// The consent scene: the popup with its panel, accept box, OK button and texts. The panel starts
-/// hidden, OK non-interactive.
+/// The consent scene as a scene file holds it: the popup with its panel (hidden), accept box, accept
+/// and OK buttons (OK not interactive) and texts.
+const nlohmann::json kConsentScene = nlohmann::json::parse(R"({"objects": [
+  {"name": "GDPR", "components": [
+     {"type": "ZS_ServiceGDPR", "fields": {
+        "objGDPR": {"ref": 2}, "imgCheck": {"ref": 3}, "imageChecked": {"asset": "Services/GDPR/checked"},
+        "btnAccept": {"ref": 3}, "btnOK": {"ref": 4}, "txtTitle": {"ref": 5}, "txtMessage": {"ref": 6}}}],
+   "children": [
+     {"name": "Panel", "id": 2, "active": false, "children": [
+        {"name": "Accept", "id": 3, "components": [{"type": "Image"}, {"type": "Button"}]},
+        {"name": "OK", "id": 4, "components": [{"type": "Image"},
+                                               {"type": "Button", "fields": {"interactable": false}}]},
+        {"name": "Title", "id": 5, "components": [{"type": "Text"}]},
+        {"name": "Message", "id": 6, "components": [{"type": "Text"}]}]}]}]})");
+
 class ConsentScene {
 public:
     explicit ConsentScene(services_test::ServicesWorld& services) : world(services.World()) {
-        auto& holder = world.CreateObject("GDPR");
-        holder.SetActive(false);
-        panel = &world.CreateObject("Panel", &holder.GetTransform());
-        panel->SetActive(false);
-        panelRef = panel;
-        check = &world.CreateObject("Check", &panel->GetTransform()).AddComponent<engine::Image>();
-        accept = &world.CreateObject("Accept", &panel->GetTransform()).AddComponent<engine::Button>();
-        ok = &world.CreateObject("OK", &panel->GetTransform()).AddComponent<engine::Button>();
-        ok->SetInteractable(false);
-        title = &world.CreateObject("Title", &panel->GetTransform()).AddComponent<engine::Text>();
-        message = &world.CreateObject("Message", &panel->GetTransform()).AddComponent<engine::Text>();
-        popup = &holder.AddComponent<ZS_ServiceGDPR>();
-        popup->objGDPR = panel;
-        popup->imgCheck = check;
-        popup->imageChecked = ticked;
-        popup->btnAccept = accept;
-        popup->btnOK = ok;
-        popup->txtTitle = title;
-        popup->txtMessage = message;
-        holder.SetActive(true);
+        services_test::BuildScene(world, kConsentScene);
+        popup = world.FindObjectOfType<ZS_ServiceGDPR>();
+        panel = popup->objGDPR;
+        check = popup->imgCheck.Get();
+        accept = popup->btnAccept.Get();
+        ok = popup->btnOK.Get();
+        title = popup->txtTitle.Get();
+        message = popup->txtMessage.Get();
         services.ctx.Step();
     }
 
-    bool PanelShown() const { return panelRef && panelRef->ActiveSelf(); }
-    bool PanelGone() const { return !panelRef; }
+    bool PanelShown() const { return panel && panel->ActiveSelf(); }
+    bool PanelGone() const { return !panel; }
     float Volume() const { return world.Audio().ListenerVolume(); }
 
     engine::World& world;
-    std::shared_ptr<const engine::Sprite> ticked = std::make_shared<engine::Sprite>();
-    engine::Object* panel;
-    engine::Ref<engine::Object> panelRef;
+    ZS_ServiceGDPR* popup;
+    engine::Ref<engine::Object> panel;
     engine::Image* check;
     engine::Button* accept;
     engine::Button* ok;
     engine::Text* title;
     engine::Text* message;
-    ZS_ServiceGDPR* popup;
 };
 
 using ServiceGDPR = services_test::ServicesFixture;
 
 TEST_F(ServiceGDPR, AsksWithTheProjectsNamesAndSilentAudio) {
     ConsentScene scene(*this);
+    EXPECT_TRUE(Lines().empty()) << "the scene reads cleanly: " << Lines().front();
     EXPECT_TRUE(scene.PanelShown());
     EXPECT_EQ(scene.Volume(), 0.0f);
     const auto& settings = World().Assets().Settings();
@@ -83,7 +83,8 @@ TEST_F(ServiceGDPR, AcceptThenOkStoresConsentRestoresAudioAndNeverAsksAgain) {
         ConsentScene scene(*this);
         EXPECT_TRUE(scene.accept->Click());
         EXPECT_EQ(engine::Prefs::GetInt("keyAcceptedGDPR", 0), 1);
-        EXPECT_EQ(scene.check->GetSprite(), scene.ticked);
+        ASSERT_TRUE(scene.check->GetSprite());
+        EXPECT_EQ(scene.check->GetSprite()->path, "Services/GDPR/checked");
         EXPECT_FALSE(scene.accept->Interactable());
         EXPECT_TRUE(scene.ok->Interactable());
         EXPECT_TRUE(scene.PanelShown()) << "accepting alone keeps the panel up";

@@ -8,12 +8,22 @@
 
 #include "SceneTestContext.h"
 #include "TempStore.h"
+#include "engine/assets/FieldDecoder.h"
+#include "engine/assets/TemplateReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "services/ServicesTypes.h"
 #include "services/ZS_GameService.h"
 
 namespace services_test {
+
+/// Builds the objects of a scene document in `world`, as a scene load would.
+inline void BuildScene(engine::World& world, const nlohmann::json& scene) {
+    engine::FieldDecoder decoder(world.Types(), "test scene", &world.Assets());
+    auto objects = engine::ReadTemplate(scene, decoder);
+    ASSERT_TRUE(objects);
+    world.Instantiate(*objects);
+}
 
 /// A world with a fresh store, the service types registered and a log recorder. Frames are 0.25 s,
 /// so that clock readings are exact. Puts the debug log back on afterwards.
