@@ -3,6 +3,7 @@
 #include "app/demo/DemoTypes.h"
 #include "channel/ChannelTypes.h"
 #include "game/run/RunTypes.h"
+#include "game/screens/ScreensTypes.h"
 #include "services/ServicesTypes.h"
 
 namespace app {
@@ -11,6 +12,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     channel::RegisterChannelTypes(types);
     services::RegisterServicesTypes(types);
     game::RegisterRunTypes(types);
+    game::RegisterScreensTypes(types);
     RegisterDemoTypes(types);
 }
 

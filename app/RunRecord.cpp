@@ -14,6 +14,7 @@ nlohmann::json MakeRunRecord(const SimOptions& options, const std::vector<nlohma
             {"fps", options.fps},
             {"seed", options.seed},
             {"date", options.date},
+            {"rewardCode", options.rewardCode},
             {"frames", options.frames},
             {"maxSeconds", options.maxSeconds},
             {"setInts", options.setInts},
@@ -29,6 +30,7 @@ std::string ReadRunRecord(const nlohmann::json& record, SimOptions& options, std
         options.fps = record.at("fps").get<double>();
         options.seed = record.at("seed").get<std::uint64_t>();
         options.date = record.at("date").get<std::string>();
+        options.rewardCode = record.at("rewardCode").get<std::string>();
         options.frames = record.at("frames").get<int>();
         options.maxSeconds = record.at("maxSeconds").get<double>();
         options.setInts = record.at("setInts").get<std::vector<std::string>>();

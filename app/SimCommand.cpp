@@ -13,6 +13,7 @@
 #include "app/ScenarioRunner.h"
 #include "app/StateDump.h"
 #include "app/StoredSettings.h"
+#include "app/host/DesktopChannel.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -21,6 +22,7 @@
 #include "engine/store/DataDirectory.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Prefs.h"
+#include "game/screens/SoundManager.h"
 
 namespace app {
 
@@ -74,6 +76,29 @@ public:
     DateOverride& operator=(const DateOverride&) = delete;
 };
 
+// Logs every effect the sound manager plays; the manager survives scene loads, so it is taken up
+// once when a load first finds it.
+class SoundEvents {
+public:
+    explicit SoundEvents(EventLog& events) : events(events) {}
+    ~SoundEvents() {
+        if (game::SoundManager* manager = followed.Get()) manager->onPlaySound.Remove(listener);
+    }
+    SoundEvents(const SoundEvents&) = delete;
+    SoundEvents& operator=(const SoundEvents&) = delete;
+
+    void Follow(game::SoundManager* manager) {
+        if (!manager || followed.Get() == manager) return;
+        followed = *manager;
+        listener = manager->onPlaySound.Add([this](int index) { events.Add("sound", {{"index", index}}); });
+    }
+
+private:
+    EventLog& events;
+    engine::Ref<game::SoundManager> followed;
+    engine::Listeners<int>::Id listener = 0;
+};
+
 }  // namespace
 
 int RunSim(const SimOptions& given) {
@@ -106,9 +131,12 @@ int RunSim(const SimOptions& given) {
     EventLog events(world, options.eventsFile);
     if (!options.eventsFile.empty() && !events.IsOpen())
         return Fail("sim: cannot write the event file " + options.eventsFile.string());
+    DesktopChannel channel(world, events, DesktopChannelOptions::ForSim(options.rewardCode));
     ScenarioRunner scenario(world, events, std::move(steps));
+    SoundEvents sounds(events);
     world.Scenes().AddLoadedListener([&](const engine::Scene& scene) {
         events.Add("scene", {{"name", scene.name}, {"index", scene.buildIndex}});
+        sounds.Follow(game::SoundManager::instance.Get());
     });
 
     bool asked = options.scene.empty() ? world.Scenes().LoadScene(0) : world.Scenes().LoadScene(options.scene);

@@ -20,6 +20,8 @@ struct SimOptions {
     /// The device's local date, "YYYY-MM-DD"; empty: today's.
     std::string date;
     std::filesystem::path dataDir;
+    /// What the desktop channel host answers to a rewarded video: a code, or "none" for no answer.
+    std::string rewardCode = "1";
     /// Values stored before the first frame, each "KEY=VALUE".
     std::vector<std::string> setInts;
     std::vector<std::string> setFloats;

@@ -34,6 +34,9 @@ int main(int argc, char** argv) {
     simCommand->add_option("--fps", sim.fps, "Frames per second of the fixed frame time")->capture_default_str();
     simCommand->add_option("--seed", sim.seed, "Seed of every random draw")->capture_default_str();
     simCommand->add_option("--date", sim.date, "The device's local date, YYYY-MM-DD (default: today)");
+    simCommand->add_option("--reward-code", sim.rewardCode,
+                           "What the channel answers to a rewarded video: a code (1 watched, 0 closed early) or none")
+        ->capture_default_str();
     simCommand->add_option("--data-dir", sim.dataDir, "Folder of the saved values (default: the user's data folder)");
     simCommand->add_option("--set-int", sim.setInts, "Store KEY=VALUE as a whole number before the first frame");
     simCommand->add_option("--set-float", sim.setFloats, "Store KEY=VALUE as a decimal before the first frame");
