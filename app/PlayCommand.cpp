@@ -4,7 +4,9 @@
 
 #include <charconv>
 
+#include "app/EventLog.h"
 #include "app/RegisterTypes.h"
+#include "app/host/DesktopChannel.h"
 #include "app/SimCommand.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
@@ -24,12 +26,12 @@ int Fail(const std::string& text) {
     return 1;
 }
 
-// Real time drives the frames. Without vsync the loop waits out the rest of a 60th of a second
-// instead of spinning.
-void RunFrames(engine::World& world, engine::Desktop& desktop) {
+// Real time drives the frames until the window closes or the game asks to exit. Without vsync the
+// loop waits out the rest of a 60th of a second instead of spinning.
+void RunFrames(engine::World& world, engine::Desktop& desktop, const bool& exitAsked) {
     const double frequency = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
-    while (desktop.Pump()) {
+    while (desktop.Pump() && !exitAsked) {
         Uint64 start = SDL_GetPerformanceCounter();
         world.Frame(double(start - last) / frequency);
         last = start;
@@ -78,13 +80,18 @@ int RunPlay(const PlayOptions& options) {
             desktopOptions.window.title = name;
         auto desktop = engine::Desktop::Open(world, desktopOptions, whyNot);
         if (desktop) {
+            EventLog events(world, {});
+            bool exitAsked = false;
+            DesktopChannelOptions channelOptions;
+            channelOptions.onExit = [&exitAsked] { exitAsked = true; };
+            DesktopChannel channel(world, events, channelOptions);
             engine::Log::Info("play: {}", desktop->Window().Describe());
             bool asked =
                 options.scene.empty() ? world.Scenes().LoadScene(0) : world.Scenes().LoadScene(options.scene);
             if (!asked)
                 return Fail("play: unknown scene " +
                             (options.scene.empty() ? std::string("0") : options.scene));
-            RunFrames(world, *desktop);
+            RunFrames(world, *desktop, exitAsked);
             return 0;
         }
     }

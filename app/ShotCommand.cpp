@@ -9,6 +9,7 @@
 #include "app/PlayCommand.h"
 #include "app/RegisterTypes.h"
 #include "app/ScenarioRunner.h"
+#include "app/host/DesktopChannel.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -81,6 +82,7 @@ int RunShot(const ShotOptions& options) {
     engine::World world;
     RegisterTypes(world.Types());
     EventLog events(world, {});
+    DesktopChannel channel(world, events, DesktopChannelOptions::ForSim(options.rewardCode));
     ScenarioRunner scenario(world, events, std::move(steps));
     std::string whyNot;
     auto desktop = engine::Desktop::Open(world, desktopOptions, whyNot);

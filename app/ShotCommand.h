@@ -21,6 +21,8 @@ struct ShotOptions {
     std::uint64_t seed = 1;
     /// A scenario file of timed input steps, as `sim --input` takes.
     std::filesystem::path inputFile;
+    /// How rewarded videos are answered, as `sim --reward-code` takes it ("none": never).
+    std::string rewardCode = "1";
     std::filesystem::path dataDir;
 };
 

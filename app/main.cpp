@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
     shotCommand->add_option("--fps", shot.fps, "Frames per second of the fixed frame time")->capture_default_str();
     shotCommand->add_option("--seed", shot.seed, "Seed of every random draw")->capture_default_str();
     shotCommand->add_option("--input", shot.inputFile, "Play the timed input steps of this scenario file");
+    shotCommand->add_option("--reward-code", shot.rewardCode, "Answer to rewarded videos (none: never)")
+        ->capture_default_str();
     shotCommand->add_option("--data-dir", shot.dataDir, "Folder of the saved values (default: the user's data folder)");
     shotCommand->add_option("--out", shot.out, "Folder for the PNG files")->required();
 
