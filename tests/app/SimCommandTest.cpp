@@ -112,7 +112,7 @@ TEST(SimCommand, HelpExplainsEveryFlag) {
     TempFolder folder;
     auto run = Stackrise(folder, {"sim", "--help"});
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* flag : {"--scene", "--frames", "--max-seconds", "--fps", "--seed", "--date", "--data-dir", "--set-int", "--set-float",
+    for (const char* flag : {"--scene", "--frames", "--max-seconds", "--levels", "--fps", "--seed", "--date", "--reward-code", "--input", "--record", "--replay", "--data-dir", "--set-int", "--set-float",
                              "--set-string", "--state", "--events", "--quiet"})
         EXPECT_NE(run.output.find(flag), std::string::npos) << flag;
 }
