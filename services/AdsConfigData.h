@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include <glm/vec4.hpp>
+#include <string>
 
 #include "services/AdsConfigID.h"
 

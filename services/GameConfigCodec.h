@@ -1,10 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/assets/FieldCodec.h"
 #include "engine/assets/ReadRecord.h"
@@ -19,9 +18,10 @@ template <>
 struct FieldCodec<std::shared_ptr<services::ZS_GameConfigAsset>>
     : PlainCodec<std::shared_ptr<services::ZS_GameConfigAsset>> {
     static std::optional<std::shared_ptr<services::ZS_GameConfigAsset>> Decode(const nlohmann::json& value,
-                                                                              FieldDecoder& decoder) {
+                                                                               FieldDecoder& decoder) {
         if (value.is_null()) return std::shared_ptr<services::ZS_GameConfigAsset>();
-        auto document = std::static_pointer_cast<const nlohmann::json>(decoder.DecodeAsset(value, typeid(nlohmann::json)));
+        auto document = std::static_pointer_cast<const nlohmann::json>(
+            decoder.DecodeAsset(value, typeid(nlohmann::json)));
         if (!document) return std::nullopt;
         auto config = std::make_shared<services::ZS_GameConfigAsset>();
         ReadRecord(decoder.Types(), *document, *config, value.at("asset").get<std::string>() + ".json");

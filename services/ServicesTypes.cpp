@@ -45,7 +45,8 @@ void RegisterServicesTypes(engine::TypeRegistry& types) {
     types.Register<ZS_GameService>("ZS_GameService").Field("gameConfig", &ZS_GameService::gameConfig);
     types.Register<ZS_FacebookManager>("ZS_FacebookManager");
     types.Register<ZS_MainThreadDispatcher>("ZS_MainThreadDispatcher");
-    types.Register<ZS_VideoLoadingPopup>("ZS_VideoLoadingPopup").Field("txtTitle", &ZS_VideoLoadingPopup::txtTitle);
+    types.Register<ZS_VideoLoadingPopup>("ZS_VideoLoadingPopup")
+        .Field("txtTitle", &ZS_VideoLoadingPopup::txtTitle);
     types.Register<ZS_ServiceGDPR>("ZS_ServiceGDPR")
         .Field("objGDPR", &ZS_ServiceGDPR::objGDPR)
         .Field("imgCheck", &ZS_ServiceGDPR::imgCheck)

@@ -16,7 +16,9 @@ namespace services {
 namespace {
 
 /// Campaign events go out at 5, 10, ... 50.
-bool IsCampaignCount(int n) { return n >= 5 && n <= 50 && n % 5 == 0; }
+bool IsCampaignCount(int n) {
+    return n >= 5 && n <= 50 && n % 5 == 0;
+}
 
 constexpr int kRewardedShownLimit = 8;
 
@@ -41,7 +43,9 @@ void ZS_AdsController::InitAd() {
         world, adsConfig, *this, [this] { OnShowInter(); }, [this] { OnShowVideo(); });
 }
 
-float ZS_AdsController::EngineTime() const { return world.GetTime().Seconds(); }
+float ZS_AdsController::EngineTime() const {
+    return world.GetTime().Seconds();
+}
 
 void ZS_AdsController::OnRemoveAds() {
     ZS_ServiceData::noAds(true);
@@ -49,9 +53,13 @@ void ZS_AdsController::OnRemoveAds() {
     HideBanner();
 }
 
-void ZS_AdsController::RefreshNoAds() { isNoAds = ZS_ServiceData::noAds(); }
+void ZS_AdsController::RefreshNoAds() {
+    isNoAds = ZS_ServiceData::noAds();
+}
 
-void ZS_AdsController::HideBanner() { admob->HideBanner(); }
+void ZS_AdsController::HideBanner() {
+    admob->HideBanner();
+}
 
 void ZS_AdsController::ShowBanner() {
     if (!isNoAds) admob->ShowBanner();
@@ -68,13 +76,14 @@ void ZS_AdsController::ShowInter(std::string screenPosition) {
     if (!CanShowInter()) return;
     admob->ShowInter([this, screenPosition = std::move(screenPosition)] {
         if (auto events = ZS_GameService::Events())
-            events->LogEvent(ZS_FirebaseEventManager::ad_inter_show, ZS_FirebaseEventManager::param_ad_inter_position,
-                             screenPosition);
+            events->LogEvent(ZS_FirebaseEventManager::ad_inter_show,
+                             ZS_FirebaseEventManager::param_ad_inter_position, screenPosition);
         UpdateNextTimeShowInter(static_cast<float>(remoteConfig->interTimestep));
     });
 }
 
-void ZS_AdsController::ShowVideo(std::string screenPosition, ZS_Action open, ZS_Action close, ZS_Action rewarded) {
+void ZS_AdsController::ShowVideo(std::string screenPosition, ZS_Action open, ZS_Action close,
+                                 ZS_Action rewarded) {
     admob->isVideoRewarded = true;
     admob->screenRewarded = std::move(screenPosition);
     AddHandlerForAdmobs(admob.get(), std::move(open), std::move(close), std::move(rewarded));
@@ -92,7 +101,9 @@ void ZS_AdsController::AddHandlerForAdmobs(ZS_ServiceAdmob* ad, ZS_Action open, 
     ad->closeAdsHandler = std::move(close);
 }
 
-void ZS_AdsController::OnShowInter() { UpdateInterCount(); }
+void ZS_AdsController::OnShowInter() {
+    UpdateInterCount();
+}
 
 void ZS_AdsController::OnShowVideo() {
     UpdateVideoCount();
@@ -119,14 +130,21 @@ void ZS_AdsController::SendAdCountTotal() {
 
 void ZS_AdsController::IncreaseVideoAdCount() {
     int count = engine::Prefs::GetInt(ZS_ServiceKeyname::keyRewardedShownCount, 0);
-    if (count < kRewardedShownLimit) engine::Prefs::SetInt(ZS_ServiceKeyname::keyRewardedShownCount, count + 1);
+    if (count < kRewardedShownLimit)
+        engine::Prefs::SetInt(ZS_ServiceKeyname::keyRewardedShownCount, count + 1);
 }
 
-void ZS_AdsController::UpdateNextTimeShowInter(float time) { nextTimeShowInter = EngineTime() + time; }
+void ZS_AdsController::UpdateNextTimeShowInter(float time) {
+    nextTimeShowInter = EngineTime() + time;
+}
 
-bool ZS_AdsController::IsShowInterWhenCheckTime() const { return EngineTime() >= nextTimeShowInter; }
+bool ZS_AdsController::IsShowInterWhenCheckTime() const {
+    return EngineTime() >= nextTimeShowInter;
+}
 
-int ZS_AdsController::GetCurrentLevel() const { return game::GameData::levelText(); }
+int ZS_AdsController::GetCurrentLevel() const {
+    return game::GameData::levelText();
+}
 
 void ZS_AdsController::OnPauseChanged(bool pause) {
     if (pause) return;

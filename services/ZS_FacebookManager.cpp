@@ -5,8 +5,12 @@
 
 namespace services {
 
-void ZS_FacebookManager::Awake() { KeepFirstInstance(instance, *this); }
+void ZS_FacebookManager::Awake() {
+    KeepFirstInstance(instance, *this);
+}
 
-void ZS_FacebookManager::OnHideGame(bool isGameShown) { GetWorld().SetTimeScale(isGameShown ? 1 : 0); }
+void ZS_FacebookManager::OnHideGame(bool isGameShown) {
+    GetWorld().SetTimeScale(isGameShown ? 1 : 0);
+}
 
 }  // namespace services

@@ -30,7 +30,9 @@ void WriteCampaign(std::string_view prefix, ZS_EventText viewCount) {
 
 }  // namespace
 
-void ZS_FirebaseEventManager::LogEvent(ZS_EventText eventType) const { WriteEvent(eventType.View()); }
+void ZS_FirebaseEventManager::LogEvent(ZS_EventText eventType) const {
+    WriteEvent(eventType.View());
+}
 
 void ZS_FirebaseEventManager::LogEvent(ZS_EventText eventType, ZS_EventText paramName,
                                        ZS_EventText paramValue) const {
@@ -41,30 +43,36 @@ void ZS_FirebaseEventManager::LogEvent(ZS_EventText eventType, ZS_EventText para
     LogEvent(eventType, paramName, std::to_string(paramValue));
 }
 
-void ZS_FirebaseEventManager::LogEvent(ZS_EventText eventType, ZS_EventText paramName, ZS_EventText paramValue,
-                                       ZS_EventText paramName2, ZS_EventText paramValue2) const {
-    WriteEvent(eventType.View(), {{paramName.View(), paramValue.View()}, {paramName2.View(), paramValue2.View()}});
+void ZS_FirebaseEventManager::LogEvent(ZS_EventText eventType, ZS_EventText paramName,
+                                       ZS_EventText paramValue, ZS_EventText paramName2,
+                                       ZS_EventText paramValue2) const {
+    WriteEvent(eventType.View(),
+               {{paramName.View(), paramValue.View()}, {paramName2.View(), paramValue2.View()}});
 }
 
-void ZS_FirebaseEventManager::LogEvent(ZS_EventText eventType, ZS_EventText paramName, ZS_EventText paramValue,
-                                       ZS_EventText paramName2, int paramValue2) const {
+void ZS_FirebaseEventManager::LogEvent(ZS_EventText eventType, ZS_EventText paramName,
+                                       ZS_EventText paramValue, ZS_EventText paramName2,
+                                       int paramValue2) const {
     LogEvent(eventType, paramName, paramValue, paramName2, std::to_string(paramValue2));
 }
 
 void ZS_FirebaseEventManager::LogEvent(ZS_EventText, ZS_EventText, int, ZS_EventText, int) const {}
 
-void ZS_FirebaseEventManager::LogEvent(ZS_EventText eventType, ZS_EventText paramName, ZS_EventText paramValue,
-                                       ZS_EventText paramName2, ZS_EventText paramValue2, ZS_EventText paramName3,
+void ZS_FirebaseEventManager::LogEvent(ZS_EventText eventType, ZS_EventText paramName,
+                                       ZS_EventText paramValue, ZS_EventText paramName2,
+                                       ZS_EventText paramValue2, ZS_EventText paramName3,
                                        ZS_EventText paramValue3) const {
     WriteEvent(eventType.View(), {{paramName.View(), paramValue.View()},
                                   {paramName2.View(), paramValue2.View()},
                                   {paramName3.View(), paramValue3.View()}});
 }
 
-void ZS_FirebaseEventManager::LogEvent(ZS_EventText eventType, ZS_EventText paramName, ZS_EventText paramValue,
-                                       ZS_EventText paramName2, ZS_EventText paramValue2, ZS_EventText paramName3,
+void ZS_FirebaseEventManager::LogEvent(ZS_EventText eventType, ZS_EventText paramName,
+                                       ZS_EventText paramValue, ZS_EventText paramName2,
+                                       ZS_EventText paramValue2, ZS_EventText paramName3,
                                        int paramValue3) const {
-    LogEvent(eventType, paramName, paramValue, paramName2, paramValue2, paramName3, std::to_string(paramValue3));
+    LogEvent(eventType, paramName, paramValue, paramName2, paramValue2, paramName3,
+             std::to_string(paramValue3));
 }
 
 void ZS_FirebaseEventManager::LogEvent(ZS_EventText, ZS_EventText, ZS_EventText, ZS_EventText, ZS_EventText,

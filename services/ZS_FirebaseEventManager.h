@@ -105,25 +105,27 @@ public:
     void LogEvent(ZS_EventText eventType) const;
     void LogEvent(ZS_EventText eventType, ZS_EventText paramName, ZS_EventText paramValue) const;
     void LogEvent(ZS_EventText eventType, ZS_EventText paramName, int paramValue) const;
-    void LogEvent(ZS_EventText eventType, ZS_EventText paramName, ZS_EventText paramValue, ZS_EventText paramName2,
-                  ZS_EventText paramValue2) const;
-    void LogEvent(ZS_EventText eventType, ZS_EventText paramName, ZS_EventText paramValue, ZS_EventText paramName2,
-                  int paramValue2) const;
+    void LogEvent(ZS_EventText eventType, ZS_EventText paramName, ZS_EventText paramValue,
+                  ZS_EventText paramName2, ZS_EventText paramValue2) const;
+    void LogEvent(ZS_EventText eventType, ZS_EventText paramName, ZS_EventText paramValue,
+                  ZS_EventText paramName2, int paramValue2) const;
     /// Writes nothing.
     void LogEvent(ZS_EventText eventType, ZS_EventText paramName, int paramValue, ZS_EventText paramName2,
                   int paramValue2) const;
-    void LogEvent(ZS_EventText eventType, ZS_EventText paramName, ZS_EventText paramValue, ZS_EventText paramName2,
-                  ZS_EventText paramValue2, ZS_EventText paramName3, ZS_EventText paramValue3) const;
-    void LogEvent(ZS_EventText eventType, ZS_EventText paramName, ZS_EventText paramValue, ZS_EventText paramName2,
-                  ZS_EventText paramValue2, ZS_EventText paramName3, int paramValue3) const;
+    void LogEvent(ZS_EventText eventType, ZS_EventText paramName, ZS_EventText paramValue,
+                  ZS_EventText paramName2, ZS_EventText paramValue2, ZS_EventText paramName3,
+                  ZS_EventText paramValue3) const;
+    void LogEvent(ZS_EventText eventType, ZS_EventText paramName, ZS_EventText paramValue,
+                  ZS_EventText paramName2, ZS_EventText paramValue2, ZS_EventText paramName3,
+                  int paramValue3) const;
     /// Writes nothing.
-    void LogEvent(ZS_EventText eventType, ZS_EventText paramName, ZS_EventText paramValue, ZS_EventText paramName2,
-                  ZS_EventText paramValue2, ZS_EventText paramName3, ZS_EventText paramValue3,
-                  ZS_EventText paramName4, ZS_EventText paramValue4) const;
+    void LogEvent(ZS_EventText eventType, ZS_EventText paramName, ZS_EventText paramValue,
+                  ZS_EventText paramName2, ZS_EventText paramValue2, ZS_EventText paramName3,
+                  ZS_EventText paramValue3, ZS_EventText paramName4, ZS_EventText paramValue4) const;
     /// Writes nothing.
-    void LogEvent(ZS_EventText eventType, ZS_EventText paramName, ZS_EventText paramValue, ZS_EventText paramName2,
-                  ZS_EventText paramValue2, ZS_EventText paramName3, int paramValue3, ZS_EventText paramName4,
-                  int paramValue4) const;
+    void LogEvent(ZS_EventText eventType, ZS_EventText paramName, ZS_EventText paramValue,
+                  ZS_EventText paramName2, ZS_EventText paramValue2, ZS_EventText paramName3, int paramValue3,
+                  ZS_EventText paramName4, int paramValue4) const;
 
     /// "eventname: <eventType>\nlevel: <level>".
     void LogLevelEvent(ZS_EventText eventType, ZS_EventText level) const;

@@ -16,13 +16,18 @@ std::shared_ptr<ZS_FirebaseEventManager> ZS_GameService::Events() {
     return instance ? instance->_firebaseEvent : nullptr;
 }
 
-void ZS_GameService::Awake() { KeepFirstInstance(instance, *this); }
+void ZS_GameService::Awake() {
+    KeepFirstInstance(instance, *this);
+}
 
 void ZS_GameService::Start() {
+    // A later root removes itself when created; it must not start services of its own meanwhile.
+    if (instance != this) return;
     if (!gameConfig) {
         // Without its asset the root runs on the records' defaults rather than not at all.
-        engine::Log::Error("ZS_GameService on '{}': no gameConfig assigned; the default configuration is used",
-                           Owner().Name());
+        engine::Log::Error(
+            "ZS_GameService on '{}': no gameConfig assigned; the default configuration is used",
+            Owner().Name());
         gameConfig = std::make_shared<ZS_GameConfigAsset>();
     }
     engine::Log::SetEnabled(gameConfig->adsConfig.enableTestID);

@@ -15,7 +15,8 @@ public:
     virtual void ShowBanner() = 0;
     /// `screenPosition` names the place in the game ("level_win").
     virtual void ShowInter(std::string screenPosition) = 0;
-    virtual void ShowVideo(std::string screenPosition, ZS_Action open, ZS_Action close, ZS_Action rewarded) = 0;
+    virtual void ShowVideo(std::string screenPosition, ZS_Action open, ZS_Action close,
+                           ZS_Action rewarded) = 0;
 };
 
 }  // namespace services

@@ -77,7 +77,9 @@ void ZS_MainThreadDispatcher::Enqueue(engine::Routine routine) {
     Queue().push_back({engine::Ref<ZS_MainThreadDispatcher>(this), std::move(routine)});
 }
 
-void ZS_MainThreadDispatcher::Enqueue(std::function<void()> action) { Enqueue(ActionWrapper(std::move(action))); }
+void ZS_MainThreadDispatcher::Enqueue(std::function<void()> action) {
+    Enqueue(ActionWrapper(std::move(action)));
+}
 
 engine::Routine ZS_MainThreadDispatcher::ActionWrapper(std::function<void()> a) {
     if (a) a();

@@ -6,9 +6,13 @@
 
 namespace services {
 
-void ZS_MediationConsent::AppLovinSetHasUserConsent(bool consent) { Record("AppLovin.SetHasUserConsent", consent); }
+void ZS_MediationConsent::AppLovinSetHasUserConsent(bool consent) {
+    Record("AppLovin.SetHasUserConsent", consent);
+}
 
-void ZS_MediationConsent::IronSourceSetConsent(bool consent) { Record("IronSource.SetConsent", consent); }
+void ZS_MediationConsent::IronSourceSetConsent(bool consent) {
+    Record("IronSource.SetConsent", consent);
+}
 
 void ZS_MediationConsent::EngineAdsSetGDPRConsentMetaData(bool consent) {
     Record("EngineAds.SetGDPRConsentMetaData", consent);

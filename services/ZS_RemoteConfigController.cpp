@@ -9,12 +9,15 @@
 
 namespace services {
 
-ZS_RemoteConfigController::ZS_RemoteConfigController(engine::World& w, std::shared_ptr<RemoteConfigData> configData)
+ZS_RemoteConfigController::ZS_RemoteConfigController(engine::World& w,
+                                                     std::shared_ptr<RemoteConfigData> configData)
     : world(w), remoteConfigData(std::move(configData)) {
     InitFirebase();
 }
 
-void ZS_RemoteConfigController::InitFirebase() { firebaseEvent = ZS_GameService::Events(); }
+void ZS_RemoteConfigController::InitFirebase() {
+    firebaseEvent = ZS_GameService::Events();
+}
 
 void ZS_RemoteConfigController::FetchDataConfig(const std::function<void(bool)>&) {}
 

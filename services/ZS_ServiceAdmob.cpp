@@ -19,7 +19,9 @@ std::shared_ptr<const AdsConfigData> ChooseIds(std::shared_ptr<const AdsConfigDa
     return idAds;
 }
 
-void OpenStep(ZS_ServiceAdmob& ad) { Call(ad.openAdsHandler); }
+void OpenStep(ZS_ServiceAdmob& ad) {
+    Call(ad.openAdsHandler);
+}
 
 }  // namespace
 
@@ -42,7 +44,9 @@ std::shared_ptr<AdsConfigData> ZS_ServiceAdmob::IdTest() {
     return ids;
 }
 
-void ZS_ServiceAdmob::ShowVideo() { adsController.isVideoShowed = true; }
+void ZS_ServiceAdmob::ShowVideo() {
+    adsController.isVideoShowed = true;
+}
 
 void ZS_ServiceAdmob::EnableTracking() {
     if (ZS_ServiceData::acceptedGDPR()) {
@@ -86,9 +90,13 @@ void ZS_ServiceAdmob::HandleAdOpened() {
     LogEvent(Events::ad_banner_show);
 }
 
-void ZS_ServiceAdmob::HandleAdClosed() { Log::Info("HandleAdClosed"); }
+void ZS_ServiceAdmob::HandleAdClosed() {
+    Log::Info("HandleAdClosed");
+}
 
-void ZS_ServiceAdmob::HandleAdLeftApplication() { Log::Info("HandleAdLeftApplication"); }
+void ZS_ServiceAdmob::HandleAdLeftApplication() {
+    Log::Info("HandleAdLeftApplication");
+}
 
 void ZS_ServiceAdmob::HandleInterstitialLoaded() {
     Queue("HandleInterstitialLoaded", [](ZS_ServiceAdmob& ad) {
@@ -110,7 +118,9 @@ void ZS_ServiceAdmob::HandleInterstitialClosed() {
     });
 }
 
-void ZS_ServiceAdmob::HandleRewardedAdLoaded() { Log::Info("HandleRewardedAdLoaded"); }
+void ZS_ServiceAdmob::HandleRewardedAdLoaded() {
+    Log::Info("HandleRewardedAdLoaded");
+}
 
 void ZS_ServiceAdmob::HandleRewardedAdOpening() {
     Queue("HandleRewardedAdOpening", OpenStep);

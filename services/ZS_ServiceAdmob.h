@@ -29,8 +29,8 @@ class ZS_ServiceAdmob : public std::enable_shared_from_this<ZS_ServiceAdmob> {
 public:
     /// With `idAds->enableTestID`, the sample identifiers (IdTest) are used instead of `idAds`.
     /// The event manager is taken from the service root.
-    ZS_ServiceAdmob(engine::World& world, std::shared_ptr<const AdsConfigData> idAds, ZS_AdsController& controller,
-                    ZS_Action inter, ZS_Action video);
+    ZS_ServiceAdmob(engine::World& world, std::shared_ptr<const AdsConfigData> idAds,
+                    ZS_AdsController& controller, ZS_Action inter, ZS_Action video);
 
     bool isVideoRewarded = true;
     std::string screenRewarded;
@@ -103,7 +103,8 @@ public:
 private:
     /// Queues `step` on the main-thread dispatcher; it runs only while this adapter lives.
     void Queue(const char* what, void (*step)(ZS_ServiceAdmob&));
-    void LogEvent(const char* eventName, const char* paramName = nullptr, const char* paramValue = nullptr) const;
+    void LogEvent(const char* eventName, const char* paramName = nullptr,
+                  const char* paramValue = nullptr) const;
 
     engine::World& world;
     ZS_AdsController& adsController;

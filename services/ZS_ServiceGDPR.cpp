@@ -32,7 +32,9 @@ void ZS_ServiceGDPR::Awake() {
         });
 }
 
-void ZS_ServiceGDPR::Start() { CheckGDPR(); }
+void ZS_ServiceGDPR::Start() {
+    CheckGDPR();
+}
 
 void ZS_ServiceGDPR::CheckGDPR() {
     if (ZS_ServiceData::acceptedGDPR()) {
@@ -57,7 +59,9 @@ void ZS_ServiceGDPR::OnAcceptTapped() {
     if (btnOK) btnOK->SetInteractable(true);
 }
 
-void ZS_ServiceGDPR::OnOkTapped() { StartRoutine(LoadGame()); }
+void ZS_ServiceGDPR::OnOkTapped() {
+    StartRoutine(LoadGame());
+}
 
 engine::Routine ZS_ServiceGDPR::LoadGame() {
     GetWorld().Audio().SetListenerVolume(1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -13,7 +14,16 @@ const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
 
 TypeInfo& TypeRegistry::Add(std::string name, std::type_index type,
                             std::function<std::unique_ptr<Component>()> create) {
-    if (auto it = byName.find(name); it != byName.end()) return *it->second;
+    if (auto it = byName.find(name); it != byName.end()) {
+        if (it->second->type == type) return *it->second;
+        // Fields declared for another type would be written into instances of the first one.
+        Log::Error("Type '{}' not registered for {}: the name belongs to {}", name, type.name(),
+                   it->second->type.name());
+        rejected.push_back(std::make_unique<TypeInfo>());
+        rejected.back()->name = std::move(name);
+        rejected.back()->type = type;
+        return *rejected.back();
+    }
     auto info = std::make_unique<TypeInfo>();
     info->name = name;
     info->type = type;

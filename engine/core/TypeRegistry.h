@@ -114,7 +114,8 @@ private:
 };
 
 /// The component and record types of one world. Each type registers once, by name; registering a
-/// name again returns the first registration.
+/// name again for the same type returns the first registration. A name already taken by another
+/// type is refused with an error line: that registration's fields go nowhere.
 class TypeRegistry {
 public:
     template <class T>
@@ -155,6 +156,8 @@ private:
     static void AddField(TypeInfo& info, FieldInfo field);
 
     std::vector<std::unique_ptr<TypeInfo>> types;
+    // Registrations refused for a name that another type holds; nothing finds them.
+    std::vector<std::unique_ptr<TypeInfo>> rejected;
     std::map<std::string, TypeInfo*, std::less<>> byName;
     std::map<std::type_index, TypeInfo*> byType;
     std::map<std::type_index, std::vector<std::pair<std::string, std::int64_t>>> enums;

@@ -295,4 +295,21 @@ TEST_F(EngineTypes, AnimatorControllerFileFaultsAreReported) {
     EXPECT_TRUE(log.Contains("Animators/List.controller.json: AnimatorController: expected an object"));
 }
 
+TEST_F(EngineTypes, AnotherTypeCannotTakeAnEngineTypesName) {
+    struct Badge : engine::Component {
+        int level = 0;
+    };
+    engine::MemoryLogSink log;
+    world.Types().Register<Badge>("Image").Field("level", &Badge::level);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("Type 'Image' not registered for ")) << log.Lines()[0].text;
+
+    Object& o = Copy("Prefabs/Badge", R"({"objects": [{"name": "B", "components": [
+        {"type": "Image", "fields": {"fillAmount": 0.5, "level": 3}}]}]})");
+    auto* image = o.GetComponent<engine::Image>();
+    ASSERT_TRUE(image) << "the name still makes the engine's image";
+    EXPECT_FLOAT_EQ(image->FillAmount(), 0.5f);
+    EXPECT_TRUE(log.Contains("Prefabs/Badge.json: object 'B': Image: unknown field 'level'"));
+}
+
 }  // namespace
