@@ -52,6 +52,13 @@ struct Seeker : engine::Component {
     }
 };
 
+// Removes another root of its scene at once while it wakes.
+struct Remover : engine::Component {
+    void Awake() override {
+        if (Object* other = GetWorld().Find("Late")) GetWorld().DestroyImmediate(*other);
+    }
+};
+
 std::string SceneFile(const std::string& root, const std::string& label, const std::string& children = "") {
     return R"({"objects": [{"name": ")" + root + R"(", "transform": {"position": [0, 1, 0]},
         "components": [{"type": "Marker", "fields": {"label": ")" + label + R"("}}],
@@ -70,6 +77,7 @@ protected:
         tree.Write("Scenes/extra.json", SceneFile("Extra", "extra"));
         World().Types().Register<Marker>("Marker").Field("label", &Marker::label);
         World().Types().Register<Seeker>("Seeker");
+        World().Types().Register<Remover>("Remover");
     }
 
     engine::World& World() { return world; }
@@ -305,6 +313,21 @@ TEST_F(Scenes, EveryObjectOfTheSceneCanBeFoundWhileAnyOfItWakes) {
     Step();
     EXPECT_EQ(World().Find("Early")->GetComponent<Seeker>()->seen, "+++-++");
     EXPECT_EQ(World().Find("Late")->GetComponent<Seeker>()->seen, "+++-++");
+}
+
+TEST_F(Scenes, AHandlerMayRemoveAnotherRootOfTheSceneWhileItWakes) {
+    tree.Write("Scenes/purge.json", R"({"objects": [
+        {"name": "Early", "components": [{"type": "Remover"}]},
+        {"name": "Late", "components": [{"type": "Marker", "fields": {"label": "late"}}],
+         "children": [{"name": "Inside", "components": [{"type": "Marker", "fields": {"label": "inside"}}]}]},
+        {"name": "Last", "components": [{"type": "Marker", "fields": {"label": "last"}}]}]})");
+    ASSERT_TRUE(Manager().LoadScene("purge"));
+    Step();
+    EXPECT_FALSE(World().Find("Late"));
+    EXPECT_TRUE(World().Find("Last"));
+    EXPECT_FALSE(Logged("late:Awake in purge")) << "a root removed before it woke never wakes";
+    EXPECT_FALSE(Logged("inside:Awake in purge"));
+    EXPECT_TRUE(Logged("last:Start"));
 }
 
 }  // namespace
