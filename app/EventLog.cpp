@@ -36,8 +36,7 @@ EventLog::~EventLog() {
 void EventLog::Add(std::string_view kind, nlohmann::json fields) {
     if (!out.is_open()) return;
     const engine::Time& time = world.GetTime();
-    nlohmann::json line = {{"frame", time.frameCount}, {"time", time.time}, {"unscaled", time.unscaledTime},
-                           {"kind", kind}};
+    nlohmann::json line = {{"frame", time.frameCount}, {"t", time.unscaledTime}, {"kind", kind}};
     line.update(fields);
     // Replace invalid UTF-8 rather than throw: log text may carry bytes from outside.
     out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';

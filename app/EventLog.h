@@ -14,7 +14,7 @@ class World;
 
 namespace app {
 
-/// The run's event log: one JSON object per line, stamped with the frame and both clocks. Lines are
+/// The run's event log: one JSON object per line, stamped with the frame and the unscaled clock ("t"). Lines are
 /// written as they happen, so a run that dies keeps what it logged. Debug log lines are taken in too.
 class EventLog {
 public:

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -9,9 +11,24 @@ namespace app {
 struct SimOptions {
     /// Empty: the build list's start-up scene.
     std::string scene;
-    int frames = 600;
+    /// Bounds of the run; 0 is no bound. With no bound at all the run stops after 600 frames.
+    int frames = 0;
+    double maxSeconds = 0;
     double fps = 60;
+    /// Seeds every random draw, so that runs repeat exactly.
+    std::uint64_t seed = 1;
+    /// The device's local date, "YYYY-MM-DD"; empty: today's.
+    std::string date;
     std::filesystem::path dataDir;
+    /// Values stored before the first frame, each "KEY=VALUE".
+    std::vector<std::string> setInts;
+    std::vector<std::string> setFloats;
+    std::vector<std::string> setStrings;
+    /// A scenario file of timed input steps.
+    std::filesystem::path inputFile;
+    /// Save the run's settings and applied inputs; repeat a saved run.
+    std::filesystem::path recordFile;
+    std::filesystem::path replayFile;
     std::filesystem::path stateFile;
     std::filesystem::path eventsFile;
     bool quiet = false;

@@ -1,6 +1,9 @@
 #include "app/StateDump.h"
 
+#include <cstdint>
 #include <variant>
+
+#include <fmt/format.h>
 
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
@@ -36,13 +39,23 @@ nlohmann::json StateDump(engine::World& world, engine::KeyValueStore& store) {
                            {"scale", Vector(t.LocalScale())}});
     }
     const engine::Scene& scene = world.Scenes().Current();
-    return {{"scene", {{"name", scene.name}, {"buildIndex", scene.buildIndex}}},
+    return {{"scene", scene.name},
+            {"sceneIndex", scene.buildIndex},
             {"frame", time.frameCount},
-            {"time", time.time},
-            {"unscaledTime", time.unscaledTime},
+            {"t", time.unscaledTime},
+            {"gameTime", time.time},
             {"timeScale", time.timeScale},
             {"store", stored},
             {"objects", objects}};
+}
+
+std::string StateHash(const nlohmann::json& state) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    return fmt::format("{:016x}", hash);
 }
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -12,5 +14,8 @@ namespace app {
 /// The final state of a run as one JSON document: the scene, the clocks, every stored value and the
 /// live objects with their place in the world.
 nlohmann::json StateDump(engine::World& world, engine::KeyValueStore& store);
+
+/// A short fingerprint of a state (FNV-1a of its compact text), equal for runs that end alike.
+std::string StateHash(const nlohmann::json& state);
 
 }  // namespace app

@@ -88,14 +88,9 @@ void PhysicsWorld::State::Depenetrate() {
         if (p.dynamicA) depenetration.Add(*p.bodyA, outOfB);
         if (p.dynamicB) depenetration.Add(*p.bodyB, -outOfB);
     }
-    if (!depenetration.Apply()) return;
-    for (auto& entry : entries) {
-        Collider* c = entry->collider.Get();
-        if (entry->inScene && entry->body && c && !entry->Placed(*c)) {
-            entry->Place(*c);
-            scene.Move(*entry);
-        }
-    }
+    // The pushed colliders reach the broadphase with the next step's look for moves, which most
+    // movers need anyway for the move their scripts make first.
+    depenetration.Apply();
 }
 
 ReportList PhysicsWorld::State::Compare() const {

@@ -9,6 +9,13 @@ PathCurve::PathCurve(std::vector<glm::vec3> pointList, int samplesPerSegment)
     : points(std::move(pointList)), resolution(static_cast<std::size_t>(std::max(1, samplesPerSegment))) {
     // A repeated point would make a segment that loops back and forth in place: drop it.
     points.erase(std::unique(points.begin(), points.end()), points.end());
+    // Beyond the ends, mirror the neighbour: the curve leaves and reaches its ends along the first
+    // and last segment (and two points give a straight line walked evenly).
+    std::size_t last = points.size() - 1;
+    controls.reserve(points.size() + 2);
+    controls.push_back(last > 0 ? 2.0f * points[0] - points[1] : points[0]);
+    controls.insert(controls.end(), points.begin(), points.end());
+    controls.push_back(last > 0 ? 2.0f * points[last] - points[last - 1] : points[last]);
     std::size_t samples = (points.size() - 1) * resolution;
     lengths.reserve(samples + 1);
     speeds.reserve(samples + 1);
@@ -28,26 +35,17 @@ std::pair<std::size_t, float> PathCurve::SampleAt(std::size_t sample) const {
     return {segment, static_cast<float>(sample % resolution) / static_cast<float>(resolution)};
 }
 
-glm::vec3 PathCurve::ControlPoint(std::ptrdiff_t index) const {
-    auto last = static_cast<std::ptrdiff_t>(points.size()) - 1;
-    // Beyond the ends, mirror the neighbour: the curve leaves and reaches its ends along the first
-    // and last segment (and two points give a straight line walked evenly).
-    if (index < 0) return last > 0 ? 2.0f * points[0] - points[1] : points[0];
-    if (index > last) return last > 0 ? 2.0f * points[last] - points[last - 1] : points[last];
-    return points[static_cast<std::size_t>(index)];
-}
-
 glm::vec3 PathCurve::Evaluate(std::size_t segment, float t) const {
-    auto i = static_cast<std::ptrdiff_t>(segment);
-    glm::vec3 p0 = ControlPoint(i - 1), p1 = ControlPoint(i), p2 = ControlPoint(i + 1), p3 = ControlPoint(i + 2);
+    const glm::vec3* c = &controls[segment];
+    glm::vec3 p0 = c[0], p1 = c[1], p2 = c[2], p3 = c[3];
     float t2 = t * t, t3 = t2 * t;
     return 0.5f * (2.0f * p1 + (p2 - p0) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t2 +
                    (3.0f * p1 - p0 - 3.0f * p2 + p3) * t3);
 }
 
 float PathCurve::Speed(std::size_t segment, float t) const {
-    auto i = static_cast<std::ptrdiff_t>(segment);
-    glm::vec3 p0 = ControlPoint(i - 1), p1 = ControlPoint(i), p2 = ControlPoint(i + 1), p3 = ControlPoint(i + 2);
+    const glm::vec3* c = &controls[segment];
+    glm::vec3 p0 = c[0], p1 = c[1], p2 = c[2], p3 = c[3];
     return glm::length(0.5f * ((p2 - p0) + 2.0f * (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t +
                                3.0f * (3.0f * p1 - p0 - 3.0f * p2 + p3) * t * t));
 }

@@ -23,13 +23,15 @@ public:
 private:
     /// The segment and parameter of sample `sample`; the last sample is the end of the last segment.
     std::pair<std::size_t, float> SampleAt(std::size_t sample) const;
-    glm::vec3 ControlPoint(std::ptrdiff_t index) const;
     /// Segment `segment` (from point `segment` to the next) at parameter t in [0, 1].
     glm::vec3 Evaluate(std::size_t segment, float t) const;
     /// How fast Evaluate moves with t.
     float Speed(std::size_t segment, float t) const;
 
     std::vector<glm::vec3> points;
+    /// The points with a mirrored one before the first and after the last: segment i is drawn by
+    /// controls i to i + 3.
+    std::vector<glm::vec3> controls;
     std::size_t resolution;
     /// Arc length from the start to each sample, and the curve's speed there.
     std::vector<float> lengths;

@@ -161,7 +161,9 @@ void TweenManager::Kill(const Tracked& target, bool complete) {
     if (!list) return;
     if (!complete) {
         for (Tween* t : *list) t->Kill();
-        Collect();
+        // Only the target's own list is dropped here; the tweens themselves go at the end of the
+        // next pass, so that killing one target costs nothing in the number of other tweens.
+        byTarget.erase(target.LifeToken().get());
         return;
     }
     // Callbacks may add tweens of this target (those stay) or kill some of the ones below (those are
@@ -174,7 +176,11 @@ void TweenManager::Kill(const Tracked& target, bool complete) {
             if (auto fn = t->TakeOnComplete()) fn();
         }
     }
-    Collect();
+    // The callbacks may have changed the map: look the list up again.
+    auto it = byTarget.find(target.LifeToken().get());
+    if (it == byTarget.end()) return;
+    std::erase_if(it->second, [](const Tween* t) { return t->Finished(); });
+    if (it->second.empty()) byTarget.erase(it);
 }
 
 void TweenManager::Pause(const Tracked& target) {
@@ -219,7 +225,9 @@ void TweenManager::Collect() {
     for (auto& t : tweens) {
         if (!t->Finished()) continue;
         any = true;
+        // A kill has dropped its target's list already (a newer list of the target lacks it).
         auto it = byTarget.find(t->Key());
+        if (it == byTarget.end()) continue;
         std::erase(it->second, t.get());
         if (it->second.empty()) byTarget.erase(it);
     }

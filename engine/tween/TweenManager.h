@@ -92,7 +92,7 @@ private:
     TweenHandle Add(std::unique_ptr<Tween> tween);
     TweenHandle MoveLocalAxis(Transform& target, int axis, float to, float duration);
     const std::vector<Tween*>* Of(const Tracked& target) const;
-    /// Drops completed and killed tweens, unless a pass or a callback is under way.
+    /// At the end of a pass: drops completed and killed tweens, unless a callback is under way.
     void Collect();
 
     World& world;

@@ -13,8 +13,7 @@ void Depenetration::Add(Rigidbody& body, glm::vec3 push) {
     it->least = glm::min(it->least, push);
 }
 
-bool Depenetration::Apply() {
-    bool moved = false;
+void Depenetration::Apply() {
     for (const BodyPush& p : pushes) {
         glm::vec3 push = p.most + p.least;
         const Rigidbody& body = *p.body;
@@ -24,10 +23,8 @@ bool Depenetration::Apply() {
         if (push == glm::vec3(0)) continue;
         Transform& t = body.GetTransform();
         t.SetPosition(t.Position() + push);
-        moved = true;
     }
     pushes.clear();
-    return moved;
 }
 
 }  // namespace engine::detail

@@ -15,8 +15,8 @@ public:
     /// A push out of one collider. Pushes from several colliders combine per world axis, the
     /// largest each way, so that two floor boxes under a body lift it once, not twice.
     void Add(Rigidbody& body, glm::vec3 push);
-    /// Moves every body by its push with its frozen position axes left alone; true when one moved.
-    bool Apply();
+    /// Moves every body by its push with its frozen position axes left alone.
+    void Apply();
 
 private:
     struct BodyPush {

@@ -174,6 +174,37 @@ TEST(TweenKill, StopsEveryTweenOfTheTargetAndCompletesOnlyWhenAsked) {
     }
 }
 
+TEST(TweenKill, ATargetKilledAndRestartedBetweenFramesRunsOnlyItsNewTweens) {
+    // Kills and restarts several times before a frame, then once more after the new tweens ran a
+    // while: each kill reaches the tweens made since the last one and nothing else.
+    SceneTestContext ctx;
+    World& w = ctx.World();
+    TweenManager& tweens = w.Tweens();
+    Transform& t = w.CreateObject("t").GetTransform();
+    Transform& other = w.CreateObject("other").GetTransform();
+    int oldDone = 0, newDone = 0;
+    tweens.MoveLocalX(other, 1, 1).SetEase(Ease::Linear);
+    for (int round = 0; round < 3; ++round) {
+        tweens.MoveLocalX(t, 5, 1).OnComplete([&] { ++oldDone; });
+        tweens.Kill(t);
+    }
+    tweens.MoveLocalX(t, 1, 0.5f).SetEase(Ease::Linear).OnComplete([&] { ++newDone; });
+    tweens.Scale(t, glm::vec3(2), 2).SetEase(Ease::Linear);
+    EXPECT_EQ(tweens.Count(t), 2);
+    ctx.Step(15);
+    EXPECT_EQ(tweens.Count(t), 2);
+    EXPECT_NEAR(t.LocalPosition().x, 0.5f, 1e-5f);
+
+    tweens.Kill(t);
+    EXPECT_EQ(tweens.Count(t), 0);
+    ctx.Step(60);
+    EXPECT_NEAR(t.LocalPosition().x, 0.5f, 1e-5f);
+    EXPECT_NEAR(t.LocalScale().x, 1.125f, 1e-5f);
+    EXPECT_EQ(oldDone + newDone, 0);
+    EXPECT_EQ(other.LocalPosition().x, 1.0f);
+    EXPECT_EQ(tweens.Count(), 0);
+}
+
 TEST(TweenPause, HoldsEveryTweenOfTheTargetUntilPlayed) {
     SceneTestContext ctx;
     World& w = ctx.World();

@@ -1,0 +1,90 @@
+#include "app/ScenarioRunner.h"
+
+#include "app/EventLog.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerHandler.h"
+
+namespace app {
+
+namespace {
+
+// Half a frame of slack, so that a step at t = 1 lands on the frame that starts at 0.99999.
+constexpr double timeSlack = 1e-6;
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(engine::World& w, EventLog& e, std::vector<ScenarioStep> s)
+    : world(w), events(e), steps(std::move(s)) {}
+
+void ScenarioRunner::BeforeFrame() {
+    while (!stopped && next < steps.size() && Due(steps[next])) {
+        Apply(steps[next]);
+        ++next;
+        readySince.reset();
+    }
+}
+
+bool ScenarioRunner::Due(const ScenarioStep& step) {
+    const engine::Time& time = world.GetTime();
+    switch (step.when) {
+        case ScenarioStep::When::Time: return time.unscaledTime + timeSlack >= step.t;
+        case ScenarioStep::When::Frame: return time.frameCount >= step.frame;
+        case ScenarioStep::When::WaitFor:
+            if (!readySince) {
+                if (!Ready(step)) return false;
+                readySince = time.unscaledTime;
+            }
+            return time.unscaledTime + timeSlack >= *readySince + step.delay;
+    }
+    return false;
+}
+
+bool ScenarioRunner::Ready(const ScenarioStep& step) const { return world.Find(step.waitFor) != nullptr; }
+
+void ScenarioRunner::Apply(const ScenarioStep& step) {
+    events.Add("input", {{"step", step.source}});
+    nlohmann::json replayed = step.source;
+    for (const char* moment : {"t", "frame", "waitFor", "delay"}) replayed.erase(moment);
+    replayed["frame"] = world.GetTime().frameCount;
+    applied.push_back(std::move(replayed));
+    engine::Input& input = world.Input();
+    glm::vec2 centre = world.Screen().Size() * 0.5f;
+    switch (step.action) {
+        case ScenarioStep::Action::Press: input.SetPointer(true, centre); break;
+        case ScenarioStep::Action::Release: input.SetPointer(false, centre); break;
+        case ScenarioStep::Action::Tap: Tap(step.text); break;
+        case ScenarioStep::Action::Key: input.PressKey(static_cast<engine::KeyCode>(step.key)); break;
+        case ScenarioStep::Action::Native:
+            world.Messages().Enqueue("MarReceive", "recieveMessageFromAndroid", step.text);
+            break;
+        case ScenarioStep::Action::Scene: world.Scenes().LoadScene(step.text); break;
+        case ScenarioStep::Action::Bot: bot = step.bot; break;
+        case ScenarioStep::Action::Stop: stopped = true; break;
+    }
+}
+
+// Clicks the object itself, whatever covers it: press, release and click on every pointer handler
+// it carries.
+void ScenarioRunner::Tap(const std::string& target) {
+    engine::Object* object = world.Find(target);
+    std::vector<engine::PointerHandler*> handlers;
+    if (object)
+        for (engine::Component* c : object->GetComponents<engine::Component>())
+            if (auto* handler = dynamic_cast<engine::PointerHandler*>(c)) handlers.push_back(handler);
+    if (handlers.empty()) {
+        engine::Log::Error("tap {}: {}", target, object ? "nothing there takes a tap" : "no active object of that name");
+        return;
+    }
+    engine::PointerEvent down{engine::PointerEvent::Kind::Down, world.Screen().Size() * 0.5f,
+                              engine::EventSystem::tapPointerId};
+    engine::PointerEvent up = down;
+    up.kind = engine::PointerEvent::Kind::Up;
+    for (auto* handler : handlers) handler->OnPointerDown(down);
+    for (auto* handler : handlers) handler->OnPointerUp(up);
+    for (auto* handler : handlers) handler->OnPointerClick(up);
+}
+
+}  // namespace app

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "app/Scenario.h"
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+class EventLog;
+
+/// Applies a scenario's steps to a world between frames, in order: each step waits for its moment,
+/// and the ones after it wait for it. Every applied step goes to the event log as an "input" event.
+class ScenarioRunner {
+public:
+    ScenarioRunner(engine::World& world, EventLog& events, std::vector<ScenarioStep> steps);
+
+    /// Applies every step due before the next frame.
+    void BeforeFrame();
+    /// A "stop" step was applied.
+    bool Stopped() const { return stopped; }
+    /// Whether the autoplayer should play: the last "bot" step's value, or `initial`.
+    bool BotWanted(bool initial) const { return bot.value_or(initial); }
+    /// Applies a step now (the autoplayer's, or a due one).
+    void Apply(const ScenarioStep& step);
+    /// Every step applied so far, as a step that applies at the same frame count (for replays).
+    const std::vector<nlohmann::json>& Applied() const { return applied; }
+
+private:
+    bool Due(const ScenarioStep& step);
+    bool Ready(const ScenarioStep& step) const;
+    void Tap(const std::string& target);
+
+    engine::World& world;
+    EventLog& events;
+    std::vector<ScenarioStep> steps;
+    std::size_t next = 0;
+    /// When the waited-for condition of the next step first held (unscaled seconds).
+    std::optional<double> readySince;
+    std::optional<bool> bot;
+    std::vector<nlohmann::json> applied;
+    bool stopped = false;
+};
+
+}  // namespace app

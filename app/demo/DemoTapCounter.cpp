@@ -1,0 +1,15 @@
+#include "app/demo/DemoTapCounter.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/store/Prefs.h"
+
+namespace app {
+
+void DemoTapCounter::OnPointerClick(const engine::PointerEvent&) {
+    int taps = engine::Prefs::GetInt("demoTaps") + 1;
+    engine::Prefs::SetInt("demoTaps", taps);
+    engine::Log::Info("demo: {} tapped ({})", Owner().Name(), taps);
+}
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#include "app/demo/DemoTypes.h"
+
+#include "app/demo/DemoPulse.h"
+#include "app/demo/DemoRunner.h"
+#include "app/demo/DemoTapCounter.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace app {
+
+void RegisterDemoTypes(engine::TypeRegistry& types) {
+    types.Register<DemoRunner>("DemoRunner")
+        .Field("speed", &DemoRunner::speed)
+        .Field("climbSpeed", &DemoRunner::climbSpeed)
+        .Field("announceAfter", &DemoRunner::announceAfter);
+    types.Register<DemoTapCounter>("DemoTapCounter");
+    types.Register<DemoPulse>("DemoPulse")
+        .Field("scaleTo", &DemoPulse::scaleTo)
+        .Field("period", &DemoPulse::period)
+        .Field("beatSeconds", &DemoPulse::beatSeconds);
+}
+
+}  // namespace app

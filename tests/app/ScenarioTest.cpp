@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "StackriseProcess.h"
+#include "app/Scenario.h"
+
+using app::ParseScenario;
+using app::ScenarioStep;
+using nlohmann::json;
+
+namespace {
+
+TEST(Scenario, ReadsEveryKindOfStep) {
+    std::string problem;
+    auto steps = ParseScenario(R"({"steps": [
+        {"t": 0.5, "press": true}, {"frame": 40, "release": true}, {"waitFor": "@OnReplay", "delay": 0.2, "tap": "@OnReplay"},
+        {"t": 1, "tap": "Canvas/Win/Next"}, {"t": 1, "key": 27}, {"t": 2, "native": "{\"type\":7}"},
+        {"t": 2, "scene": "game"}, {"t": 3, "bot": false}, {"t": 4, "stop": true}]})",
+                               problem);
+    ASSERT_TRUE(steps) << problem;
+    ASSERT_EQ(steps->size(), 9u);
+    using A = ScenarioStep::Action;
+    using W = ScenarioStep::When;
+    EXPECT_EQ((*steps)[0].when, W::Time);
+    EXPECT_EQ((*steps)[0].action, A::Press);
+    EXPECT_EQ((*steps)[1].when, W::Frame);
+    EXPECT_EQ((*steps)[1].frame, 40u);
+    EXPECT_EQ((*steps)[2].when, W::WaitFor);
+    EXPECT_EQ((*steps)[2].waitFor, "@OnReplay");
+    EXPECT_DOUBLE_EQ((*steps)[2].delay, 0.2);
+    EXPECT_EQ((*steps)[3].text, "Canvas/Win/Next");
+    EXPECT_EQ((*steps)[4].key, 27);
+    EXPECT_EQ((*steps)[5].text, "{\"type\":7}");
+    EXPECT_EQ((*steps)[6].action, A::Scene);
+    EXPECT_EQ((*steps)[7].action, A::Bot);
+    EXPECT_FALSE((*steps)[7].bot);
+    EXPECT_EQ((*steps)[8].action, A::Stop);
+    EXPECT_EQ((*steps)[3].source, json::parse(R"({"t": 1, "tap": "Canvas/Win/Next"})"));
+}
+
+TEST(Scenario, MalformedDocumentsSayWhatAndWhere) {
+    struct Case {
+        const char* text;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {R"({"steps": [)", "parse error"},
+        {R"([])", "expected an object with a \"steps\" list"},
+        {R"({"steps": [{"press": true}]})", "step 1: needs exactly one of \"t\", \"frame\" or \"waitFor\""},
+        {R"({"steps": [{"t": 1, "frame": 2, "press": true}]})", "step 1: needs exactly one of"},
+        {R"({"steps": [{"t": 1, "press": true}, {"t": -1, "press": true}]})", "step 2: \"t\" must be"},
+        {R"({"steps": [{"frame": 1.5, "stop": true}]})", "step 1: \"frame\" must be a whole number"},
+        {R"({"steps": [{"t": 1}]})", "step 1: needs exactly one of \"press\""},
+        {R"({"steps": [{"t": 1, "press": true, "tap": "A"}]})", "step 1: needs exactly one of \"press\""},
+        {R"({"steps": [{"t": 1, "press": false}]})", "step 1: \"press\" must be true"},
+        {R"({"steps": [{"t": 1, "tap": ""}]})", "step 1: \"tap\" must name"},
+        {R"({"steps": [{"t": 1, "key": "esc"}]})", "step 1: \"key\" must be a key code"},
+        {R"({"steps": [{"t": 1, "delay": 1, "stop": true}]})", "step 1: \"delay\" belongs to a \"waitFor\" step"},
+        {R"({"steps": [3]})", "step 1: must be an object"},
+    };
+    for (const Case& c : cases) {
+        std::string problem;
+        EXPECT_FALSE(ParseScenario(c.text, problem)) << c.text;
+        EXPECT_NE(problem.find(c.problem), std::string::npos) << c.text << "\ngot: " << problem;
+    }
+}
+
+TEST(Scenario, StepsDriveTheRunAndAreLogged) {
+    store_test::TempFolder folder;
+    std::ofstream(folder / "steps.json") << R"({"steps": [
+        {"t": 0.5, "press": true},
+        {"t": 1.0, "release": true},
+        {"waitFor": "Panel/Counter", "delay": 0.25, "tap": "Panel/Counter"},
+        {"frame": 90, "tap": "Panel/Counter"},
+        {"frame": 91, "tap": "Nowhere"},
+        {"t": 2, "stop": true},
+        {"t": 3, "tap": "Panel/Counter"}]})";
+    auto run = app_test::Stackrise(folder, {"sim", "--scene", "demo", "--frames", "600", "--input",
+                                            (folder / "steps.json").string(), "--data-dir", (folder / "data").string(),
+                                            "--state", (folder / "state.json").string(), "--events",
+                                            (folder / "events.jsonl").string(), "--quiet"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    json state = json::parse(app_test::ReadText(folder / "state.json"));
+    EXPECT_EQ(state["frame"], 120) << "the stop step ends the run at t = 2";
+    EXPECT_EQ(state["store"]["demoTaps"], 2) << "the step after the stop never runs";
+    for (const json& object : state["objects"]) {
+        if (object["path"] != "Runner") continue;
+        EXPECT_NEAR(object["position"][1].get<double>(), 1.5, 0.05) << "held for 0.5 s";
+    }
+
+    auto events = app_test::ReadEvents(folder / "events.jsonl");
+    std::vector<std::pair<std::uint64_t, json>> inputs;
+    bool tapError = false;
+    for (const json& e : events) {
+        if (e["kind"] == "input") inputs.emplace_back(e["frame"].get<std::uint64_t>(), e["step"]);
+        if (e["kind"] == "log" && e["text"] == "tap Nowhere: no active object of that name") tapError = true;
+    }
+    ASSERT_EQ(inputs.size(), 6u);
+    EXPECT_EQ(inputs[0].first, 30u) << "applied once 30 frames have run";
+    EXPECT_EQ(inputs[2].first, 75u) << "the wait starts after the release at frame 60, plus 0.25 s";
+    EXPECT_EQ(inputs[3].first, 90u);
+    EXPECT_TRUE(tapError) << "a tap on nothing is an error line, not a crash";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Scenario, AReplayEndsInTheSameStateAsTheRecordedRun) {
+    store_test::TempFolder folder;
+    std::ofstream(folder / "steps.json") << R"({"steps": [
+        {"t": 0.3, "press": true}, {"waitFor": "Panel/Counter", "delay": 0.4, "tap": "Panel/Counter"},
+        {"t": 0.9, "release": true}]})";
+    auto recorded = app_test::Stackrise(
+        folder, {"sim", "--scene", "demo", "--max-seconds", "2", "--fps", "50", "--set-int", "demoTaps=5", "--input",
+                 (folder / "steps.json").string(), "--record", (folder / "run.json").string(), "--data-dir",
+                 (folder / "first").string(), "--state", (folder / "first.json").string()});
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
+    auto replayed = app_test::Stackrise(folder, {"sim", "--replay", (folder / "run.json").string(), "--data-dir",
+                                                 (folder / "second").string(), "--state", (folder / "second.json").string()});
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
+    json first = json::parse(app_test::ReadText(folder / "first.json"));
+    EXPECT_EQ(first["store"]["demoTaps"], 6);
+    EXPECT_EQ(first, json::parse(app_test::ReadText(folder / "second.json")));
+    auto hash = [](const std::string& output) { return output.substr(output.find("state hash")); };
+    EXPECT_EQ(hash(recorded.output), hash(replayed.output));
+
+    std::ofstream(folder / "bad.json") << R"({"version": 1, "scene": "demo"})";
+    auto bad = app_test::Stackrise(folder, {"sim", "--replay", (folder / "bad.json").string(), "--quiet"});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_NE(bad.output.find("a setting is missing or of the wrong type"), std::string::npos) << bad.output;
+}
+
+}  // namespace

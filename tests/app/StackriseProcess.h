@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/store/TempFolder.h"
+
+namespace app_test {
+
+/// One run of the stackrise binary in a fresh folder: its exit code and everything it printed.
+struct Run {
+    int exitCode = -1;
+    std::string output;
+};
+
+inline std::string Quote(const std::string& arg) {
+    std::string quoted = "'";
+    for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+inline std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline Run Stackrise(const store_test::TempFolder& folder, const std::vector<std::string>& args) {
+    std::string command = Quote(STACKRISE_BINARY);
+    for (const auto& arg : args) command += " " + Quote(arg);
+    auto output = folder / "output.txt";
+    int status = std::system((command + " >" + Quote(output.string()) + " 2>&1").c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(output)};
+}
+
+inline std::vector<nlohmann::json> ReadEvents(const std::filesystem::path& file) {
+    std::vector<nlohmann::json> events;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line));
+    return events;
+}
+
+}  // namespace app_test
