@@ -97,10 +97,10 @@ TEST(Scenario, StepsDriveTheRunAndAreLogged) {
     std::vector<std::pair<std::uint64_t, json>> inputs;
     bool tapError = false, handlerError = false;
     for (const json& e : events) {
-        if (e["kind"] == "input") inputs.emplace_back(e["frame"].get<std::uint64_t>(), e["step"]);
-        if (e["kind"] == "log" && e["text"] == "tap Nowhere: no active object of that name") tapError = true;
-        if (e["kind"] == "log" &&
-            e["text"] == "tap @OnLockedTapped: no active, interactable button runs that handler")
+        if (e.value("kind", "") == "input") inputs.emplace_back(e["frame"].get<std::uint64_t>(), e["step"]);
+        if (e.value("kind", "") == "log" && e.value("text", "") == "tap Nowhere: no active object of that name") tapError = true;
+        if (e.value("kind", "") == "log" &&
+            e.value("text", "") == "tap @OnLockedTapped: no active, interactable button runs that handler")
             handlerError = true;
     }
     ASSERT_EQ(inputs.size(), 7u);
