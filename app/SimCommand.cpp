@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "app/EventLog.h"
+#include "app/LevelProgress.h"
 #include "app/RegisterTypes.h"
 #include "app/RunRecord.h"
 #include "app/ScenarioRunner.h"
@@ -22,6 +23,7 @@
 #include "engine/store/DataDirectory.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Prefs.h"
+#include "game/progress/GameData.h"
 #include "game/screens/SoundManager.h"
 
 namespace app {
@@ -110,6 +112,7 @@ int RunSim(const SimOptions& given) {
     if (options.fps <= 0) return Fail("sim: --fps must be above 0");
     if (options.frames < 0) return Fail("sim: --frames must not be negative");
     if (options.maxSeconds < 0) return Fail("sim: --max-seconds must not be negative");
+    if (options.levels < 0) return Fail("sim: --levels must not be negative");
     if (options.date.empty()) {
         engine::LocalDate today = engine::LocalDate::Today();
         options.date = fmt::format("{:04}-{:02}-{:02}", today.year, today.month, today.day);
@@ -143,14 +146,18 @@ int RunSim(const SimOptions& given) {
     if (!asked) return Fail("sim: unknown scene " + (options.scene.empty() ? std::string("0") : options.scene));
 
     const auto wallStart = std::chrono::steady_clock::now();
-    const bool unbounded = options.frames == 0 && options.maxSeconds == 0;
+    LevelProgress progress(world);
+    const int coinsBefore = game::GameData::coin();
+    const bool unbounded = options.frames == 0 && options.maxSeconds == 0 && options.levels == 0;
     const int frames = unbounded ? 600 : options.frames;
     const double frameTime = 1.0 / options.fps;
     while ((frames == 0 || world.GetTime().frameCount < static_cast<std::uint64_t>(frames)) &&
-           (options.maxSeconds == 0 || world.GetTime().unscaledTime + frameTime / 2 < options.maxSeconds)) {
+           (options.maxSeconds == 0 || world.GetTime().unscaledTime + frameTime / 2 < options.maxSeconds) &&
+           (options.levels == 0 || static_cast<int>(progress.Finished().size()) < options.levels)) {
         scenario.BeforeFrame();
         if (scenario.Stopped()) break;
         world.Frame(frameTime);
+        progress.AfterFrame();
     }
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
@@ -160,9 +167,12 @@ int RunSim(const SimOptions& given) {
     if (!options.recordFile.empty() && !WriteJson(options.recordFile, MakeRunRecord(options, scenario.Applied())))
         return Fail("sim: cannot write the record file " + options.recordFile.string());
     const double simulated = world.GetTime().unscaledTime;
-    engine::Log::Info("sim: {} frames of {}, {:.2f} s simulated in {:.3f} s ({:.0f}x real time), state hash {}",
-                      world.GetTime().frameCount, world.Scenes().Current().name, simulated, wallSeconds,
-                      wallSeconds > 0 ? simulated / wallSeconds : 0.0, StateHash(state));
+    engine::Log::Info(
+        "sim: {} levels ({} won, {} lost), coins {} -> {}; {} frames of {}, {:.2f} s simulated in {:.3f} s "
+        "({:.0f}x real time); state hash {}",
+        progress.Finished().size(), progress.Won(), progress.Lost(), coinsBefore, game::GameData::coin(),
+        world.GetTime().frameCount, world.Scenes().Current().name, simulated, wallSeconds,
+        wallSeconds > 0 ? simulated / wallSeconds : 0.0, StateHash(state));
     return 0;
 }
 

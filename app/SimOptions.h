@@ -14,6 +14,8 @@ struct SimOptions {
     /// Bounds of the run; 0 is no bound. With no bound at all the run stops after 600 frames.
     int frames = 0;
     double maxSeconds = 0;
+    /// Stop once this many levels have ended and the scene after the last one has loaded.
+    int levels = 0;
     double fps = 60;
     /// Seeds every random draw, so that runs repeat exactly.
     std::uint64_t seed = 1;

@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     simCommand->add_option("--frames", sim.frames, "Stop after this many frames (0: no bound)");
     simCommand->add_option("--max-seconds", sim.maxSeconds, "Stop after this many unscaled seconds (0: no bound)");
+    simCommand->add_option("--levels", sim.levels, "Stop once this many levels have ended (0: no bound)");
     simCommand->add_option("--fps", sim.fps, "Frames per second of the fixed frame time")->capture_default_str();
     simCommand->add_option("--seed", sim.seed, "Seed of every random draw")->capture_default_str();
     simCommand->add_option("--date", sim.date, "The device's local date, YYYY-MM-DD (default: today)");
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
     simCommand->add_option("--events", sim.eventsFile, "Write every event as a JSON line to this file");
     simCommand->add_flag("--quiet", sim.quiet, "Print errors only");
 
-    simCommand->footer("With no --frames or --max-seconds the run stops after 600 frames.");
+    simCommand->footer("With no --frames, --max-seconds or --levels the run stops after 600 frames.");
 
     CLI11_PARSE(cli, argc, argv);
 
