@@ -13,6 +13,11 @@ namespace game {
 /// At most one step of timeStep seconds runs per frame, the first on the frame after the start.
 class CountDownProcessing : public engine::Component {
 public:
+    /// A clock reading this close before nextTime counts as having reached it: 32-bit rounding of
+    /// the clock would otherwise push a step due exactly on a frame to the next frame, and stretch a
+    /// countdown at 60 frames a second by about a sixth.
+    static constexpr float clockTolerance = 1e-4f;
+
     /// Its fill amount shows the remaining fraction.
     engine::Ref<engine::Image> imgValue;
     bool countingDown = false;

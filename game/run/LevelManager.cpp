@@ -132,7 +132,8 @@ void LevelManager::ChangeConfigs(std::vector<std::string> levelConfig,
 
 void LevelManager::ChangeDailyCoinRewards(std::vector<int> coinRewards) {
     if (!objPopupDaily) return;
-    if (auto* popup = objPopupDaily->GetComponent<PopupDailyReward>()) popup->SetListCoinReward(std::move(coinRewards));
+    if (auto* popup = objPopupDaily->GetComponent<PopupDailyReward>())
+        popup->SetListCoinReward(std::move(coinRewards));
 }
 
 }  // namespace game

@@ -71,7 +71,7 @@ void Player::ChangeSkinCharacter(int skinId) {
     if (!skin || skin->Nodes().empty())
         skin = assets.Load<const engine::ObjectTemplate>(std::string(skinPath) + "1");
     if (!skin || skin->Nodes().empty()) {
-        engine::Log::Error("Player: no skin model for skin {} and none for skin 1", skinId);
+        engine::Log::Error("Player: no skin model for skin {}, nor for skin 1", skinId);
         return;
     }
     engine::Object& model = GetWorld().Instantiate(*skin, &GetTransform());

@@ -1,0 +1,387 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RunTrack.h"
+#include "engine/physics/RigidbodyConstraints.h"
+#include "engine/render/Animator.h"
+#include "engine/tween/TweenManager.h"
+#include "game/progress/GameData.h"
+#include "game/run/EndStair.h"
+#include "game/run/LevelManager.h"
+#include "services/ZS_GameConfigAsset.h"
+#include "services/ZS_GameService.h"
+
+namespace {
+
+using engine::RigidbodyConstraints;
+using run_test::RunScene;
+using run_test::RunTrack;
+
+constexpr float restHeight = 0.5f;
+
+/// A level manager that loads nothing and reports shown level `shown` on map "31".
+void ShownLevel(RunScene& scene, const std::string& shown) {
+    engine::Object& o = scene.World().CreateObject("LevelManager");
+    o.SetActive(false);
+    auto& manager = o.AddComponent<game::LevelManager>();
+    manager.isMapGenerating = true;
+    o.SetActive(true);
+    manager.currentLevelName = shown;
+    manager.currentMapName = "31";
+}
+
+void WriteSkin(RunScene& scene) {
+    nlohmann::json controller = {
+        {"parameters", {{{"name", "isStart"}}, {{"name", "isFallDown"}}, {{"name", "isWin"}}}},
+        {"states", {{{"name", "Idle"}}}}};
+    std::filesystem::path folder = scene.World().Assets().Root() / "Characters";
+    std::filesystem::create_directories(folder);
+    store_test::WriteBytes(folder / "skin.controller.json", controller.dump());
+    scene.WriteAsset(
+        "Characters/skin_1",
+        {{"objects",
+          {{{"name", "Model"},
+            {"components",
+             {{{"type", "Animator"}, {"fields", {{"controller", {{"asset", "Characters/skin"}}}}}},
+              {{"type", "CharacterConfig"}, {"fields", {{"winOffsetPositionY", 1.0}}}}}}}}}});
+}
+
+/// The runner's times and counts as a run goes, recorded after each frame.
+struct Sample {
+    double time;
+    int stairs;
+    float height;
+    float velocityY;
+};
+
+class PlayerTest : public testing::Test {
+protected:
+    PlayerTest() : track(scene) {
+        track.player->objStair = scene.Template(
+            "Stairs/placed", {{"objects", {{{"name", "PlacedStair"}, {"tag", "playerstair"}}}}});
+    }
+
+    /// Steps until `seconds` of game time have passed, sampling after every frame.
+    std::vector<Sample> Record(double seconds) {
+        std::vector<Sample> out;
+        double end = scene.World().GetTime().time + seconds - 1e-9;
+        while (scene.World().GetTime().time < end) {
+            scene.Step();
+            out.push_back({scene.World().GetTime().time, track.level->stairCount, track.RunnerHeight(),
+                           track.player->velocity.y});
+        }
+        return out;
+    }
+    void StartServices() {
+        engine::Object& root = scene.World().CreateObject("ServiceRoot");
+        root.SetActive(false);
+        root.AddComponent<services::ZS_GameService>().gameConfig =
+            std::make_shared<services::ZS_GameConfigAsset>();
+        root.SetActive(true);
+    }
+    int PlacedStairs() { return static_cast<int>(scene.World().FindObjectsWithTag("playerstair").size()); }
+
+    RunScene scene;
+    RunTrack track;
+};
+
+TEST_F(PlayerTest, HoldingBeforeTheFirstTapDoesNothing) {
+    ShownLevel(scene, "1");
+    track.Build();
+    scene.Hold(true);
+    scene.RunFor(0.5);
+    EXPECT_FLOAT_EQ(track.RunnerHeight(), restHeight);
+    EXPECT_EQ(track.level->stairCount, 10);
+}
+
+TEST_F(PlayerTest, OnTheFirstLevelAFingerThatStaysDownClimbsAtOnce) {
+    ShownLevel(scene, "1");
+    track.Build();
+    scene.Hold(true);
+    track.StartRun();
+    scene.Step(3);
+    EXPECT_GT(track.RunnerHeight(), restHeight);
+    EXPECT_LT(track.level->stairCount, 10);
+    EXPECT_FALSE(track.body->IsFrozen(RigidbodyConstraints::FreezePositionY));
+}
+
+TEST_F(PlayerTest, ThreeStairsPlaceThreeBlocksThreeStepsApartThenTheRunnerFallsAndLands) {
+    track.Build();
+    track.SetStock(3);
+    track.StartRun();
+    scene.Hold(true);
+    std::vector<Sample> samples = Record(1.2);
+
+    std::vector<double> placed;
+    double fallStart = -1;
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+        if (samples[i].stairs < samples[i - 1].stairs) placed.push_back(samples[i].time);
+        if (fallStart < 0 && samples[i].velocityY < 0) fallStart = samples[i].time;
+    }
+    ASSERT_EQ(placed.size(), 2u) << "the first block is placed on the first held step";
+    EXPECT_EQ(samples.front().stairs, 2);
+    double first = samples.front().time;
+    // Physics steps come every 0.02 s; 0.05 s between blocks means every third step.
+    EXPECT_NEAR(placed[0] - first, 0.06, 0.011);
+    EXPECT_NEAR(placed[1] - placed[0], 0.06, 0.011);
+    EXPECT_NEAR(fallStart - placed[1], 0.1, 0.025);
+    EXPECT_EQ(track.level->stairCount, 0);
+    EXPECT_EQ(track.player->velocity, glm::vec3(0));
+    EXPECT_NEAR(track.RunnerHeight(), restHeight, 0.02);
+    EXPECT_TRUE(track.body->IsFrozen(RigidbodyConstraints::FreezePositionY));
+}
+
+TEST_F(PlayerTest, EachPlacedBlockGoesOneSecondAfterItWasPlaced) {
+    track.Build();
+    track.SetStock(1);
+    track.StartRun();
+    scene.Hold(true);
+    scene.Step();
+    ASSERT_EQ(PlacedStairs(), 1);
+    engine::Object* block = scene.World().FindWithTag("playerstair");
+    EXPECT_NEAR(glm::distance(block->GetTransform().Position(), glm::vec3(0, restHeight, 0)), 0, 0.2);
+    scene.RunFor(0.95);
+    EXPECT_EQ(PlacedStairs(), 1);
+    scene.RunFor(0.1);
+    EXPECT_EQ(PlacedStairs(), 0);
+}
+
+TEST_F(PlayerTest, BeforeItsFirstClimbTheRunnerNeverFallsButAGravityVolumeDropsItAtOnce) {
+    track.Anchor().SetPosition({0, 3.5f, 0});
+    track.Volume("gravitypoint", 4, 8);
+    track.Build();
+    track.StartRun();
+    scene.RunFor(0.4);
+    EXPECT_FLOAT_EQ(track.RunnerHeight(), 3.5f);
+    EXPECT_EQ(track.player->velocity, glm::vec3(0));
+    scene.RunFor(0.2);
+    EXPECT_LT(track.player->velocity.y, 0);
+    scene.RunFor(0.8);
+    EXPECT_EQ(track.player->velocity, glm::vec3(0));
+    // The body's height has stayed frozen since no climb released it, so the runner may end up to one
+    // frame's fall inside the ground.
+    EXPECT_NEAR(track.RunnerHeight(), restHeight, 0.2);
+}
+
+TEST_F(PlayerTest, AWallWithThroughActiveChangesNothing) {
+    track.Volume("wall", 4, 3);
+    track.Build();
+    track.SetStock(5);
+    track.player->isThrough = true;
+    track.StartRun();
+    scene.RunFor(1);
+    EXPECT_EQ(track.level->stairCount, 5);
+    EXPECT_NEAR(track.Anchor().Position().z, 7, 0.3);
+    EXPECT_FLOAT_EQ(track.RunnerHeight(), restHeight);
+}
+
+TEST_F(PlayerTest, AWallHalvesTheStockKnocksTheRunnerBackAndUpThenItReturnsToTheGround) {
+    engine::Object& wall = track.Volume("wall", 4, 3);
+    track.Build();
+    track.SetStock(5);
+    track.StartRun();
+    glm::vec3 before{};
+    while (track.level->stairCount == 5) {
+        before = track.Runner().Position();
+        scene.Step();
+    }
+    // The runner would meet the same wall again once the track resumes.
+    scene.World().Destroy(wall);
+    EXPECT_FLOAT_EQ(track.level->currentStairCount, 2.5f);
+    EXPECT_EQ(track.level->stairCount, 2);
+    EXPECT_FALSE(track.player->jumpable);
+    float stopped = track.Anchor().Position().z;
+
+    scene.RunFor(0.79);
+    glm::vec3 knocked = track.Runner().Position();
+    EXPECT_NEAR(knocked.y, before.y + 2, 0.02);
+    EXPECT_NEAR(knocked.z, before.z - 2, 0.02);
+    EXPECT_TRUE(track.player->jumpable);
+    EXPECT_FLOAT_EQ(track.Anchor().Position().z, stopped);
+
+    // The track resumes half the knock-back time after the knock; the return takes 0.8 s.
+    scene.RunFor(0.36);
+    EXPECT_FLOAT_EQ(track.Anchor().Position().z, stopped);
+    scene.RunFor(0.1);
+    EXPECT_GT(track.Anchor().Position().z, stopped);
+    scene.RunFor(0.5);
+    EXPECT_NEAR(track.RunnerHeight(), restHeight, 0.02);
+    EXPECT_NEAR(track.Runner().LocalPosition().z, 0, 10);
+    EXPECT_FALSE(track.level->isLevelEnd);
+}
+
+TEST_F(PlayerTest, AMissedWallIsMetAgainUntilTheStairsRunOutAndTheLevelIsLost) {
+    track.Volume("wall", 4, 3);
+    track.Build();
+    track.SetStock(10);
+    track.StartRun();
+    std::vector<int> counts{10};
+    while (!track.level->isLevelEnd && scene.World().GetTime().time < 20) {
+        scene.Step();
+        if (track.level->stairCount != counts.back()) counts.push_back(track.level->stairCount);
+    }
+    EXPECT_EQ(counts, (std::vector<int>{10, 5, 2, 1, 0}));
+    EXPECT_TRUE(track.level->isLevelEnd);
+}
+
+TEST_F(PlayerTest, AWallWithNoStairLeftLosesTheLevelAndTheKnockBackNeverReturns) {
+    track.Volume("wall", 4, 3);
+    track.Build();
+    track.StartRun();
+    while (!track.level->isLevelEnd) scene.Step();
+    float stopped = track.Anchor().Position().z;
+    EXPECT_TRUE(track.collider->isTrigger);
+    EXPECT_EQ(engine::Camera::Main(scene.World())->GetTransform().Parent(), nullptr);
+    scene.RunFor(2.5);
+    EXPECT_FLOAT_EQ(track.Anchor().Position().z, stopped);
+    EXPECT_NEAR(track.Runner().LocalPosition().z, -2 / RunTrack::anchorScale, 40);
+    EXPECT_TRUE(track.hud->popupLose->ActiveSelf());
+}
+
+TEST_F(PlayerTest, ASpeedZoneDoublesTheGameUntilTheNextStart) {
+    track.Volume("maxspeed", 4, 3);
+    track.Volume("wall", 10, 3);
+    track.Build();
+    track.StartRun();
+    scene.RunFor(0.8);
+    EXPECT_DOUBLE_EQ(scene.World().GetTime().timeScale, 2);
+    while (!track.level->isLevelEnd) scene.Step();
+    EXPECT_DOUBLE_EQ(scene.World().GetTime().timeScale, 2);
+    track.level->OnStartLevel();
+    EXPECT_DOUBLE_EQ(scene.World().GetTime().timeScale, 1);
+}
+
+TEST_F(PlayerTest, PickUpsRaiseTheStockAndFlyCoinsAndAreTaken) {
+    track.hud->coinImageTemplate = scene.Template("Hud/FlyCoin", {{"objects", {{{"name", "FlyCoin"}}}}});
+    engine::Object& stair = track.Volume("stair", 3.5f);
+    engine::Object& coin = track.Volume("coin", 7);
+    track.Build();
+    track.StartRun();
+    scene.RunFor(0.6);
+    EXPECT_FLOAT_EQ(track.level->currentStairCount, 1.5f);
+    EXPECT_EQ(scene.World().Find("stairVolume"), nullptr);
+    (void)stair;
+    scene.RunFor(0.6);
+    EXPECT_EQ(scene.World().Find("coinVolume"), nullptr);
+    (void)coin;
+    EXPECT_EQ(track.hud->levelCoin, 0);
+    scene.RunFor(1.1);
+    EXPECT_EQ(track.hud->levelCoin, 1);
+}
+
+TEST_F(PlayerTest, ACoinDoublerTakenTwiceRunsBothDurationsAndEndsOnce) {
+    track.Volume("x2", 3.5f);
+    track.Volume("x2", 24.5f);
+    track.Build();
+    track.StartRun();
+    game::PowerTimer& timer = *track.hud->powerTimerX2;
+    scene.RunFor(0.6);
+    EXPECT_TRUE(track.hud->isX2Coin);
+    EXPECT_TRUE(timer.Owner().ActiveSelf());
+    EXPECT_TRUE(timer.powerIcon->ActiveSelf());
+    scene.RunFor(3);
+    EXPECT_FLOAT_EQ(timer.countDown->allTime, 10);
+    EXPECT_NEAR(timer.countDown->currentTime, 7, 0.3);
+    scene.RunFor(6.2);
+    EXPECT_TRUE(track.hud->isX2Coin);
+    scene.RunFor(0.6);
+    EXPECT_FALSE(track.hud->isX2Coin);
+    EXPECT_FALSE(timer.Owner().ActiveSelf());
+}
+
+TEST_F(PlayerTest, MagnetAndThroughShowTheirEffectsAndTheirEndsHideThem) {
+    game::GameData::magnetDuration(1);
+    game::GameData::throughDuration(1);
+    track.Volume("magnet", 3.5f);
+    track.Volume("through", 3.5f);
+    track.Build();
+    track.StartRun();
+    scene.RunFor(0.6);
+    engine::Object& shield = track.hud->animationShieldEffect->Owner();
+    EXPECT_TRUE(track.player->objMagnetController->ActiveSelf());
+    EXPECT_TRUE(track.hud->powerTimerMagnet->Owner().ActiveSelf());
+    EXPECT_TRUE(track.player->isThrough);
+    EXPECT_TRUE(shield.ActiveSelf());
+    scene.RunFor(1.2);
+    EXPECT_FALSE(track.player->objMagnetController->ActiveSelf());
+    EXPECT_FALSE(track.hud->powerTimerMagnet->Owner().ActiveSelf());
+    EXPECT_FALSE(track.player->isThrough);
+    EXPECT_FALSE(track.hud->powerTimerThrough->Owner().ActiveSelf());
+    scene.RunFor(1.2);
+    EXPECT_FALSE(shield.ActiveSelf());
+}
+
+/// A bonus step across the track at world z, from the ground up to `height`.
+game::EndStair& Step(RunTrack& track, float z, int value, bool isMax, float height = 6) {
+    engine::Object& o = track.Volume("end", z, height);
+    o.GetComponent<engine::BoxCollider>()->size.z = 4;
+    auto& step = o.AddComponent<game::EndStair>();
+    step.value = value;
+    step.isMax = isMax;
+    return step;
+}
+
+TEST_F(PlayerTest, RestingOnABonusStepMultipliesAndCreditsTheLevelCoinsAndOpensTheWinScreen) {
+    WriteSkin(scene);
+    StartServices();
+    ShownLevel(scene, "4");
+    Step(track, 6, 5, false);
+    track.Build();
+    track.hud->levelCoin = 40;
+    track.StartRun();
+    scene.log.Clear();
+    while (!track.level->isLevelEnd) scene.Step();
+    EXPECT_EQ(track.hud->levelCoin, 200);
+    EXPECT_EQ(game::GameData::coin(), 200);
+    EXPECT_TRUE(track.hud->popupWin->ActiveSelf());
+    EXPECT_TRUE(scene.Logged("eventname: completed_map_31\nlevel_coin: 100_300\nstair_value: 5"));
+    float stopped = track.Anchor().Position().z;
+    scene.RunFor(0.6);
+    EXPECT_FLOAT_EQ(track.Anchor().Position().z, stopped);
+    EXPECT_NEAR(track.RunnerHeight(), 3 + 1.0f, 0.01);
+    EXPECT_TRUE(track.player->animator->GetBool("isWin"));
+}
+
+TEST_F(PlayerTest, RisingThroughAStepWithStairsLeftEndsNothingUntilTheRunnerStopsRising) {
+    Step(track, 6, 3, false);
+    track.Build();
+    track.SetStock(30);
+    track.StartRun();
+    scene.Hold(true);
+    scene.RunFor(0.6);
+    EXPECT_FALSE(track.level->isLevelEnd);
+    EXPECT_GT(track.player->velocity.y, 0);
+    scene.Hold(false);
+    scene.RunFor(0.15);
+    EXPECT_TRUE(track.level->isLevelEnd);
+    EXPECT_TRUE(track.hud->popupWin->ActiveSelf());
+}
+
+TEST_F(PlayerTest, TheTopStepEndsTheLevelAtOnceEvenWhileRising) {
+    Step(track, 6, 21, true);
+    track.Build();
+    track.SetStock(30);
+    track.StartRun();
+    scene.Hold(true);
+    scene.RunFor(0.75);
+    EXPECT_TRUE(track.level->isLevelEnd);
+    EXPECT_EQ(track.player->velocity, glm::vec3(0));
+}
+
+TEST_F(PlayerTest, AMissingSkinFallsBackToSkinOneAndTheStartAnimationIsGivenOnce) {
+    WriteSkin(scene);
+    game::GameData::usedSkinId(7);
+    track.Build();
+    ASSERT_TRUE(track.player->animator);
+    EXPECT_EQ(track.Runner().GetChild(0), &track.player->animator->GetTransform());
+    track.StartRun();
+    EXPECT_TRUE(track.player->animator->GetBool("isStart"));
+    track.player->ChangeSkinCharacter(1);
+    scene.Step();
+    EXPECT_EQ(track.Runner().ChildCount(), 2);
+    EXPECT_TRUE(track.player->isStarted);
+}
+
+}  // namespace
