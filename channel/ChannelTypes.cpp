@@ -1,6 +1,7 @@
 #include "channel/ChannelTypes.h"
 
 #include "channel/ADManager.h"
+#include "channel/FirstIn.h"
 #include "channel/PerchCallback.h"
 #include "channel/SDKManager.h"
 #include "engine/core/TypeRegistry.h"
@@ -14,6 +15,7 @@ void RegisterChannelTypes(engine::TypeRegistry& types) {
         .Field("video", &ADManager::video)
         .Field("bigNative", &ADManager::bigNative);
     types.Register<SDKManager>("SDKManager");
+    types.Register<FirstIn>("FirstIn");
     types.Register<PerchCallback>("PerchCallback")
         .Field("IsLogin", &PerchCallback::IsLogin)
         .Message("recieveMessageFromAndroid", &PerchCallback::recieveMessageFromAndroid);

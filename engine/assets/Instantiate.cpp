@@ -48,19 +48,21 @@ std::vector<Object*> InstantiateAll(World& world, const ObjectTemplate& source, 
         }
     }
 
-    // Handlers that run while roots activate may destroy other roots: hold them by handle.
+    // The roots wake together, so that a handler of one finds the others. Handlers may destroy
+    // roots: hold them by handle.
     std::vector<Ref<Object>> copies;
+    std::vector<std::pair<Object*, bool>> activation;
     for (std::size_t i : roots) {
         Transform& t = objects[i]->GetTransform();
         if (position) t.SetPosition(*position);
         if (rotation) t.SetRotation(*rotation);
         copies.emplace_back(objects[i]);
+        activation.emplace_back(objects[i], nodes[i].active);
     }
+    Object::SetActiveTogether(activation);
     std::vector<Object*> out;
-    for (std::size_t k = 0; k < roots.size(); ++k) {
-        if (copies[k]) copies[k]->SetActive(nodes[roots[k]].active);
-        if (copies[k]) out.push_back(copies[k].Get());
-    }
+    for (const Ref<Object>& copy : copies)
+        if (copy) out.push_back(copy.Get());
     return out;
 }
 

@@ -12,8 +12,12 @@ std::optional<nlohmann::json> ParseJson(const std::string& text, const std::stri
         // e.byte counts the characters read, the faulty one included.
         std::size_t end = std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
         std::size_t line = 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + end, '\n'));
-        std::size_t lineStart = text.rfind('\n', end == 0 ? 0 : end - 1);
-        std::size_t column = lineStart == std::string::npos || end == 0 ? end + 1 : end - lineStart;
+        std::size_t lineStart = end == 0 ? std::string::npos : text.rfind('\n', end - 1);
+        std::size_t first = lineStart == std::string::npos ? 0 : lineStart + 1;
+        // Columns count characters, as editors do: UTF-8 continuation bytes start none.
+        auto startsCharacter = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
+        std::size_t column =
+            1 + static_cast<std::size_t>(std::count_if(text.begin() + first, text.begin() + end, startsCharacter));
         // The library's text starts with its own position; keep only the reason.
         std::string reason = e.what();
         if (auto colon = reason.find(": "); colon != std::string::npos) reason = reason.substr(colon + 2);

@@ -30,16 +30,30 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
 }
 
 void Object::SetActive(bool value) {
-    if (activeSelf == value) return;
-    activeSelf = value;
-    Transform* parent = transform->Parent();
-    RefreshActiveInHierarchy(parent ? parent->Owner().activeInHierarchy : true);
+    const std::pair<Object*, bool> change{this, value};
+    SetActiveTogether({&change, 1});
+}
+
+void Object::SetActiveTogether(std::span<const std::pair<Object*, bool>> changes) {
+    std::vector<Ref<Object>> changed;
+    for (auto [o, value] : changes) {
+        if (o->activeSelf == value) continue;
+        o->activeSelf = value;
+        Transform* parent = o->transform->Parent();
+        o->FlipActiveInHierarchy(parent ? parent->Owner().activeInHierarchy : true, changed);
+    }
+    DeliverActivity(changed);
 }
 
 void Object::RefreshActiveInHierarchy(bool parentActive) {
-    // Flags of the whole subtree flip first, so that handlers see a consistent hierarchy; parents
-    // hear of it before their children.
-    std::vector<Object*> changed;
+    std::vector<Ref<Object>> changed;
+    FlipActiveInHierarchy(parentActive, changed);
+    DeliverActivity(changed);
+}
+
+void Object::FlipActiveInHierarchy(bool parentActive, std::vector<Ref<Object>>& changed) {
+    // Flags of the whole subtree flip before any handler runs, so that handlers see a consistent
+    // hierarchy; parents hear of it before their children.
     std::vector<std::pair<Object*, bool>> stack{{this, parentActive}};
     while (!stack.empty()) {
         auto [o, parentOn] = stack.back();
@@ -47,11 +61,17 @@ void Object::RefreshActiveInHierarchy(bool parentActive) {
         bool now = parentOn && o->activeSelf;
         if (now == o->activeInHierarchy) continue;
         o->activeInHierarchy = now;
-        changed.push_back(o);
+        changed.emplace_back(o);
         auto& kids = o->transform->Children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back({&(*it)->Owner(), now});
     }
-    for (Object* o : changed) {
+}
+
+void Object::DeliverActivity(const std::vector<Ref<Object>>& changed) {
+    // By handle: a handler may destroy objects that have yet to hear of the change.
+    for (const Ref<Object>& ref : changed) {
+        Object* o = ref.Get();
+        if (!o) continue;
         if (o->activeInHierarchy)
             o->Activate();
         else

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -30,6 +32,10 @@ public:
     /// Activating delivers Awake/OnEnable to the subtree that becomes active; deactivating delivers
     /// OnDisable and stops the subtree's routines.
     void SetActive(bool value);
+    /// Sets the active flags of several objects, none below another, as one change: every flag in
+    /// their hierarchies flips before any handler runs, so that each handler finds the others in
+    /// their new state (the roots of a scene wake together).
+    static void SetActiveTogether(std::span<const std::pair<Object*, bool>> changes);
 
     Transform& GetTransform() const { return *transform; }
     World& GetWorld() const { return *world; }
@@ -92,6 +98,8 @@ private:
     template <class Visit>
     bool VisitTree(bool includeInactive, Visit&& visit) const;
     void RefreshActiveInHierarchy(bool parentActive);
+    void FlipActiveInHierarchy(bool parentActive, std::vector<Ref<Object>>& changed);
+    static void DeliverActivity(const std::vector<Ref<Object>>& changed);
     void Activate();
     void Deactivate();
 

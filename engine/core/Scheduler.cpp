@@ -114,7 +114,8 @@ void Scheduler::RunDue(const Time& now) {
     for (auto& c : calls)
         if (!c.cancelled && c.owner && c.due <= now.time + kTimeTolerance) due.emplace_back(c.due, c.order);
     std::sort(due.begin(), due.end());
-    for (auto& [when, order] : due) {
+    for (const auto& entry : due) {
+        std::uint64_t order = entry.second;
         auto it = std::find_if(calls.begin(), calls.end(), [&](const Call& c) { return c.order == order; });
         if (it == calls.end() || it->cancelled || !it->owner) continue;
         it->cancelled = true;

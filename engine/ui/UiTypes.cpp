@@ -71,7 +71,12 @@ void RegisterUiTypes(TypeRegistry& types) {
         .Field("worldSpace", &Text::worldSpace)
         .Field("characterSize", &Text::characterSize);
 
-    types.Register<Button>("Button").Property("interactable", &Button::Interactable, &Button::SetInteractable);
+    types.RegisterRecord<HandlerCall>("HandlerCall")
+        .Field("target", &HandlerCall::target)
+        .Field("handler", &HandlerCall::handler);
+    types.Register<Button>("Button")
+        .Property("interactable", &Button::Interactable, &Button::SetInteractable)
+        .Field("onClickHandlers", &Button::onClickHandlers);
 }
 
 }  // namespace engine

@@ -65,12 +65,16 @@ void PopupDailyReward::RefreshTextRewards() {
 }
 
 void PopupDailyReward::OnClaimTapped() {
-    // One claim per opening: a second tap while the popup hides pays nothing.
-    if (claimed) return;
+    auto* popup = GetComponent<PopupAnimation>();
+    // One reward per opening. A tap during the show animation cannot hide the popup, so a later tap
+    // still closes it, without paying again.
+    if (claimed) {
+        if (popup) popup->OnHide();
+        return;
+    }
     claimed = true;
     std::size_t day = dayCount < 0 ? 0 : std::size_t(dayCount);
     auto* hud = ManagerUI::instance.Get();
-    auto* popup = GetComponent<PopupAnimation>();
     if (dayCount <= 5 || GameData::IsShopItemUnlocked(skinTab, rewardSkinId)) {
         if (hud && day < listCoinReward.size()) hud->OnShowCoinReward(listCoinReward[day]);
     } else {

@@ -45,7 +45,7 @@ public:
     void RefreshView();
     void SetListCoinReward(std::vector<std::int32_t> listCoins);
     void RefreshTextRewards();
-    /// The claim button: pays today's step once and hides the popup.
+    /// The claim button: pays today's step (once per opening) and hides the popup.
     void OnClaimTapped();
 
 private:

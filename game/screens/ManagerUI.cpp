@@ -24,6 +24,8 @@
 #include "game/screens/SoundManager.h"
 #include "game/screens/UiPlacement.h"
 #include "game/screens/UpgradeStep.h"
+#include "services/ZS_AdsControllerBase.h"
+#include "services/ZS_GameService.h"
 
 namespace game {
 
@@ -244,6 +246,9 @@ void ManagerUI::AdvanceLevel() {
 void ManagerUI::ReloadScene() { GetWorld().Scenes().ReloadScene(); }
 
 void ManagerUI::OnNextLevelTapped() {
+    // The ad pacing decides whether an interstitial really shows.
+    if (auto* service = services::ZS_GameService::instance.Get())
+        if (auto* ads = service->adsController()) ads->ShowInter("level_win");
     AdvanceLevel();
     channel::SDKManager::Instance(GetWorld()).HideBigNative();
     ShowLevelText(true);

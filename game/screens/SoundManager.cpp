@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -60,8 +61,8 @@ void SoundManager::SettingMusic(bool musicOn) {
 
 void SoundManager::PlayRandomMusic() {
     if (!audioSourceMusic || listMusics.empty()) return;
-    std::uniform_int_distribution<std::size_t> pick(0, listMusics.size() - 1);
-    if (const auto& clip = listMusics[pick(random)]) audioSourceMusic->PlayOneShot(clip);
+    const auto& clip = listMusics[std::size_t(engine::Random::Range(0, int(listMusics.size())))];
+    if (clip) audioSourceMusic->PlayOneShot(clip);
 }
 
 void SoundManager::AddSoundForButtons(engine::Transform& target) {

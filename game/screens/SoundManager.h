@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <random>
 #include <utility>
 #include <vector>
 
@@ -53,13 +52,9 @@ public:
     /// Never adds the click sound to one button twice.
     void AddSoundForButton(engine::Button& b);
 
-    /// Seeds the music pick (runs that must repeat seed it).
-    void SeedRandom(unsigned seed) { random.seed(seed); }
-
 private:
     /// The click listener added to each button, to remove it before adding it again.
     std::vector<std::pair<engine::Ref<engine::Button>, int>> clickListeners;
-    std::mt19937 random;
 };
 
 }  // namespace game

@@ -98,6 +98,7 @@ TEST_F(Assets, MalformedJsonNamesTheFileAndThePositionAndLoadsNothing) {
         {"{\"objects\": [\n  {\"name\": \"A\"},\n  {\"name\": \"B\",}\n]}", "line 3, column 16 (byte 47)"},
         {R"({"objects": [)", "line 1, column 14 (byte 14)"},
         {R"({"objects": []} x)", "line 1, column 17 (byte 17)"},
+        {"{\"objects\": [{\"name\": \"下一关\" : 1}]}", "line 1, column 29 (byte 35)"},
         {"", "line 1, column 1 (byte 1)"},
     };
     for (const Case& c : cases) {

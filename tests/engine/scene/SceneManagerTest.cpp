@@ -41,6 +41,24 @@ struct Marker : engine::Component {
     void OnDestroy() override { Note("OnDestroy"); }
 };
 
+// Looks for the other objects of its scene while it wakes.
+struct Seeker : engine::Component {
+    std::string seen;
+    void Awake() override {
+        engine::World& world = GetWorld();
+        for (const char* name : {"Early", "Late", "Late/Inside", "Off"}) seen += world.Find(name) ? "+" : "-";
+        seen += world.FindWithTag("Player") ? "+" : "-";
+        seen += world.FindObjectOfType<Marker>() ? "+" : "-";
+    }
+};
+
+// Removes another root of its scene at once while it wakes.
+struct Remover : engine::Component {
+    void Awake() override {
+        if (Object* other = GetWorld().Find("Late")) GetWorld().DestroyImmediate(*other);
+    }
+};
+
 std::string SceneFile(const std::string& root, const std::string& label, const std::string& children = "") {
     return R"({"objects": [{"name": ")" + root + R"(", "transform": {"position": [0, 1, 0]},
         "components": [{"type": "Marker", "fields": {"label": ")" + label + R"("}}],
@@ -58,6 +76,8 @@ protected:
                              R"({"name": "Player", "components": [{"type": "Marker", "fields": {"label": "player"}}]})"));
         tree.Write("Scenes/extra.json", SceneFile("Extra", "extra"));
         World().Types().Register<Marker>("Marker").Field("label", &Marker::label);
+        World().Types().Register<Seeker>("Seeker");
+        World().Types().Register<Remover>("Remover");
     }
 
     engine::World& World() { return world; }
@@ -281,6 +301,33 @@ TEST_F(Scenes, PairsWithASurvivorEndWhenTheSceneGoesAndStartAgainWithTheNewOne) 
     EXPECT_EQ(log.Count("keeper:enter Zone"), 1u) << "and starts again with the new one";
     EXPECT_FALSE(Logged("zone:exit Keeper")) << "a destroyed zone hears nothing more";
     EXPECT_EQ(log.Count("zone:enter Keeper"), 1u);
+}
+
+TEST_F(Scenes, EveryObjectOfTheSceneCanBeFoundWhileAnyOfItWakes) {
+    tree.Write("Scenes/lookup.json", R"({"objects": [
+        {"name": "Early", "components": [{"type": "Seeker"}]},
+        {"name": "Late", "tag": "Player", "components": [{"type": "Seeker"}, {"type": "Marker"}],
+         "children": [{"name": "Inside"}]},
+        {"name": "Off", "active": false}]})");
+    ASSERT_TRUE(Manager().LoadScene("lookup"));
+    Step();
+    EXPECT_EQ(World().Find("Early")->GetComponent<Seeker>()->seen, "+++-++");
+    EXPECT_EQ(World().Find("Late")->GetComponent<Seeker>()->seen, "+++-++");
+}
+
+TEST_F(Scenes, AHandlerMayRemoveAnotherRootOfTheSceneWhileItWakes) {
+    tree.Write("Scenes/purge.json", R"({"objects": [
+        {"name": "Early", "components": [{"type": "Remover"}]},
+        {"name": "Late", "components": [{"type": "Marker", "fields": {"label": "late"}}],
+         "children": [{"name": "Inside", "components": [{"type": "Marker", "fields": {"label": "inside"}}]}]},
+        {"name": "Last", "components": [{"type": "Marker", "fields": {"label": "last"}}]}]})");
+    ASSERT_TRUE(Manager().LoadScene("purge"));
+    Step();
+    EXPECT_FALSE(World().Find("Late"));
+    EXPECT_TRUE(World().Find("Last"));
+    EXPECT_FALSE(Logged("late:Awake in purge")) << "a root removed before it woke never wakes";
+    EXPECT_FALSE(Logged("inside:Awake in purge"));
+    EXPECT_TRUE(Logged("last:Start"));
 }
 
 }  // namespace

@@ -1,0 +1,132 @@
+#include "app/host/DesktopChannelHost.h"
+
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "app/EventLog.h"
+#include "channel/FromAndroid.h"
+#include "channel/SendAndroid.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace app {
+
+namespace {
+
+using channel::FromAndroid;
+using channel::SendAndroid;
+using Panel = PlaceholderAdPanels::Panel;
+
+constexpr const char* receiver = "MarReceive";
+constexpr const char* receiverMethod = "recieveMessageFromAndroid";
+
+}  // namespace
+
+DesktopChannelHost::DesktopChannelHost(engine::World& w, EventLog& log, DesktopChannelOptions o)
+    : world(w),
+      events(log),
+      options(std::move(o)),
+      panels(w, [this](const std::string& code) { Reply(FromAndroid::onResult, code); }),
+      activity(std::make_shared<engine::PlatformObject>()) {}
+
+DesktopChannelHost::~DesktopChannelHost() {
+    if (engine::AndroidBridge::Current() == this) engine::AndroidBridge::Use(nullptr);
+}
+
+engine::PlatformObjectRef DesktopChannelHost::GetStaticObject(std::string_view className, std::string_view field) {
+    if (className != playerClass || field != "currentActivity")
+        throw engine::BridgeError("no static field " + std::string(className) + "." + std::string(field));
+    return activity;
+}
+
+void DesktopChannelHost::CheckActivity(engine::PlatformObject& target) const {
+    if (&target != activity.get()) throw engine::BridgeError("not an object of this bridge");
+}
+
+void DesktopChannelHost::Call(engine::PlatformObject& target, std::string_view method, int code, std::string_view text) {
+    CheckActivity(target);
+    if (method != "ReciveMessageFromOrvel") throw engine::BridgeError("no method " + std::string(method));
+    events.Add("channel_out", {{"code", code}, {"text", text}});
+    Handle(code, text);
+}
+
+bool DesktopChannelHost::CallBool(engine::PlatformObject& target, std::string_view method) {
+    CheckActivity(target);
+    const std::map<std::string_view, bool> flags = {{"getIntersFlag", options.intersFlag},
+                                                    {"getVideoFlag", options.videoFlag},
+                                                    {"getBigNativeFlag", options.bigNativeFlag},
+                                                    {"isSupportExit", options.supportExit}};
+    auto found = flags.find(method);
+    if (found == flags.end()) throw engine::BridgeError("no method " + std::string(method));
+    events.Add("channel_call", {{"method", method}, {"result", found->second}});
+    return found->second;
+}
+
+int DesktopChannelHost::CallInt(engine::PlatformObject& target, std::string_view method) {
+    CheckActivity(target);
+    if (method != "requestChannelValue") throw engine::BridgeError("no method " + std::string(method));
+    events.Add("channel_call", {{"method", method}, {"result", options.channelValue}});
+    return options.channelValue;
+}
+
+void DesktopChannelHost::Handle(int code, std::string_view text) {
+    switch (code) {
+        case SendAndroid::Login: Reply(FromAndroid::LoginSuccess, "", options.answerDelay); break;
+        case SendAndroid::ShowRewardedVideo:
+            switch (options.reward) {
+                case DesktopChannelOptions::Reward::PlayerPicks: panels.Show(Panel::Video); break;
+                case DesktopChannelOptions::Reward::FixedCode:
+                    Reply(FromAndroid::onResult, options.rewardCode, options.answerDelay);
+                    break;
+                case DesktopChannelOptions::Reward::Never: break;
+            }
+            break;
+        case SendAndroid::ShowInterVideo: panels.Show(Panel::Interstitial); break;
+        case SendAndroid::BannerAD: panels.Show(Panel::Banner); break;
+        case SendAndroid::HideBanner: panels.Hide(Panel::Banner); break;
+        case SendAndroid::showBigNative: panels.Show(Panel::BigNative); break;
+        case SendAndroid::hideBigNative: panels.Hide(Panel::BigNative); break;
+        case SendAndroid::Exit:
+            if (options.onExit) options.onExit();
+            break;
+        case SendAndroid::switchAccount: Reply(FromAndroid::onSwitchAccount, ""); break;
+        case SendAndroid::onLogout: Reply(FromAndroid::LogOut, ""); break;
+        case SendAndroid::setGameArchive: {
+            // "<version>_<archive>"; the version is the part before the first "_".
+            auto split = text.find('_');
+            std::string version(text.substr(0, split));
+            std::string archive = split == std::string_view::npos ? "" : std::string(text.substr(split + 1));
+            archives[version] = archive;
+            Reply(FromAndroid::GameArchive, nlohmann::json{{"gameArchive", archive}}.dump());
+            break;
+        }
+        case SendAndroid::getGameArchive: {
+            auto found = archives.find(text);
+            Reply(FromAndroid::GameArchive,
+                  nlohmann::json{{"gameArchive", found == archives.end() ? "" : found->second}}.dump());
+            break;
+        }
+        case SendAndroid::ClearGameArchive:
+            if (auto found = archives.find(text); found != archives.end()) archives.erase(found);
+            Reply(FromAndroid::GameArchive, nlohmann::json{{"gameArchive", ""}}.dump());
+            break;
+        case SendAndroid::getBlockedWords: Reply(FromAndroid::OnSelectResult, "true_false"); break;
+        default: break;  // splash, forum, more games, analytics: nothing to show on the desktop
+    }
+}
+
+void DesktopChannelHost::Reply(int type, const std::string& msg, double delay) {
+    std::string text = nlohmann::json{{"type", type}, {"msg", msg}}.dump(-1, ' ', false,
+                                                                       nlohmann::json::error_handler_t::replace);
+    auto send = [this, text] {
+        events.Add("channel_in", {{"object", receiver}, {"method", receiverMethod}, {"text", text}});
+        world.Messages().Enqueue(receiver, receiverMethod, text);
+    };
+    if (delay <= 0)
+        send();
+    else
+        world.Scheduler().Invoke(*this, "Reply", world.GetTime().time + delay, send);
+}
+
+}  // namespace app

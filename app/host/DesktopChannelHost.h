@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "app/host/DesktopChannelOptions.h"
+#include "app/host/PlaceholderAdPanels.h"
+#include "engine/core/Ref.h"
+#include "engine/platform/AndroidBridge.h"
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+class EventLog;
+
+/// The desktop stand-in for the host app's native channel SDK, behind the same bridge the device
+/// uses: it offers the player class's "currentActivity", takes the numbered messages and the direct
+/// calls, and answers with JSON replies to "MarReceive" through the world's message queue, so the
+/// game walks the real message path.
+///
+/// What it does with each message: login (1) is answered with type 2 after a short delay; a
+/// rewarded video (5) with type 7 and the code the player picks on the video panel, or a fixed code,
+/// or never (see DesktopChannelOptions); banner (4, 14), interstitial (3) and big native (19, 16)
+/// show and hide placeholder panels; exit (8) calls onExit; switch account (22) and logout (23) are
+/// answered with types 10 and 9; game archives (25, 26, 31) are kept in memory and answered with
+/// type 12 {"gameArchive": ...}; blocked words (30) with type 13 "true_false". Every message out and
+/// in, and every direct call, goes to the event log ("channel_out", "channel_in", "channel_call").
+///
+/// Install it with engine::AndroidBridge::Use (or Scope) before the channel is first used. Main
+/// thread only.
+class DesktopChannelHost : public engine::AndroidBridge, public engine::Tracked {
+public:
+    DesktopChannelHost(engine::World& world, EventLog& events, DesktopChannelOptions options = {});
+    ~DesktopChannelHost() override;
+
+    engine::PlatformObjectRef GetStaticObject(std::string_view className, std::string_view field) override;
+    void Call(engine::PlatformObject& target, std::string_view method, int code, std::string_view text) override;
+    bool CallBool(engine::PlatformObject& target, std::string_view method) override;
+    int CallInt(engine::PlatformObject& target, std::string_view method) override;
+
+    PlaceholderAdPanels& Panels() { return panels; }
+    DesktopChannelOptions& Options() { return options; }
+
+private:
+    void Handle(int code, std::string_view text);
+    /// Queues the reply {"type": type, "msg": msg} for the receiver, now or after `delay` scaled seconds.
+    void Reply(int type, const std::string& msg, double delay = 0);
+    void CheckActivity(engine::PlatformObject& target) const;
+
+    engine::World& world;
+    EventLog& events;
+    DesktopChannelOptions options;
+    PlaceholderAdPanels panels;
+    engine::PlatformObjectRef activity;
+    std::map<std::string, std::string, std::less<>> archives;
+};
+
+}  // namespace app

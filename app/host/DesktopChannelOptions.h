@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+/// How the desktop stand-in for the native channel SDK answers.
+struct DesktopChannelOptions {
+    enum class Reward {
+        /// The placeholder video panel waits for the player: "1" watched to the end, "0" closed early.
+        PlayerPicks,
+        /// `rewardCode` comes back by itself after `answerDelay` (sim).
+        FixedCode,
+        /// A rewarded video is never answered.
+        Never,
+    };
+    Reward reward = Reward::PlayerPicks;
+    std::string rewardCode = "1";
+
+    /// The answers of the direct calls.
+    bool intersFlag = true;
+    bool videoFlag = true;
+    bool bigNativeFlag = true;
+    bool supportExit = true;
+    int channelValue = 0;
+
+    /// Scaled seconds before a login or a fixed-code video answer goes back.
+    double answerDelay = 0.5;
+
+    /// Runs for message 8 (exit); `play` ends its loop here. Empty: the request is only logged.
+    std::function<void()> onExit;
+
+    /// The options of `sim --reward-code CODE`: "none" never answers, any other text is the code.
+    static DesktopChannelOptions ForSim(std::string_view rewardCode) {
+        DesktopChannelOptions options;
+        if (rewardCode == "none") {
+            options.reward = Reward::Never;
+        } else {
+            options.reward = Reward::FixedCode;
+            options.rewardCode = std::string(rewardCode);
+        }
+        return options;
+    }
+};
+
+}  // namespace app

@@ -1,0 +1,180 @@
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "SceneTestContext.h"
+#include "app/EventLog.h"
+#include "app/host/DesktopChannelHost.h"
+#include "channel/ChannelTypes.h"
+#include "channel/PerchCallback.h"
+#include "channel/PerchInterface.h"
+#include "channel/SDKInterfaceAndroid.h"
+#include "channel/SDKManager.h"
+#include "engine/core/World.h"
+#include "engine/store/TempFolder.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+using app::DesktopChannelHost;
+using app::DesktopChannelOptions;
+using channel::PerchInterface;
+using channel::SDKManager;
+using Panel = app::PlaceholderAdPanels::Panel;
+
+/// A world whose channel is SDKInterfaceAndroid over the desktop host, with an event log on file.
+class DesktopHost : public ::testing::Test {
+protected:
+    void Start(DesktopChannelOptions options) {
+        events = std::make_unique<app::EventLog>(World(), folder / "events.jsonl");
+        host = std::make_unique<DesktopChannelHost>(World(), *events, std::move(options));
+        engine::AndroidBridge::Use(host.get());
+        channel::RegisterChannelTypes(World().Types());
+        previous = PerchInterface::Use(std::make_unique<channel::SDKInterfaceAndroid>());
+        PerchInterface::Instance().OnRewardVideo = [this](const std::string& code) { codes.push_back(code); };
+    }
+    void TearDown() override {
+        PerchInterface::Use(std::move(previous));
+        engine::AndroidBridge::Use(nullptr);
+    }
+    engine::World& World() { return context.World(); }
+    SDKManager& Manager() { return SDKManager::Instance(World()); }
+
+    /// The event log's lines of `kind`.
+    std::vector<nlohmann::json> Events(const std::string& kind) const {
+        std::ifstream in(folder / "events.jsonl");
+        std::vector<nlohmann::json> out;
+        for (std::string line; std::getline(in, line);)
+            if (auto event = nlohmann::json::parse(line); event["kind"] == kind) out.push_back(event);
+        return out;
+    }
+    void Click(const std::string& path) {
+        engine::Object* object = World().Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        EXPECT_TRUE(object->GetComponent<engine::Button>()->Click());
+    }
+
+    store_test::TempFolder folder;
+    testing_support::SceneTestContext context;
+    std::unique_ptr<app::EventLog> events;
+    std::unique_ptr<DesktopChannelHost> host;
+    std::unique_ptr<PerchInterface> previous;
+    std::vector<std::string> codes;
+};
+
+TEST_F(DesktopHost, RewardedVideoRoundTripWithTheSimCode) {
+    Start(DesktopChannelOptions::ForSim("1"));
+    Manager().ShowReward();
+    context.Step(29);  // half a second at 60 frames a second
+    EXPECT_TRUE(codes.empty());
+    context.Step(2);
+    EXPECT_EQ(codes, (std::vector<std::string>{"1"}));
+
+    auto out = Events("channel_out");
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0]["code"], 5);
+    EXPECT_EQ(out[0]["text"], "");
+    auto calls = Events("channel_call");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0]["method"], "getVideoFlag");
+    auto in = Events("channel_in");
+    ASSERT_EQ(in.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(in[0]["text"].get<std::string>()), (nlohmann::json{{"type", 7}, {"msg", "1"}}));
+}
+
+TEST_F(DesktopHost, TheSimCodeNoneNeverAnswers) {
+    Start(DesktopChannelOptions::ForSim("none"));
+    Manager().ShowReward();
+    context.Step(600);
+    EXPECT_TRUE(codes.empty());
+    EXPECT_TRUE(Events("channel_in").empty());
+}
+
+TEST_F(DesktopHost, ThePlayerPicksOnTheVideoPanel) {
+    Start({});
+    Manager().ShowReward();
+    context.Step(120);
+    EXPECT_TRUE(codes.empty());
+    EXPECT_TRUE(host->Panels().IsShown(Panel::Video));
+    Click("DesktopChannel/Video/ClosedEarly");
+    EXPECT_FALSE(host->Panels().IsShown(Panel::Video));
+    context.Step();
+    Manager().ShowReward();
+    Click("DesktopChannel/Video/Watched");
+    context.Step();
+    EXPECT_EQ(codes, (std::vector<std::string>{"0", "1"}));
+}
+
+TEST_F(DesktopHost, VideoFlagFalseSendsNothing) {
+    DesktopChannelOptions options = DesktopChannelOptions::ForSim("1");
+    options.videoFlag = false;
+    Start(options);
+    Manager().ShowReward();
+    context.Step(120);
+    EXPECT_TRUE(codes.empty());
+    EXPECT_TRUE(Events("channel_out").empty());
+}
+
+TEST_F(DesktopHost, LoginIsAnsweredAfterAShortDelay) {
+    Start({});
+    bool loggedIn = false;
+    PerchInterface::Instance().OnLoginSuccess = [&] { loggedIn = true; };
+    Manager().Login();
+    context.Step(10);
+    EXPECT_FALSE(loggedIn);
+    context.Step(30);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(channel::PerchCallback::InitCallback(World()).IsLogin);
+}
+
+TEST_F(DesktopHost, AdsShowPlaceholderPanels) {
+    Start({});
+    Manager().ShowBanner("0");
+    EXPECT_TRUE(host->Panels().IsShown(Panel::Banner));
+    Manager().HidenBanner();
+    EXPECT_FALSE(host->Panels().IsShown(Panel::Banner));
+    Manager().ShowInters();
+    Manager().ShowBigNative();
+    EXPECT_TRUE(host->Panels().IsShown(Panel::Interstitial));
+    EXPECT_TRUE(host->Panels().IsShown(Panel::BigNative));
+    Click("DesktopChannel/Interstitial/Close");
+    EXPECT_FALSE(host->Panels().IsShown(Panel::Interstitial));
+    Manager().HideBigNative();
+    EXPECT_FALSE(host->Panels().IsShown(Panel::BigNative));
+    World().ClearScene();  // the panels survive scene loads
+    Manager().ShowBanner("0");
+    EXPECT_TRUE(host->Panels().IsShown(Panel::Banner));
+}
+
+TEST_F(DesktopHost, ExitAndTheBackKeyReachTheExitCallback) {
+    DesktopChannelOptions options;
+    int exits = 0;
+    options.onExit = [&] { ++exits; };
+    Start(options);
+    Manager().Exit();
+    context.Step();
+    World().Input().PressKey(engine::KeyCode::Escape);
+    context.Step();
+    EXPECT_EQ(exits, 2);
+}
+
+TEST_F(DesktopHost, GameArchivesAreKeptAndAnswered) {
+    Start({});
+    std::vector<std::string> archives;
+    PerchInterface::Instance().OnGameArchiveResult = [&](const std::string& msg) {
+        archives.push_back(nlohmann::json::parse(msg).at("gameArchive"));
+    };
+    Manager().setGameArchive("1", "存档的游戏数据_with_underscores");
+    Manager().getGameArchive("1");
+    Manager().ClearGameArchive("1");
+    Manager().getGameArchive("1");
+    context.Step();
+    EXPECT_EQ(archives, (std::vector<std::string>{"存档的游戏数据_with_underscores", "存档的游戏数据_with_underscores",
+                                                  "", ""}));
+}
+
+}  // namespace
