@@ -1,0 +1,93 @@
+#include "tools/levels/Course.h"
+
+#include <cmath>
+
+namespace levelgen {
+
+namespace {
+
+/// Nothing is placed this close to a corner: the runner turns there.
+constexpr float cornerClearance = 5;
+constexpr float rowSpacing = 1.0f;
+
+/// A cursor along the track.
+class Cursor {
+public:
+    explicit Cursor(LevelBuilder& level) : level(level) {}
+
+    float At() const { return s; }
+    void Gap(float d) { s += d; }
+    /// Moves past a corner when [s, s + span] would come near one.
+    float Reserve(float span) {
+        for (float corner : level.GetTrack().Corners())
+            if (s + span > corner - cornerClearance && s < corner + cornerClearance) s = corner + cornerClearance;
+        return s;
+    }
+    void Stairs(int count) {
+        level.Stairs(Reserve(rowSpacing * count), count);
+        s += rowSpacing * count;
+    }
+    void Coins(int count) {
+        level.Coins(Reserve(rowSpacing * count), count);
+        s += rowSpacing * count;
+    }
+    void Wall(float height, const std::string& power = "") {
+        level.Wall(Reserve(1), height);
+        if (!power.empty()) level.PowerUp(s, power, height + 1.6f);
+        s += 1;
+    }
+
+    LevelBuilder& level;
+
+private:
+    float s = 0;
+};
+
+/// Enough blocks to pay for a wall, and a little more.
+int BlocksFor(float wall) { return static_cast<int>(std::ceil(1.5f * wall)) + 1; }
+
+}  // namespace
+
+void LayCourse(const MapPlan& plan, LevelBuilder& level) {
+    Cursor c(level);
+    c.Gap(6);
+    c.Stairs(6);
+    c.Gap(2);
+    c.Coins(5);
+    c.Gap(3);
+    for (std::size_t i = 0; i < plan.climb.size(); ++i) {
+        const ClimbSection& section = plan.climb[i];
+        c.Stairs(BlocksFor(section.wall));
+        c.Gap(3);
+        c.Wall(section.wall, section.power);
+        c.Gap(4);
+        if (static_cast<int>(i) + 1 == plan.speedZoneAfter) {
+            level.SpeedZone(c.Reserve(1));
+            c.Gap(3);
+        }
+    }
+
+    // Raised ground: climb onto it, over its wall, and drop off its far edge.
+    c.Stairs(BlocksFor(plan.raisedHeight + plan.raisedWall));
+    c.Gap(3);
+    constexpr float raisedLength = 16;
+    float from = c.Reserve(raisedLength + 2);
+    level.RaisedGround(from, raisedLength, plan.raisedHeight);
+    c.Gap(3);
+    c.Coins(3);
+    c.Gap(2);
+    c.Wall(plan.raisedWall);
+    c.Gap(from + raisedLength + 4 - c.At());
+
+    c.Stairs(6);
+    c.Gap(3);
+    for (float wall : plan.gauntlet) {
+        c.Wall(wall);
+        c.Gap(4);
+    }
+    c.Gap(4);
+    level.BonusStaircase(c.Reserve(8) + 2);
+    level.Props(20);
+}
+
+}  // namespace levelgen
