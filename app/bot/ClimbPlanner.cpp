@@ -130,7 +130,8 @@ glm::vec2 ClimbPlanner::SpanOf(const Box& box, const std::vector<glm::vec2>& ahe
         glm::vec2 c = ahead[k];
         bool meets = c.x + footprint > box.min.x && c.x - footprint < box.max.x && c.y + footprint > box.min.z &&
                      c.y - footprint < box.max.z;
-        float d = std::max(0.0f, sampleStep * static_cast<float>(k) - footprint);
+        // The first sample lies behind the runner: a box there is met already.
+        float d = sampleStep * static_cast<float>(k);
         if (meets) {
             if (span.x < 0) span.x = d;
             span.y = d;
@@ -170,7 +171,6 @@ bool ClimbPlanner::WantHold(engine::World& world) {
     };
 
     for (const Box& box : boxes) {
-        if (box.max.y < bottom - landSink) continue;
         glm::vec2 span = SpanOf(box, ahead);
         if (span.x < 0) continue;
         if (box.kind == Kind::End) {

@@ -53,8 +53,8 @@ void LayCourse(const MapPlan& plan, LevelBuilder& level) {
     c.Gap(6);
     c.Stairs(6);
     c.Gap(2);
-    c.Coins(5);
-    c.Gap(3);
+    c.Coins(4);
+    c.Gap(2);
     for (std::size_t i = 0; i < plan.climb.size(); ++i) {
         const ClimbSection& section = plan.climb[i];
         c.Stairs(BlocksFor(section.wall));
@@ -63,21 +63,24 @@ void LayCourse(const MapPlan& plan, LevelBuilder& level) {
         c.Gap(4);
         if (static_cast<int>(i) + 1 == plan.speedZoneAfter) {
             level.SpeedZone(c.Reserve(1));
-            c.Gap(3);
+            c.Gap(2);
         }
     }
 
-    // Raised ground: climb onto it, over its wall, and drop off its far edge.
-    c.Stairs(BlocksFor(plan.raisedHeight + plan.raisedWall));
+    // Raised ground: climb onto it, over its wall, and drop off its far edge. The blocks up there
+    // are out of reach of a runner that never climbs.
+    c.Stairs(BlocksFor(plan.raisedHeight));
     c.Gap(3);
-    constexpr float raisedLength = 16;
+    constexpr float raisedLength = 20;
     float from = c.Reserve(raisedLength + 2);
     level.RaisedGround(from, raisedLength, plan.raisedHeight);
-    c.Gap(3);
-    c.Coins(3);
+    c.Gap(2);
+    c.Stairs(6);
     c.Gap(2);
     c.Wall(plan.raisedWall);
-    c.Gap(from + raisedLength + 4 - c.At());
+    c.Gap(2);
+    c.Stairs(6);
+    c.Gap(from + raisedLength + 3 - c.At());
 
     c.Stairs(6);
     c.Gap(3);
@@ -85,7 +88,10 @@ void LayCourse(const MapPlan& plan, LevelBuilder& level) {
         c.Wall(wall);
         c.Gap(4);
     }
-    c.Gap(4);
+    // A last row for the climb up the bonus staircase.
+    c.Gap(1);
+    c.Stairs(10);
+    c.Gap(2);
     level.BonusStaircase(c.Reserve(8) + 2);
     level.Props(20);
 }
