@@ -50,7 +50,7 @@ int BlocksFor(float wall) { return static_cast<int>(std::ceil(1.5f * wall)) + 1;
 
 void LayCourse(const MapPlan& plan, LevelBuilder& level) {
     Cursor c(level);
-    c.Gap(6);
+    c.Gap(4);
     c.Stairs(6);
     c.Gap(2);
     c.Coins(4);
@@ -60,7 +60,7 @@ void LayCourse(const MapPlan& plan, LevelBuilder& level) {
         c.Stairs(BlocksFor(section.wall));
         c.Gap(3);
         c.Wall(section.wall, section.power);
-        c.Gap(4);
+        c.Gap(3.5f);
         if (static_cast<int>(i) + 1 == plan.speedZoneAfter) {
             level.SpeedZone(c.Reserve(1));
             c.Gap(2);
@@ -86,7 +86,7 @@ void LayCourse(const MapPlan& plan, LevelBuilder& level) {
     c.Gap(3);
     for (float wall : plan.gauntlet) {
         c.Wall(wall);
-        c.Gap(4);
+        c.Gap(3.5f);
     }
     // A last row for the climb up the bonus staircase.
     c.Gap(1);
