@@ -16,6 +16,8 @@ TEST_P(EveryPosition, TheAutoplayerWinsOnTheBonusStaircase) {
     EXPECT_TRUE(out.ended) << "still running after " << out.seconds << " s";
     EXPECT_TRUE(out.won);
     EXPECT_GE(out.bonusStep, 2);
+    for (const engine::LogLine& line : play.log.Lines())
+        EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
     std::printf("position %d: won %d on x%d after %.1f s\n", GetParam(), out.won, out.bonusStep, out.seconds);
 }
 

@@ -81,11 +81,6 @@ public:
             if (bot)
                 if (auto step = player.NextStep()) Apply(*step);
             world.Frame(frame);
-            if (std::getenv("LEVELS_TRACE") && world.GetTime().frameCount % std::atoi(std::getenv("LEVELS_TRACE")) == 0) {
-                glm::vec3 p = level->player->GetTransform().Position();
-                std::printf("t=%.2f pos=(%.1f,%.2f,%.1f) stock=%d held=%d vy=%.0f\n", world.GetTime().time, p.x, p.y - 0.5f, p.z,
-                            level->stairCount, world.Input().PointerHeld(), level->player->velocity.y);
-            }
         }
         out.seconds = world.GetTime().unscaledTime - start;
         out.ended = level->isLevelEnd;
