@@ -12,6 +12,8 @@ nlohmann::json MakeRunRecord(const SimOptions& options, const std::vector<nlohma
     return {{"version", recordVersion},
             {"scene", options.scene},
             {"fps", options.fps},
+            {"seed", options.seed},
+            {"date", options.date},
             {"frames", options.frames},
             {"maxSeconds", options.maxSeconds},
             {"setInts", options.setInts},
@@ -25,6 +27,8 @@ std::string ReadRunRecord(const nlohmann::json& record, SimOptions& options, std
     try {
         options.scene = record.at("scene").get<std::string>();
         options.fps = record.at("fps").get<double>();
+        options.seed = record.at("seed").get<std::uint64_t>();
+        options.date = record.at("date").get<std::string>();
         options.frames = record.at("frames").get<int>();
         options.maxSeconds = record.at("maxSeconds").get<double>();
         options.setInts = record.at("setInts").get<std::vector<std::string>>();

@@ -5,6 +5,8 @@
 #include <optional>
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "app/EventLog.h"
 #include "app/RegisterTypes.h"
 #include "app/RunRecord.h"
@@ -12,7 +14,9 @@
 #include "app/StateDump.h"
 #include "app/StoredSettings.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/platform/LocalDate.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/DataDirectory.h"
 #include "engine/store/KeyValueStore.h"
@@ -61,6 +65,15 @@ std::string ReadInputs(SimOptions& options, std::vector<ScenarioStep>& steps) {
     return problem.empty() ? std::string() : what + problem;
 }
 
+// The run's local date for as long as it lasts.
+class DateOverride {
+public:
+    explicit DateOverride(engine::LocalDate date) { engine::LocalDate::SetOverride(date); }
+    ~DateOverride() { engine::LocalDate::SetOverride(std::nullopt); }
+    DateOverride(const DateOverride&) = delete;
+    DateOverride& operator=(const DateOverride&) = delete;
+};
+
 }  // namespace
 
 int RunSim(const SimOptions& given) {
@@ -72,6 +85,14 @@ int RunSim(const SimOptions& given) {
     if (options.fps <= 0) return Fail("sim: --fps must be above 0");
     if (options.frames < 0) return Fail("sim: --frames must not be negative");
     if (options.maxSeconds < 0) return Fail("sim: --max-seconds must not be negative");
+    if (options.date.empty()) {
+        engine::LocalDate today = engine::LocalDate::Today();
+        options.date = fmt::format("{:04}-{:02}-{:02}", today.year, today.month, today.day);
+    }
+    auto date = engine::LocalDate::Parse(options.date);
+    if (!date) return Fail("sim: --date " + options.date + ": expected a calendar day as YYYY-MM-DD");
+    DateOverride dateScope(*date);
+    engine::Random::Seed(options.seed);
 
     auto dataDir = engine::PrepareDataDirectory(options.dataDir);
     if (!dataDir) return Fail("sim: no data folder to keep the store in");

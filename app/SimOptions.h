@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,6 +15,10 @@ struct SimOptions {
     int frames = 0;
     double maxSeconds = 0;
     double fps = 60;
+    /// Seeds every random draw, so that runs repeat exactly.
+    std::uint64_t seed = 1;
+    /// The device's local date, "YYYY-MM-DD"; empty: today's.
+    std::string date;
     std::filesystem::path dataDir;
     /// Values stored before the first frame, each "KEY=VALUE".
     std::vector<std::string> setInts;

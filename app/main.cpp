@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
     simCommand->add_option("--frames", sim.frames, "Stop after this many frames (0: no bound)");
     simCommand->add_option("--max-seconds", sim.maxSeconds, "Stop after this many unscaled seconds (0: no bound)");
     simCommand->add_option("--fps", sim.fps, "Frames per second of the fixed frame time")->capture_default_str();
+    simCommand->add_option("--seed", sim.seed, "Seed of every random draw")->capture_default_str();
+    simCommand->add_option("--date", sim.date, "The device's local date, YYYY-MM-DD (default: today)");
     simCommand->add_option("--data-dir", sim.dataDir, "Folder of the saved values (default: the user's data folder)");
     simCommand->add_option("--set-int", sim.setInts, "Store KEY=VALUE as a whole number before the first frame");
     simCommand->add_option("--set-float", sim.setFloats, "Store KEY=VALUE as a decimal before the first frame");

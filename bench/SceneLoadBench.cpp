@@ -92,8 +92,10 @@ void SceneInstantiate(benchmark::State& state) {
     auto scene = world.Assets().Load<const engine::ObjectTemplate>("Scenes/bench");
     for (auto _ : state) {
         auto roots = engine::InstantiateAll(world, *scene, nullptr);
+        // Removed by a frame, which also compacts the world's object list.
         state.PauseTiming();
-        for (engine::Object* root : roots) world.DestroyImmediate(*root);
+        for (engine::Object* root : roots) world.Destroy(*root);
+        world.Frame(1.0 / 60);
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kGroups * kPerGroup);

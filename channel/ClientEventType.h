@@ -15,7 +15,7 @@ enum class ClientEventType : std::int32_t {
     ShowBigNative = 5,
 };
 
-/// The enumerator's name ("ShowBanner"), or its number for a value outside the list.
+/// The enumerator's name ("ShowBanner"); "Unknown" for a value outside the list.
 std::string_view ClientEventTypeName(ClientEventType type);
 
 }  // namespace channel

@@ -30,8 +30,7 @@ class EventLog;
 /// type 12 {"gameArchive": ...}; blocked words (30) with type 13 "true_false". Every message out and
 /// in, and every direct call, goes to the event log ("channel_out", "channel_in", "channel_call").
 ///
-/// Install it with engine::AndroidBridge::Use (or Scope) before the channel is first used. Main
-/// thread only.
+/// DesktopChannel installs it for a run. Main thread only.
 class DesktopChannelHost : public engine::AndroidBridge, public engine::Tracked {
 public:
     DesktopChannelHost(engine::World& world, EventLog& events, DesktopChannelOptions options = {});

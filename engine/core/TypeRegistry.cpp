@@ -17,8 +17,7 @@ TypeInfo& TypeRegistry::Add(std::string name, std::type_index type,
     if (auto it = byName.find(name); it != byName.end()) {
         if (it->second->type == type) return *it->second;
         // Fields declared for another type would be written into instances of the first one.
-        Log::Error("Type '{}' not registered for {}: the name belongs to {}", name, type.name(),
-                   it->second->type.name());
+        Log::Error("Type '{}' not registered: the name belongs to another type", name);
         rejected.push_back(std::make_unique<TypeInfo>());
         rejected.back()->name = std::move(name);
         rejected.back()->type = type;

@@ -97,6 +97,7 @@ TEST(SimCommand, ErrorsExitWithOneClearLine) {
         {{"--set-int", "keyCoin=lots"}, "sim: --set-int keyCoin=lots: expected KEY=VALUE with a whole number value"},
         {{"--set-float", "=2"}, "sim: --set-float =2: expected KEY=VALUE with a decimal value"},
         {{"--fps", "0"}, "sim: --fps must be above 0"},
+        {{"--date", "2026-02-30"}, "sim: --date 2026-02-30: expected a calendar day as YYYY-MM-DD"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"sim", "--scene", "sample", "--frames", "2", "--data-dir", data, "--quiet"};
@@ -111,7 +112,7 @@ TEST(SimCommand, HelpExplainsEveryFlag) {
     TempFolder folder;
     auto run = Stackrise(folder, {"sim", "--help"});
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* flag : {"--scene", "--frames", "--max-seconds", "--fps", "--data-dir", "--set-int", "--set-float",
+    for (const char* flag : {"--scene", "--frames", "--max-seconds", "--fps", "--seed", "--date", "--data-dir", "--set-int", "--set-float",
                              "--set-string", "--state", "--events", "--quiet"})
         EXPECT_NE(run.output.find(flag), std::string::npos) << flag;
 }

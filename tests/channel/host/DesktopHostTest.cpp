@@ -8,7 +8,7 @@
 
 #include "SceneTestContext.h"
 #include "app/EventLog.h"
-#include "app/host/DesktopChannelHost.h"
+#include "app/host/DesktopChannel.h"
 #include "channel/ChannelTypes.h"
 #include "channel/PerchCallback.h"
 #include "channel/PerchInterface.h"
@@ -31,15 +31,10 @@ class DesktopHost : public ::testing::Test {
 protected:
     void Start(DesktopChannelOptions options) {
         events = std::make_unique<app::EventLog>(World(), folder / "events.jsonl");
-        host = std::make_unique<DesktopChannelHost>(World(), *events, std::move(options));
-        engine::AndroidBridge::Use(host.get());
+        desktop = std::make_unique<app::DesktopChannel>(World(), *events, std::move(options));
+        host = &desktop->Host();
         channel::RegisterChannelTypes(World().Types());
-        previous = PerchInterface::Use(std::make_unique<channel::SDKInterfaceAndroid>());
         PerchInterface::Instance().OnRewardVideo = [this](const std::string& code) { codes.push_back(code); };
-    }
-    void TearDown() override {
-        PerchInterface::Use(std::move(previous));
-        engine::AndroidBridge::Use(nullptr);
     }
     engine::World& World() { return context.World(); }
     SDKManager& Manager() { return SDKManager::Instance(World()); }
@@ -61,13 +56,14 @@ protected:
     store_test::TempFolder folder;
     testing_support::SceneTestContext context;
     std::unique_ptr<app::EventLog> events;
-    std::unique_ptr<DesktopChannelHost> host;
-    std::unique_ptr<PerchInterface> previous;
+    std::unique_ptr<app::DesktopChannel> desktop;
+    DesktopChannelHost* host = nullptr;
     std::vector<std::string> codes;
 };
 
 TEST_F(DesktopHost, RewardedVideoRoundTripWithTheSimCode) {
     Start(DesktopChannelOptions::ForSim("1"));
+    EXPECT_EQ(engine::AndroidBridge::Current(), host);
     Manager().ShowReward();
     context.Step(29);  // half a second at 60 frames a second
     EXPECT_TRUE(codes.empty());
@@ -92,6 +88,15 @@ TEST_F(DesktopHost, TheSimCodeNoneNeverAnswers) {
     context.Step(600);
     EXPECT_TRUE(codes.empty());
     EXPECT_TRUE(Events("channel_in").empty());
+}
+
+TEST_F(DesktopHost, TheRunsChannelGoesWithIt) {
+    auto before = PerchInterface::Use(nullptr);
+    Start({});
+    EXPECT_NE(dynamic_cast<channel::SDKInterfaceAndroid*>(&PerchInterface::Instance()), nullptr);
+    desktop.reset();
+    EXPECT_EQ(engine::AndroidBridge::Current(), nullptr);
+    EXPECT_EQ(PerchInterface::Use(std::move(before)), nullptr);
 }
 
 TEST_F(DesktopHost, ThePlayerPicksOnTheVideoPanel) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/jni/Utf16.h"
+
 namespace testing_support {
 
 namespace {
@@ -70,7 +72,8 @@ void SetStaticBoolean(const char* className, const char* field, bool value) {
 void SetStaticString(const char* className, const char* field, const std::string& value) {
     JNIEnv& env = TestJniEnv();
     jclass type = Class(env, className);
-    jstring text = env.NewStringUTF(value.c_str());
+    std::u16string units = engine::Utf8ToUtf16(value);
+    jstring text = env.NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
     env.SetStaticObjectField(type, env.GetStaticFieldID(type, field, "Ljava/lang/String;"), text);
     FailOnException(env, field);
     env.DeleteLocalRef(text);

@@ -89,6 +89,15 @@ TEST_F(JniChannel, RewardedVideoRoundTrip) {
     EXPECT_EQ(handlerThread, std::this_thread::get_id());
 }
 
+TEST_F(JniChannel, RepliesFromJavaKeepTheirText) {
+    testing_support::SetStaticString(hostActivity, "rewardCode", "领取 🎁");
+    std::vector<std::string> codes;
+    PerchInterface::Instance().OnRewardVideo = [&](const std::string& code) { codes.push_back(code); };
+    SDKManager::Instance(World()).ShowReward();
+    context.Step();
+    EXPECT_EQ(codes, (std::vector<std::string>{"领取 🎁"}));
+}
+
 TEST_F(JniChannel, VideoFlagFalseSendsNothing) {
     testing_support::SetStaticBoolean(hostActivity, "videoFlag", false);
     bool called = false;

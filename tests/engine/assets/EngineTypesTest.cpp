@@ -266,6 +266,7 @@ TEST_F(EngineTypes, BadValuesOfEngineFieldsAreReportedAndKeepTheirDefaults) {
                                               c.component + "]}]}");
         EXPECT_TRUE(log.Contains(std::string("Prefabs/Bad.json: object 'Bad': ") + c.error));
         ASSERT_EQ(bad.Components().size(), 2u) << "the component is still made";
+        // Drop the cached template so that the next case's file is read.
         world.DestroyImmediate(bad);
         world.Assets().UnloadUnused();
     }
@@ -302,7 +303,7 @@ TEST_F(EngineTypes, AnotherTypeCannotTakeAnEngineTypesName) {
     engine::MemoryLogSink log;
     world.Types().Register<Badge>("Image").Field("level", &Badge::level);
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_TRUE(log.Contains("Type 'Image' not registered for ")) << log.Lines()[0].text;
+    EXPECT_EQ(log.Lines()[0].text, "Type 'Image' not registered: the name belongs to another type");
 
     Object& o = Copy("Prefabs/Badge", R"({"objects": [{"name": "B", "components": [
         {"type": "Image", "fields": {"fillAmount": 0.5, "level": 3}}]}]})");
