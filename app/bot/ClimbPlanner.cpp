@@ -171,6 +171,9 @@ bool ClimbPlanner::WantHold(engine::World& world) {
     };
 
     for (const Box& box : boxes) {
+        glm::vec2 nearest = glm::clamp(glm::vec2(centre.x, centre.z), glm::vec2(box.min.x, box.min.z),
+                                       glm::vec2(box.max.x, box.max.z));
+        if (glm::distance(nearest, glm::vec2(centre.x, centre.z)) > lookAhead + 1) continue;
         glm::vec2 span = SpanOf(box, ahead);
         if (span.x < 0) continue;
         if (box.kind == Kind::End) {

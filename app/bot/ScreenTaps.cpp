@@ -1,6 +1,7 @@
 #include "app/bot/ScreenTaps.h"
 
 #include <array>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -41,10 +42,10 @@ bool LevelEnded(bool won) {
     return won != lost;
 }
 
-bool Ready(engine::World& world, const Want& want) {
+bool Ready(const std::vector<engine::Button*>& buttons, const Want& want) {
     if (want.when == When::LevelWon && !LevelEnded(true)) return false;
     if (want.when == When::LevelLost && !LevelEnded(false)) return false;
-    for (engine::Button* button : world.FindObjectsOfType<engine::Button>())
+    for (engine::Button* button : buttons)
         if (button->Enabled() && button->Interactable() && button->RunsHandler(want.handler)) return true;
     return false;
 }
@@ -53,10 +54,11 @@ bool Ready(engine::World& world, const Want& want) {
 
 std::optional<std::string> ScreenTaps::Next(engine::World& world) {
     double now = world.GetTime().unscaledTime;
+    std::vector<engine::Button*> buttons = world.FindObjectsOfType<engine::Button>();
     std::optional<std::string> tap;
     for (const Want& want : wants) {
         auto tapped = tappedAt.find(want.handler);
-        if (!Ready(world, want) || (tapped != tappedAt.end() && now < tapped->second + tapCooldown)) {
+        if (!Ready(buttons, want) || (tapped != tappedAt.end() && now < tapped->second + tapCooldown)) {
             readySince.erase(want.handler);
             continue;
         }
