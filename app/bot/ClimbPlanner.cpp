@@ -34,6 +34,9 @@ constexpr float fixedStep = 0.02f;
 constexpr float riseAfterRelease = 0.8f;
 /// Height gained per stair placed (one every three physics steps).
 constexpr float risePerStair = 0.48f;
+/// Seconds the track may stand still before a climb sets it going again (a knock-back stops it for
+/// about 1.2 s).
+constexpr double stoppedTrack = 2.0;
 /// The bonus staircase: climbing starts this far before its first step.
 constexpr float staircaseLead = 1.5f;
 
@@ -64,6 +67,7 @@ float ThroughLeft(const game::Player& player) {
 
 void ClimbPlanner::Survey(engine::World& world, game::Level& level) {
     surveyed = &level;
+    lastAnchor = glm::vec3(std::numeric_limits<float>::quiet_NaN());
     boxes.clear();
     track.clear();
     segment = 0;
@@ -150,20 +154,34 @@ bool ClimbPlanner::WantHold(engine::World& world) {
     auto* body = player.Owner().GetComponent<engine::BoxCollider>();
     if (!body || level->stairCount <= 0) return false;
 
+    // A track that stays stopped (a knock-back cut short by a landing) goes on with the next climb.
+    if (level->target) {
+        glm::vec3 anchor = level->target->Position();
+        if (anchor != lastAnchor) {
+            lastAnchor = anchor;
+            movedAt = world.GetTime().time;
+        } else if (world.GetTime().time - movedAt > stoppedTrack) {
+            return true;
+        }
+    }
+
     glm::vec3 min, max;
     Bounds(*body, min, max);
     float bottom = min.y;
     glm::vec3 centre = (min + max) * 0.5f;
     std::vector<glm::vec2> ahead = SampleAhead({centre.x, centre.z});
     const engine::Time& time = world.GetTime();
-    float lead = 0.05f + std::max(static_cast<float>(time.deltaTime), 1.0f / 60.0f);
+    float frameTime = static_cast<float>(time.deltaTime);
+    float lead = 0.05f + std::max(frameTime, 1.0f / 60.0f);
     float speed = game::Const::playerMovingSpeed;
     float through = ThroughLeft(player);
     // The runner's height `d` further on if the pointer is let go now: a rising runner rises until
-    // its fall deadline, then falls; a standing one stays where it is.
-    float riseLeft = player.velocity.y > 0
-                         ? std::max(0.0f, player.nextTimeFall - static_cast<float>(time.time)) + fixedStep
-                         : 0;
+    // its fall deadline, then falls; a standing one stays where it is. The fall moves the runner for
+    // the whole frame in which the deadline passes, so it may start up to a frame early.
+    float riseLeft =
+        player.velocity.y > 0
+            ? std::max(0.0f, player.nextTimeFall - static_cast<float>(time.time) + fixedStep - frameTime)
+            : 0;
     auto released = [&](float d) {
         float t = d / speed;
         if (player.velocity.y == 0) return bottom;
@@ -182,7 +200,11 @@ bool ClimbPlanner::WantHold(engine::World& world) {
         }
         bool wall = box.kind == Kind::Wall;
         float need = box.max.y + (wall ? wallClearance : landClearance);
-        if (!wall && span.x == 0) need = box.max.y - landSink;
+        if (!wall && span.x == 0) {
+            // Over the ground already: a falling runner is about to land on it.
+            if (player.velocity.y < 0) continue;
+            need = box.max.y - landSink;
+        }
         // Higher ground only has to be reached; a wall has to be cleared until it is passed.
         if (released(span.x) >= need && (!wall || released(span.y) >= need)) continue;
         if (wall && through * speed > span.y + 1) continue;

@@ -19,6 +19,7 @@ namespace app {
 /// runner for walls and higher ground that its current height would not clear in time, holds when
 /// a climb that starts now is due and the stock pays for it, and on the bonus staircase climbs for as
 /// long as stairs last. Walls are ignored while the "through" power-up outlasts the way to them.
+/// A track that has stood still for a while is set going again by a climb.
 class ClimbPlanner {
 public:
     /// Whether the pointer should be held during the coming frame.
@@ -43,6 +44,9 @@ private:
     std::vector<Box> boxes;
     std::vector<glm::vec2> track;
     std::size_t segment = 0;
+    glm::vec3 lastAnchor{0};
+    /// Game time at which the anchor was last seen moving.
+    double movedAt = 0;
 };
 
 }  // namespace app

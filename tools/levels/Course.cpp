@@ -52,8 +52,8 @@ void LayCourse(const MapPlan& plan, LevelBuilder& level) {
     Cursor c(level);
     c.Gap(4);
     c.Stairs(6);
-    c.Gap(2);
-    c.Coins(4);
+    c.Gap(1);
+    c.Coins(2);
     c.Gap(2);
     for (std::size_t i = 0; i < plan.climb.size(); ++i) {
         const ClimbSection& section = plan.climb[i];
@@ -82,7 +82,7 @@ void LayCourse(const MapPlan& plan, LevelBuilder& level) {
     c.Stairs(6);
     c.Gap(from + raisedLength + 3 - c.At());
 
-    c.Stairs(6);
+    c.Stairs(9);
     c.Gap(3);
     for (float wall : plan.gauntlet) {
         c.Wall(wall);

@@ -7,10 +7,15 @@ namespace {
 using levels_test::LevelPlay;
 using levels_test::Outcome;
 
-class EveryPosition : public testing::TestWithParam<int> {};
+/// Each position, at the default frame rate and at a coarse one.
+class EveryPosition : public testing::TestWithParam<std::tuple<int, int>> {
+protected:
+    int Position() const { return std::get<0>(GetParam()); }
+    int Fps() const { return std::get<1>(GetParam()); }
+};
 
 TEST_P(EveryPosition, TheAutoplayerWinsOnTheBonusStaircase) {
-    LevelPlay play(GetParam());
+    LevelPlay play(Position(), Fps());
     ASSERT_NE(play.Level(), nullptr);
     Outcome out = play.Play(true);
     EXPECT_TRUE(out.ended) << "still running after " << out.seconds << " s";
@@ -18,19 +23,20 @@ TEST_P(EveryPosition, TheAutoplayerWinsOnTheBonusStaircase) {
     EXPECT_GE(out.bonusStep, 2);
     for (const engine::LogLine& line : play.log.Lines())
         EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
-    std::printf("position %d: won %d on x%d after %.1f s\n", GetParam(), out.won, out.bonusStep, out.seconds);
+    std::printf("position %d at %d fps: won %d on x%d after %.1f s\n", Position(), Fps(), out.won, out.bonusStep,
+                out.seconds);
 }
 
 TEST_P(EveryPosition, NoInputAfterTheFirstTapLoses) {
-    LevelPlay play(GetParam());
+    LevelPlay play(Position(), Fps());
     ASSERT_NE(play.Level(), nullptr);
     Outcome out = play.Play(false);
     EXPECT_TRUE(out.ended);
     EXPECT_FALSE(out.won);
     EXPECT_TRUE(play.hud->popupLose->ActiveSelf());
-    std::printf("position %d: lost after %.1f s\n", GetParam(), out.seconds);
+    std::printf("position %d at %d fps: lost after %.1f s\n", Position(), Fps(), out.seconds);
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, EveryPosition, testing::Range(1, 7));
+INSTANTIATE_TEST_SUITE_P(Positions, EveryPosition, testing::Combine(testing::Range(1, 7), testing::Values(60, 30)));
 
 }  // namespace

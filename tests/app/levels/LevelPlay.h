@@ -38,13 +38,11 @@ struct Outcome {
 
 /// The game scene reduced to what a level needs: a camera on a rig, a HUD with the three power-up
 /// timers and the result screens, and the level manager, which loads the level of the stored
-/// position from the packaged assets. Frames are 1/60 s; every log line is kept.
+/// position from the packaged assets. Frames are 1/`fps` s; every log line is kept.
 class LevelPlay {
 public:
-    static constexpr double frame = 1.0 / 60.0;
-
     /// Plays position `position` (shown level `position` too, so position 1 starts with 10 stairs).
-    explicit LevelPlay(int position) {
+    explicit LevelPlay(int position, int fps = 60) : frame(1.0 / fps) {
         app::RegisterTypes(world.Types());
         game::RegisterScreensTypes(world.Types());
         previousChannel = channel::PerchInterface::Use(std::make_unique<channel::SDKInterfaceDefault>(world));
@@ -86,7 +84,8 @@ public:
         out.ended = level->isLevelEnd;
         out.stairsLeft = level->stairCount;
         world.Input().SetPointer(false, {0, 0});
-        for (int i = 0; i < 60; ++i) world.Frame(frame);
+        world.Frame(frame);
+        for (double t = 0; t < 1; t += frame) world.Frame(frame);
         out.won = hud->popupWin && hud->popupWin->ActiveSelf();
         if (out.won) out.bonusStep = RestingStep();
         return out;
@@ -152,6 +151,7 @@ private:
         }
     }
 
+    double frame;
     engine::World world;
     std::unique_ptr<channel::PerchInterface> previousChannel;
 };
