@@ -26,14 +26,11 @@ constexpr float wallClearance = 0.25f;
 constexpr float landClearance = 0.1f;
 /// How far below the top of ground it stands on the runner may sink before it climbs out.
 constexpr float landSink = 0.15f;
-/// World units per second the runner rises while climbing (its local 3000 on a 1/375 anchor), and
-/// how far it still rises after the last climbing step (0.1 s).
-constexpr float climbSpeed = 8;
-constexpr float fallSpeed = 4000.0f / 375.0f;
 constexpr float fixedStep = 0.02f;
-constexpr float riseAfterRelease = 0.8f;
-/// Height gained per stair placed (one every three physics steps).
-constexpr float risePerStair = 0.48f;
+/// Seconds the runner still rises after its last climbing step, and between two placed stairs (the
+/// 0.05 s cadence in whole physics steps).
+constexpr float riseAfterRelease = 0.1f;
+constexpr float secondsPerStair = 0.06f;
 /// Seconds the track may stand still before a climb sets it going again (a knock-back stops it for
 /// about 1.2 s).
 constexpr double stoppedTrack = 2.0;
@@ -175,6 +172,10 @@ bool ClimbPlanner::WantHold(engine::World& world) {
     float lead = 0.05f + std::max(frameTime, 1.0f / 60.0f);
     float speed = game::Const::playerMovingSpeed;
     float through = ThroughLeft(player);
+    // The runner's speeds are in the anchor's units.
+    float scale = level->target ? level->target->LossyScale().y : 1;
+    float climbSpeed = static_cast<float>(player.jumpSpeed) * scale;
+    float fallSpeed = static_cast<float>(player.fallSpeed) * scale;
     // The runner's height `d` further on if the pointer is let go now: a rising runner rises until
     // its fall deadline, then falls; a standing one stays where it is. The fall moves the runner for
     // the whole frame in which the deadline passes, so it may start up to a frame early.
@@ -209,7 +210,8 @@ bool ClimbPlanner::WantHold(engine::World& world) {
         if (released(span.x) >= need && (!wall || released(span.y) >= need)) continue;
         if (wall && through * speed > span.y + 1) continue;
         // A climb that cannot clear a wall only wastes the stairs the wall would halve.
-        int stairs = std::max(1, static_cast<int>(std::ceil((need - bottom - riseAfterRelease) / risePerStair)) + 1);
+        float climb = need - bottom - climbSpeed * riseAfterRelease;
+        int stairs = std::max(1, static_cast<int>(std::ceil(climb / (climbSpeed * secondsPerStair))) + 1);
         if (wall && level->stairCount < stairs) continue;
         if (span.x == 0) return true;
         if ((need - bottom) / climbSpeed + lead >= span.x / speed) return true;

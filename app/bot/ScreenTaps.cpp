@@ -23,8 +23,10 @@ struct Want {
 };
 
 // In order of precedence: what covers the screen first.
-constexpr std::array<Want, 5> wants{{
+constexpr std::array<Want, 6> wants{{
+    // The consent popup: tick the box, then confirm.
     {"OnAcceptTapped", 0.5, When::Always},
+    {"OnOkTapped", 0.3, When::Always},
     {"OnClaimTapped", 0.8, When::Always},
     {"OnNextLevelTapped", 1.5, When::LevelWon},
     {"OnReplay", 1.0, When::LevelLost},
