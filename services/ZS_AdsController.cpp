@@ -9,7 +9,6 @@
 #include "services/ZS_GameService.h"
 #include "services/ZS_ServiceAdmob.h"
 #include "services/ZS_ServiceData.h"
-#include "services/ZS_ServiceKeyname.h"
 
 namespace services {
 
@@ -20,6 +19,8 @@ bool IsCampaignCount(int n) {
     return n >= 5 && n <= 50 && n % 5 == 0;
 }
 
+/// Rewarded videos watched, counted up to kRewardedShownLimit; kept by the ad controller itself.
+constexpr const char* kRewardedShownCountKey = "keyname_rewarded_shown_count";
 constexpr int kRewardedShownLimit = 8;
 
 void LogCampaign(int n, void (ZS_FirebaseEventManager::*log)(ZS_EventText) const) {
@@ -129,9 +130,9 @@ void ZS_AdsController::SendAdCountTotal() {
 }
 
 void ZS_AdsController::IncreaseVideoAdCount() {
-    int count = engine::Prefs::GetInt(ZS_ServiceKeyname::keyRewardedShownCount, 0);
+    int count = engine::Prefs::GetInt(kRewardedShownCountKey, 0);
     if (count < kRewardedShownLimit)
-        engine::Prefs::SetInt(ZS_ServiceKeyname::keyRewardedShownCount, count + 1);
+        engine::Prefs::SetInt(kRewardedShownCountKey, count + 1);
 }
 
 void ZS_AdsController::UpdateNextTimeShowInter(float time) {

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Log.h"
-
 namespace services {
 
 void ZS_MediationConsent::AppLovinSetHasUserConsent(bool consent) {
@@ -20,7 +18,6 @@ void ZS_MediationConsent::EngineAdsSetGDPRConsentMetaData(bool consent) {
 
 void ZS_MediationConsent::Record(const char* call, bool consent) {
     calls.push_back(fmt::format("{}({})", call, consent));
-    engine::Log::Info("Mediation consent: {}", calls.back());
 }
 
 }  // namespace services

@@ -6,7 +6,8 @@
 namespace services {
 
 /// The consent setters of the ad network's three mediation partners. No mediation plug-in is linked
-/// in, so each call is recorded (as "Partner.Setter(true)") and written as an info line.
+/// in, so each call is only recorded (as "Partner.Setter(true)"); it writes no line of its own, so the
+/// adapter's "Enabled Admob Tracking" stays its only line.
 class ZS_MediationConsent {
 public:
     void AppLovinSetHasUserConsent(bool consent);

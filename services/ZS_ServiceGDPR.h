@@ -39,9 +39,8 @@ private:
     static constexpr const char* STRING_FORMAT_TITLE = "{0} GDPR";
     static constexpr const char* STRING_FORMAT_MESSAGE =
         "I hereby consent to {0}'s processing of my personal data to personalize and improve the game and "
-        "serving targeted adventisements in the game through advertising networks and their partners based "
-        "on "
-        "my personal preferences.";
+        "serving targeted adventisements in the game through advertising networks and their partners "
+        "based on my personal preferences.";
 
     void CheckGDPR();
     /// Fills the title with the product name and the message with the company name.

@@ -11,10 +11,6 @@ struct ZS_ServiceKeyname {
     static constexpr const char* keyVideoCount = "keyVideoCount";
     static constexpr const char* keyInterCount = "keyInterCount";
     static constexpr const char* keyCrossProductIndex = "keyCrossProductIndex";
-    /// Rewarded videos watched, counted up to 8.
-    static constexpr const char* keyRewardedShownCount = "keyname_rewarded_shown_count";
-    /// The id of the last closable update message shown.
-    static constexpr const char* keyLastMessageUpdateId = "last_message_update_id";
 };
 
 }  // namespace services

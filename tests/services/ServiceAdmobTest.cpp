@@ -74,7 +74,7 @@ TEST(ServiceAdmob, TheFirstBannerLoadIsReportedOnce) {
     EXPECT_FALSE(ad.IsLoadBannerError());
 }
 
-TEST(ServiceAdmob, CloseStepsRunOnTheNextFrameInTheirOrder) {
+TEST(ServiceAdmob, EachEntryPointWritesItsLinesAndQueuesItsStepsInOrder) {
     struct Case {
         const char* what;
         void (ZS_ServiceAdmob::*event)();
@@ -123,6 +123,14 @@ TEST(ServiceAdmob, CloseStepsRunOnTheNextFrameInTheirOrder) {
          true,
          {},
          {"HandleInterstitialLoaded", "eventname: ad_inter_load\nad_inter_load_result: success"}},
+        {"interstitial left the app", &ZS_ServiceAdmob::HandleInterstitialLeftApplication, true, {}, {}},
+        {"video loaded", &ZS_ServiceAdmob::HandleRewardedAdLoaded, true, {"HandleRewardedAdLoaded"}, {}},
+        {"banner closed", &ZS_ServiceAdmob::HandleAdClosed, true, {"HandleAdClosed"}, {}},
+        {"banner left the app",
+         &ZS_ServiceAdmob::HandleAdLeftApplication,
+         true,
+         {"HandleAdLeftApplication"},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -179,11 +187,12 @@ TEST(ServiceAdmob, TrackingTellsThePartnersOnlyWithStoredConsent) {
     EXPECT_EQ(services.Lines(), (Strings{"Enabled Admob Tracking"}));
 
     ZS_ServiceData::acceptedGDPR(true);
+    services.log.Clear();
     ad.EnableTracking();
     EXPECT_EQ(ad.MediationConsent().Calls(),
               (Strings{"AppLovin.SetHasUserConsent(true)", "IronSource.SetConsent(true)",
                        "EngineAds.SetGDPRConsentMetaData(true)"}));
-    EXPECT_EQ(services.Lines().back(), "Enabled Admob Tracking");
+    EXPECT_EQ(services.Lines(), (Strings{"Enabled Admob Tracking"})) << "the partners write no lines";
 }
 
 }  // namespace

@@ -71,11 +71,11 @@ TEST_F(ServiceGDPR, AsksWithTheProjectsNamesAndSilentAudio) {
     EXPECT_EQ(scene.Volume(), 0.0f);
     const auto& settings = World().Assets().Settings();
     EXPECT_EQ(scene.title->text, settings.productName + " GDPR");
-    EXPECT_EQ(scene.message->text.rfind("I hereby consent to " + settings.companyName + "'s processing", 0),
-              0u)
-        << scene.message->text;
-    EXPECT_NE(scene.message->text.find("adventisements in the game"), std::string::npos);
-    EXPECT_EQ(scene.message->text.find("{0}"), std::string::npos);
+    EXPECT_EQ(scene.message->text,
+              "I hereby consent to " + settings.companyName +
+                  "'s processing of my personal data to personalize and improve the game and serving "
+                  "targeted adventisements in the game through advertising networks and their partners "
+                  "based on my personal preferences.");
 }
 
 TEST_F(ServiceGDPR, AcceptThenOkStoresConsentRestoresAudioAndNeverAsksAgain) {
