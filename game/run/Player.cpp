@@ -64,7 +64,12 @@ void Player::SetAnimatorBool(const char* name, bool value) {
 }
 
 void Player::ChangeSkinCharacter(int skinId) {
-    if (animator) GetWorld().Destroy(animator->Owner());
+    if (animator) {
+        // The model is the runner's child that holds the controller, which may sit further down it.
+        engine::Transform* model = &animator->GetTransform();
+        while (model->Parent() && model->Parent() != &GetTransform()) model = model->Parent();
+        GetWorld().Destroy(model->Owner());
+    }
     animator = nullptr;
     auto& assets = GetWorld().Assets();
     auto skin = assets.Load<const engine::ObjectTemplate>(skinPath + std::to_string(skinId));

@@ -39,13 +39,17 @@ void WriteSkin(RunScene& scene) {
     std::filesystem::path folder = scene.World().Assets().Root() / "Characters";
     std::filesystem::create_directories(folder);
     store_test::WriteBytes(folder / "skin.controller.json", controller.dump());
+    // The controller sits on a child of the model, as in an imported character.
+    nlohmann::json rig = {
+        {"name", "Rig"},
+        {"components",
+         {{{"type", "Animator"}, {"fields", {{"controller", {{"asset", "Characters/skin"}}}}}}}}};
     scene.WriteAsset(
         "Characters/skin_1",
         {{"objects",
           {{{"name", "Model"},
-            {"components",
-             {{{"type", "Animator"}, {"fields", {{"controller", {{"asset", "Characters/skin"}}}}}},
-              {{"type", "CharacterConfig"}, {"fields", {{"winOffsetPositionY", 1.0}}}}}}}}}});
+            {"components", {{{"type", "CharacterConfig"}, {"fields", {{"winOffsetPositionY", 1.0}}}}}},
+            {"children", {rig}}}}}});
 }
 
 /// The runner's times and counts as a run goes, recorded after each frame.
@@ -375,7 +379,7 @@ TEST_F(PlayerTest, AMissingSkinFallsBackToSkinOneAndTheStartAnimationIsGivenOnce
     game::GameData::usedSkinId(7);
     track.Build();
     ASSERT_TRUE(track.player->animator);
-    EXPECT_EQ(track.Runner().GetChild(0), &track.player->animator->GetTransform());
+    EXPECT_EQ(track.Runner().GetChild(0), track.player->animator->GetTransform().Parent());
     track.StartRun();
     EXPECT_TRUE(track.player->animator->GetBool("isStart"));
     track.player->ChangeSkinCharacter(1);

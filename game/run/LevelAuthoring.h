@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace game {
+
+/// What rebuilding one level file did.
+struct LevelRebuild {
+    /// The file was rewritten; when false, `error` says why and the file is unchanged.
+    bool written = false;
+    std::string error;
+    /// The Level's track: the points of its ways in order, and the seconds it takes at track speed.
+    int points = 0;
+    float duration = 0;
+    /// Bonus steps laid out by the level's EndStairCreator objects.
+    int steps = 0;
+};
+
+/// The authoring steps of a level, for `stackrise levels rebuild`: reads "Levels/Level_<map>.json"
+/// under `assetsRoot` and writes back the values they compute, so that the stored ones are always
+/// the computed ones:
+/// - the Level's `points` := the `listPoints` of its `ways`, in order, and its `duration` := the
+///   track's length / Const::playerMovingSpeed (Level::GetPoints and GetDuration on the placed
+///   objects);
+/// - for every object carrying an EndStairCreator, the staircase of SpawnEndStairLevel as child
+///   objects copied from its `endStairTemplate` (ids renumbered to stay unique in the file, values,
+///   top-step flag and labels set), after every object tagged "end" in the file is removed.
+/// The file is replaced in one rename. `map` is a map name ("31"); names that are not confined to
+/// the assets folder are refused. Main thread only (it runs a scratch world).
+LevelRebuild RebuildLevelFile(const std::filesystem::path& assetsRoot, const std::string& map);
+
+}  // namespace game
