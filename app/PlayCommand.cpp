@@ -4,34 +4,24 @@
 
 #include <charconv>
 
-#include "app/RegisterTypes.h"
+#include "app/RunSession.h"
 #include "app/SimCommand.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/platform/Desktop.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/store/DataDirectory.h"
-#include "engine/store/KeyValueStore.h"
-#include "engine/store/Prefs.h"
 
 namespace app {
 
 namespace {
 
-int Fail(const std::string& text) {
-    engine::Log::Error("{}", text);
-    return 1;
-}
-
-// Real time drives the frames. Without vsync the loop waits out the rest of a 60th of a second
-// instead of spinning.
-void RunFrames(engine::World& world, engine::Desktop& desktop) {
+// Real time drives the frames until the window closes or the game asks to exit. Without vsync the
+// loop waits out the rest of a 60th of a second instead of spinning.
+void RunFrames(RunSession& session, engine::Desktop& desktop, const bool& exitAsked) {
     const double frequency = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
-    while (desktop.Pump()) {
+    while (desktop.Pump() && !exitAsked) {
         Uint64 start = SDL_GetPerformanceCounter();
-        world.Frame(double(start - last) / frequency);
+        session.Step(double(start - last) / frequency);
         last = start;
         desktop.Present();
         double spent = double(SDL_GetPerformanceCounter() - start) / frequency;
@@ -59,40 +49,33 @@ int RunPlay(const PlayOptions& options) {
     desktopOptions.window.needsDisplay = true;
     if (!options.size.empty()) {
         auto size = ParseWindowSize(options.size);
-        if (!size) return Fail("play: --size takes WIDTHxHEIGHT, e.g. 540x960");
+        if (!size) return FailCommand("play", "--size takes WIDTHxHEIGHT, e.g. 540x960");
         desktopOptions.window.width = size->x;
         desktopOptions.window.height = size->y;
     }
-
-    auto dataDir = engine::PrepareDataDirectory(options.dataDir);
-    if (!dataDir) return Fail("play: no data folder to keep the store in");
-    // The store and the world live in a block of their own so that a headless fallback opens the
-    // store afresh after they are gone.
+    SimOptions run;
+    run.scene = options.scene;
+    run.dataDir = options.dataDir;
     std::string whyNot;
+    // The session lives in a block of its own, so that a headless fallback opens the store afresh.
     {
-        engine::KeyValueStore store(*dataDir / engine::KeyValueStore::DefaultFileName);
-        engine::Prefs::Scope storeScope(store);
-        engine::World world;
-        RegisterTypes(world.Types());
-        if (const std::string& name = world.Assets().Settings().productName; !name.empty())
+        bool exitAsked = false;
+        DesktopChannelOptions channelOptions;
+        channelOptions.onExit = [&exitAsked] { exitAsked = true; };
+        std::string problem;
+        auto session = RunSession::Open(run, std::move(channelOptions), problem);
+        if (!session) return FailCommand("play", problem);
+        if (const std::string& name = session->World().Assets().Settings().productName; !name.empty())
             desktopOptions.window.title = name;
-        auto desktop = engine::Desktop::Open(world, desktopOptions, whyNot);
-        if (desktop) {
+        if (auto desktop = engine::Desktop::Open(session->World(), desktopOptions, whyNot)) {
             engine::Log::Info("play: {}", desktop->Window().Describe());
-            bool asked =
-                options.scene.empty() ? world.Scenes().LoadScene(0) : world.Scenes().LoadScene(options.scene);
-            if (!asked)
-                return Fail("play: unknown scene " +
-                            (options.scene.empty() ? std::string("0") : options.scene));
-            RunFrames(world, *desktop);
-            return 0;
+            RunFrames(*session, *desktop, exitAsked);
+            problem = session->Finish();
+            return problem.empty() ? 0 : FailCommand("play", problem);
         }
     }
     engine::Log::Info("play: {}; running headless instead", whyNot);
-    SimOptions sim;
-    sim.scene = options.scene;
-    sim.dataDir = options.dataDir;
-    return RunSim(sim);
+    return RunSim(run);
 }
 
 }  // namespace app

@@ -17,6 +17,7 @@ nlohmann::json MakeRunRecord(const SimOptions& options, const std::vector<nlohma
             {"rewardCode", options.rewardCode},
             {"frames", options.frames},
             {"maxSeconds", options.maxSeconds},
+            {"levels", options.levels},
             {"setInts", options.setInts},
             {"setFloats", options.setFloats},
             {"setStrings", options.setStrings},
@@ -33,6 +34,7 @@ std::string ReadRunRecord(const nlohmann::json& record, SimOptions& options, std
         options.rewardCode = record.at("rewardCode").get<std::string>();
         options.frames = record.at("frames").get<int>();
         options.maxSeconds = record.at("maxSeconds").get<double>();
+        options.levels = record.at("levels").get<int>();
         options.setInts = record.at("setInts").get<std::vector<std::string>>();
         options.setFloats = record.at("setFloats").get<std::vector<std::string>>();
         options.setStrings = record.at("setStrings").get<std::vector<std::string>>();

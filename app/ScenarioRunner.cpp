@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerHandler.h"
 
@@ -42,7 +43,16 @@ bool ScenarioRunner::Due(const ScenarioStep& step) {
     return false;
 }
 
-bool ScenarioRunner::Ready(const ScenarioStep& step) const { return world.Find(step.waitFor) != nullptr; }
+bool ScenarioRunner::Ready(const ScenarioStep& step) const { return Resolve(step.waitFor) != nullptr; }
+
+engine::Object* ScenarioRunner::Resolve(const std::string& target) const {
+    if (!target.starts_with('@')) return world.Find(target);
+    std::string_view handler = std::string_view(target).substr(1);
+    for (engine::Button* button : world.FindObjectsOfType<engine::Button>())
+        if (button->IsActiveAndEnabled() && button->Interactable() && button->RunsHandler(handler))
+            return &button->Owner();
+    return nullptr;
+}
 
 void ScenarioRunner::Apply(const ScenarioStep& step) {
     events.Add("input", {{"step", step.source}});
@@ -69,13 +79,16 @@ void ScenarioRunner::Apply(const ScenarioStep& step) {
 // Clicks the object itself, whatever covers it: press, release and click on every pointer handler
 // it carries.
 void ScenarioRunner::Tap(const std::string& target) {
-    engine::Object* object = world.Find(target);
+    engine::Object* object = Resolve(target);
     std::vector<engine::PointerHandler*> handlers;
     if (object)
         for (engine::Component* c : object->GetComponents<engine::Component>())
             if (auto* handler = dynamic_cast<engine::PointerHandler*>(c)) handlers.push_back(handler);
     if (handlers.empty()) {
-        engine::Log::Error("tap {}: {}", target, object ? "nothing there takes a tap" : "no active object of that name");
+        engine::Log::Error("tap {}: {}", target,
+                           object                      ? "nothing there takes a tap"
+                           : target.starts_with('@')   ? "no active, interactable button runs that handler"
+                                                       : "no active object of that name");
         return;
     }
     engine::PointerEvent down{engine::PointerEvent::Kind::Down, world.Screen().Size() * 0.5f,

@@ -7,8 +7,9 @@
 #include "app/Scenario.h"
 
 namespace engine {
+class Object;
 class World;
-}
+}  // namespace engine
 
 namespace app {
 
@@ -35,6 +36,9 @@ private:
     bool Due(const ScenarioStep& step);
     bool Ready(const ScenarioStep& step) const;
     void Tap(const std::string& target);
+    /// The object a tap or wait names: "@Handler" is the first active, interactable button whose click
+    /// runs that handler; anything else is an active object's path.
+    engine::Object* Resolve(const std::string& target) const;
 
     engine::World& world;
     EventLog& events;

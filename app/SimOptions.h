@@ -11,9 +11,11 @@ namespace app {
 struct SimOptions {
     /// Empty: the build list's start-up scene.
     std::string scene;
-    /// Bounds of the run; 0 is no bound. With no bound at all the run stops after 600 frames.
+    /// Bounds of the run; 0 is no bound (`sim` stops after 600 frames when none is given).
     int frames = 0;
     double maxSeconds = 0;
+    /// Stop once this many levels have ended and the scene after the last one has loaded.
+    int levels = 0;
     double fps = 60;
     /// Seeds every random draw, so that runs repeat exactly.
     std::uint64_t seed = 1;

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "app/GameStateDump.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/KeyValueStore.h"
@@ -39,7 +40,7 @@ nlohmann::json StateDump(engine::World& world, engine::KeyValueStore& store) {
                            {"scale", Vector(t.LocalScale())}});
     }
     const engine::Scene& scene = world.Scenes().Current();
-    return {{"scene", scene.name},
+    nlohmann::json state = {{"scene", scene.name},
             {"sceneIndex", scene.buildIndex},
             {"frame", time.frameCount},
             {"t", time.unscaledTime},
@@ -47,6 +48,8 @@ nlohmann::json StateDump(engine::World& world, engine::KeyValueStore& store) {
             {"timeScale", time.timeScale},
             {"store", stored},
             {"objects", objects}};
+    state.update(GameStateDump(world));
+    return state;
 }
 
 std::string StateHash(const nlohmann::json& state) {

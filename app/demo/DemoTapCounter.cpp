@@ -6,7 +6,7 @@
 
 namespace app {
 
-void DemoTapCounter::OnPointerClick(const engine::PointerEvent&) {
+void DemoTapCounter::OnCounterTapped() {
     int taps = engine::Prefs::GetInt("demoTaps") + 1;
     engine::Prefs::SetInt("demoTaps", taps);
     engine::Log::Info("demo: {} tapped ({})", Owner().Name(), taps);

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/ui/PointerHandler.h"
 
 namespace app {
 
-/// The demo scene's button: counts the clicks it receives in the saved values under "demoTaps".
-class DemoTapCounter : public engine::Component, public engine::PointerHandler {
+/// The demo scene's tap handler: counts the clicks of the buttons bound to it in the saved values
+/// under "demoTaps".
+class DemoTapCounter : public engine::Component {
 public:
-    void OnPointerClick(const engine::PointerEvent& event) override;
+    void OnCounterTapped();
 };
 
 }  // namespace app

@@ -12,7 +12,7 @@ void RegisterDemoTypes(engine::TypeRegistry& types) {
         .Field("speed", &DemoRunner::speed)
         .Field("climbSpeed", &DemoRunner::climbSpeed)
         .Field("announceAfter", &DemoRunner::announceAfter);
-    types.Register<DemoTapCounter>("DemoTapCounter");
+    types.Register<DemoTapCounter>("DemoTapCounter").Handler("OnCounterTapped", &DemoTapCounter::OnCounterTapped);
     types.Register<DemoPulse>("DemoPulse")
         .Field("scaleTo", &DemoPulse::scaleTo)
         .Field("period", &DemoPulse::period)

@@ -84,7 +84,53 @@ Joints JointsOf(CharacterFigure::Motion motion, double seconds) {
     return j;
 }
 
+using Part = CharacterFigure::Part;
+using Paint = CharacterFigure::Paint;
+
+Part Shape(Kind kind, const glm::mat4& at, glm::vec3 offset, glm::vec3 size, Paint paint) {
+    return {kind, glm::scale(glm::translate(at, offset), size), paint};
+}
+
+// What the figure wears, on its head (radius 0.23 around `head`) or its back (`hips`).
+void AddWear(std::vector<Part>& parts, int variant, const glm::mat4& head, const glm::mat4& hips) {
+    switch (variant) {
+        case 1:  // a cap with its brim forward
+            parts.push_back(Shape(Kind::Sphere, head, {0, 0.09f, 0}, {0.48f, 0.3f, 0.48f}, Paint::Accent));
+            parts.push_back(
+                Shape(Kind::Cylinder, head, {0, 0.1f, 0.2f}, {0.3f, 0.03f, 0.22f}, Paint::Accent));
+            break;
+        case 2:  // spiky hair
+            for (float x : {-0.1f, 0.0f, 0.1f})
+                parts.push_back(
+                    Shape(Kind::Sphere, head, {x, 0.2f, -0.03f}, {0.14f, 0.2f, 0.14f}, Paint::Dark));
+            break;
+        case 3:  // a crown with three jewels
+            parts.push_back(Shape(Kind::Cylinder, head, {0, 0.25f, 0}, {0.28f, 0.1f, 0.28f}, Paint::Gold));
+            for (float x : {-0.09f, 0.0f, 0.09f})
+                parts.push_back(Shape(Kind::Sphere, head, {x, 0.33f, 0.1f}, glm::vec3(0.06f), Paint::Gold));
+            break;
+        case 4:  // long ears
+            for (float side : {-1.0f, 1.0f}) {
+                glm::mat4 ear = Rotated(glm::translate(head, {side * 0.09f, 0.2f, 0}), side * -12, {0, 0, 1});
+                parts.push_back(Shape(Kind::Sphere, ear, {0, 0.14f, 0}, {0.09f, 0.34f, 0.06f}, Paint::Body));
+            }
+            break;
+        case 5:  // a backpack
+            parts.push_back(Shape(Kind::Box, hips, {0, 0.32f, -0.2f}, {0.32f, 0.36f, 0.14f}, Paint::Accent));
+            break;
+        default:
+            break;
+    }
+}
+
 }  // namespace
+
+int CharacterFigure::VariantOf(std::string_view model) {
+    std::size_t end = model.size(), start = end;
+    while (start > 0 && std::isdigit(static_cast<unsigned char>(model[start - 1]))) --start;
+    if (start == end || end - start > 6) return 0;
+    return std::stoi(std::string(model.substr(start))) % variants;
+}
 
 CharacterFigure::Motion CharacterFigure::MotionOf(std::string_view clip) {
     if (Contains(clip, "run")) return Motion::Run;
@@ -93,7 +139,7 @@ CharacterFigure::Motion CharacterFigure::MotionOf(std::string_view clip) {
     return Motion::Idle;
 }
 
-std::vector<CharacterFigure::Part> CharacterFigure::Pose(Motion motion, double seconds) {
+std::vector<CharacterFigure::Part> CharacterFigure::Pose(Motion motion, double seconds, int variant) {
     Joints j = JointsOf(motion, seconds);
     std::vector<Part> parts;
     glm::mat4 root = Rotated(glm::mat4(1), j.spin, {0, 1, 0});
@@ -135,6 +181,7 @@ std::vector<CharacterFigure::Part> CharacterFigure::Pose(Motion motion, double s
         parts.push_back({Kind::Sphere,
                          glm::scale(glm::translate(head, {side * 0.09f, 0.03f, 0.2f}), {0.07f, 0.1f, 0.05f}),
                          Paint::Dark});
+    AddWear(parts, variant, head, hips);
     return parts;
 }
 

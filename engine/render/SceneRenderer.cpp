@@ -26,6 +26,7 @@ const glm::vec3 kSunDirection = glm::normalize(glm::vec3(0.35f, 0.28f, 1.0f));
 constexpr float kFogStart = 45, kFogEnd = 170;
 const glm::vec4 kNoCameraColor{0.08f, 0.09f, 0.12f, 1};
 const glm::vec4 kSkinColor{1.0f, 0.84f, 0.71f, 1};
+const glm::vec4 kGoldColor{1.0f, 0.78f, 0.2f, 1};
 
 glm::vec4 ColorOr(const Material* m, const char* property, glm::vec4 fallback) {
     return m && m->HasProperty(property) ? m->GetColor(property) : fallback;
@@ -41,6 +42,22 @@ std::vector<std::uint8_t> ShadowPixels(int size) {
             pixels[std::size_t(y * size + x) * 4 + 3] = std::uint8_t(255 * fade * fade * (3 - 2 * fade));
         }
     return pixels;
+}
+
+glm::vec4 PaintColor(CharacterFigure::Paint paint, const Material* material, glm::vec4 color) {
+    switch (paint) {
+        case CharacterFigure::Paint::Body:
+            return color;
+        case CharacterFigure::Paint::Skin:
+            return kSkinColor;
+        case CharacterFigure::Paint::Dark:
+            return {glm::vec3(color) * 0.35f, color.a};
+        case CharacterFigure::Paint::Accent:
+            return ColorOr(material, "_HighlightColor", kGoldColor);
+        case CharacterFigure::Paint::Gold:
+            return kGoldColor;
+    }
+    return color;
 }
 
 int ShapeIndex(MeshRenderer::MeshKind kind) {
@@ -185,11 +202,9 @@ void SceneRenderer::DrawRenderer(MeshRenderer& renderer, bool transparentPass) {
     const AnimatorController::State* state = animator ? animator->CurrentState() : nullptr;
     CharacterFigure::Motion motion = CharacterFigure::MotionOf(state ? state->clip : "");
     double seconds = animator ? animator->StateTime() : renderer.GetWorld().GetTime().time;
-    for (const CharacterFigure::Part& part : CharacterFigure::Pose(motion, seconds)) {
-        glm::vec4 tint = part.paint == CharacterFigure::Paint::Body ? color
-                         : part.paint == CharacterFigure::Paint::Skin
-                             ? kSkinColor
-                             : glm::vec4(glm::vec3(color) * 0.35f, color.a);
+    int variant = CharacterFigure::VariantOf(renderer.model);
+    for (const CharacterFigure::Part& part : CharacterFigure::Pose(motion, seconds, variant)) {
+        glm::vec4 tint = PaintColor(part.paint, material, color);
         // Only the body wears the material; skin and shoes keep their own highlight.
         DrawShape(part.shape, model * part.transform,
                   part.paint == CharacterFigure::Paint::Body ? material : nullptr, tint);

@@ -213,7 +213,7 @@ bool ComputeTrack(const std::filesystem::path& assetsRoot, const std::string& pa
     return true;
 }
 
-LevelRebuild Rebuild(const std::filesystem::path& assetsRoot, const std::string& map) {
+LevelRebuild Rebuild(const std::filesystem::path& assetsRoot, const std::string& map, RebuildMode mode) {
     LevelRebuild result;
     std::string path = LevelManager::LEVEL_PATH + map;
     if (std::string why = engine::AssetDatabase::CheckPath(path); !why.empty()) {
@@ -223,6 +223,7 @@ LevelRebuild Rebuild(const std::filesystem::path& assetsRoot, const std::string&
     std::filesystem::path file = assetsRoot / (path + ".json");
     std::optional<json> document = ReadJson(file, result.error);
     if (!document) return result;
+    const json stored = *document;
     if (!document->contains("objects") || !(*document)["objects"].is_array()) {
         result.error = fmt::format("{}: no \"objects\" array", file.string());
         return result;
@@ -257,6 +258,8 @@ LevelRebuild Rebuild(const std::filesystem::path& assetsRoot, const std::string&
     }
 
     levelFields["duration"] = result.duration;
+    result.upToDate = *document == stored;
+    if (mode == RebuildMode::Check) return result;
 
     std::filesystem::path temporary = file;
     temporary += ".rebuild";
@@ -281,9 +284,10 @@ LevelRebuild Rebuild(const std::filesystem::path& assetsRoot, const std::string&
 
 }  // namespace
 
-LevelRebuild RebuildLevelFile(const std::filesystem::path& assetsRoot, const std::string& map) {
+LevelRebuild RebuildLevelFile(const std::filesystem::path& assetsRoot, const std::string& map,
+                              RebuildMode mode) {
     try {
-        return Rebuild(assetsRoot, map);
+        return Rebuild(assetsRoot, map, mode);
     } catch (const json::exception& e) {
         // A field of the wrong kind in the level or step file.
         LevelRebuild failed;

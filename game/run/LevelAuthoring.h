@@ -5,10 +5,15 @@
 
 namespace game {
 
+/// Whether a rebuild writes the file or only compares it with what it would write.
+enum class RebuildMode { Write, Check };
+
 /// What rebuilding one level file did.
 struct LevelRebuild {
-    /// The file was rewritten; when false, `error` says why and the file is unchanged.
+    /// The file was rewritten (Write mode); when false, `error` says why and the file is unchanged.
     bool written = false;
+    /// The stored values already were the computed ones (both modes, when `error` is empty).
+    bool upToDate = false;
     std::string error;
     /// The Level's track: the points of its ways in order, and the seconds it takes at track speed.
     int points = 0;
@@ -26,8 +31,10 @@ struct LevelRebuild {
 /// - for every object carrying an EndStairCreator, the staircase of SpawnEndStairLevel as child
 ///   objects copied from its `endStairTemplate` (ids renumbered to stay unique in the file, values,
 ///   top-step flag and labels set), after every object tagged "end" in the file is removed.
-/// The file is replaced in one rename. `map` is a map name ("31"); names that are not confined to
-/// the assets folder are refused. Main thread only (it runs a scratch world).
-LevelRebuild RebuildLevelFile(const std::filesystem::path& assetsRoot, const std::string& map);
+/// The file is replaced in one rename; Check mode writes nothing (for `stackrise levels check`).
+/// `map` is a map name ("31"); names that are not confined to the assets folder are refused.
+/// Main thread only (it runs a scratch world).
+LevelRebuild RebuildLevelFile(const std::filesystem::path& assetsRoot, const std::string& map,
+                              RebuildMode mode = RebuildMode::Write);
 
 }  // namespace game

@@ -75,8 +75,9 @@ TEST(Scenario, StepsDriveTheRunAndAreLogged) {
         {"t": 0.5, "press": true},
         {"t": 1.0, "release": true},
         {"waitFor": "Panel/Counter", "delay": 0.25, "tap": "Panel/Counter"},
-        {"frame": 90, "tap": "Panel/Counter"},
+        {"frame": 90, "tap": "@OnCounterTapped"},
         {"frame": 91, "tap": "Nowhere"},
+        {"frame": 92, "tap": "@OnLockedTapped"},
         {"t": 2, "stop": true},
         {"t": 3, "tap": "Panel/Counter"}]})";
     auto run = app_test::Stackrise(folder, {"sim", "--scene", "demo", "--frames", "600", "--input",
@@ -94,16 +95,20 @@ TEST(Scenario, StepsDriveTheRunAndAreLogged) {
 
     auto events = app_test::ReadEvents(folder / "events.jsonl");
     std::vector<std::pair<std::uint64_t, json>> inputs;
-    bool tapError = false;
+    bool tapError = false, handlerError = false;
     for (const json& e : events) {
-        if (e["kind"] == "input") inputs.emplace_back(e["frame"].get<std::uint64_t>(), e["step"]);
-        if (e["kind"] == "log" && e["text"] == "tap Nowhere: no active object of that name") tapError = true;
+        if (e.value("kind", "") == "input") inputs.emplace_back(e["frame"].get<std::uint64_t>(), e["step"]);
+        if (e.value("kind", "") == "log" && e.value("text", "") == "tap Nowhere: no active object of that name") tapError = true;
+        if (e.value("kind", "") == "log" &&
+            e.value("text", "") == "tap @OnLockedTapped: no active, interactable button runs that handler")
+            handlerError = true;
     }
-    ASSERT_EQ(inputs.size(), 6u);
+    ASSERT_EQ(inputs.size(), 7u);
     EXPECT_EQ(inputs[0].first, 30u) << "applied once 30 frames have run";
     EXPECT_EQ(inputs[2].first, 75u) << "the wait starts after the release at frame 60, plus 0.25 s";
     EXPECT_EQ(inputs[3].first, 90u);
     EXPECT_TRUE(tapError) << "a tap on nothing is an error line, not a crash";
+    EXPECT_TRUE(handlerError) << "a button that is not interactable does not count";
 }
 
 }  // namespace

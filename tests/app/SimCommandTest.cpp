@@ -16,7 +16,7 @@ namespace {
 
 bool HasLog(const std::vector<json>& events, const std::string& text) {
     return std::any_of(events.begin(), events.end(),
-                       [&](const json& e) { return e["kind"] == "log" && e["text"] == text; });
+                       [&](const json& e) { return e.value("kind", "") == "log" && e.value("text", "") == text; });
 }
 
 const json* FindObject(const json& state, const std::string& path) {
@@ -55,7 +55,7 @@ TEST(SimCommand, RunsTheDemoSceneAndWritesStateAndEvents) {
     EXPECT_TRUE(HasLog(events, "demo: Beacon beat 2")) << "the routine resumes every second";
     for (const json& e : events) {
         ASSERT_TRUE(e.contains("frame") && e.contains("t") && e.contains("kind")) << e.dump();
-        if (e["text"] == "demo: Beacon beat 1") {
+        if (e.value("text", "") == "demo: Beacon beat 1") {
             EXPECT_NEAR(e["t"].get<double>(), 1.0, 1.0 / 60 + 1e-9);
         }
     }
@@ -112,7 +112,7 @@ TEST(SimCommand, HelpExplainsEveryFlag) {
     TempFolder folder;
     auto run = Stackrise(folder, {"sim", "--help"});
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* flag : {"--scene", "--frames", "--max-seconds", "--fps", "--seed", "--date", "--data-dir", "--set-int", "--set-float",
+    for (const char* flag : {"--scene", "--frames", "--max-seconds", "--levels", "--fps", "--seed", "--date", "--reward-code", "--input", "--record", "--replay", "--data-dir", "--set-int", "--set-float",
                              "--set-string", "--state", "--events", "--quiet"})
         EXPECT_NE(run.output.find(flag), std::string::npos) << flag;
 }

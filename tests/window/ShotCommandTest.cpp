@@ -31,9 +31,9 @@ protected:
     }
     app::ShotOptions Options() {
         app::ShotOptions options;
-        options.scene = "showcase";
+        options.run.scene = "showcase";
         options.out = folder / "out";
-        options.dataDir = folder / "data";
+        options.run.dataDir = folder / "data";
         return options;
     }
 
@@ -67,10 +67,10 @@ TEST_F(ShotCommand, RefusesBadOptionsWithAnErrorLine) {
         {"size", [](app::ShotOptions& o) { o.size = "big"; }},
         {"times", [](app::ShotOptions& o) { o.at = {-1}; }},
         {"no times", [](app::ShotOptions& o) { o.at.clear(); }},
-        {"fps", [](app::ShotOptions& o) { o.fps = 0; }},
+        {"fps", [](app::ShotOptions& o) { o.run.fps = 0; }},
         {"out", [](app::ShotOptions& o) { o.out.clear(); }},
-        {"scene", [](app::ShotOptions& o) { o.scene = "no_such_scene"; }},
-        {"scenario", [](app::ShotOptions& o) { o.inputFile = o.out / "missing.json"; }},
+        {"scene", [](app::ShotOptions& o) { o.run.scene = "no_such_scene"; }},
+        {"scenario", [](app::ShotOptions& o) { o.run.inputFile = o.out / "missing.json"; }},
     };
     for (const Case& c : cases) {
         app::ShotOptions options = Options();

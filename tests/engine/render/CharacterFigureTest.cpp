@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/glm.hpp>
+#include <set>
 
 #include "engine/render/CharacterFigure.h"
 
@@ -18,6 +19,26 @@ TEST(CharacterFigure, ClipNamesPickTheMotion) {
                           {"fall_down", Motion::Fall}, {"Characters/Win", Motion::Win},
                           {"", Motion::Idle},          {"idle", Motion::Idle}};
     for (const Case& c : cases) EXPECT_EQ(CharacterFigure::MotionOf(c.clip), c.motion) << c.clip;
+}
+
+TEST(CharacterFigure, TheModelNamesNumberPicksWhatItWears) {
+    struct Case {
+        const char* model;
+        int variant;
+    };
+    const Case cases[] = {{"Characters/skin_1", 1},
+                          {"Characters/skin_3", 3},
+                          {"Characters/skin_7", 1},
+                          {"Characters/skin_12", 0},
+                          {"Models/Character", 0},
+                          {"", 0},
+                          {"Characters/skin_99999999999999", 0}};
+    for (const Case& c : cases) EXPECT_EQ(CharacterFigure::VariantOf(c.model), c.variant) << c.model;
+    // Each variant adds its own parts to the same figure.
+    std::set<std::size_t> counts;
+    for (int v = 0; v < CharacterFigure::variants; ++v)
+        counts.insert(CharacterFigure::Pose(Motion::Idle, 0, v).size());
+    EXPECT_GE(counts.size(), 4u);
 }
 
 glm::vec3 Where(const CharacterFigure::Part& part) {

@@ -111,10 +111,23 @@ TEST_F(LevelAuthoringTest, WritesTheFlattenedPointsTheDurationAndTheStaircase) {
 }
 
 TEST_F(LevelAuthoringTest, TheRebuiltFileLoadsAndRebuildingAgainChangesNothing) {
-    ASSERT_TRUE(game::RebuildLevelFile(scene.World().Assets().Root(), "t").written);
-    std::string first = store_test::ReadBytes(scene.World().Assets().Root() / "Levels/Level_t.json");
-    ASSERT_TRUE(game::RebuildLevelFile(scene.World().Assets().Root(), "t").written);
-    EXPECT_EQ(store_test::ReadBytes(scene.World().Assets().Root() / "Levels/Level_t.json"), first);
+    const auto& root = scene.World().Assets().Root();
+    std::string original = store_test::ReadBytes(root / "Levels/Level_t.json");
+    game::LevelRebuild check = game::RebuildLevelFile(root, "t", game::RebuildMode::Check);
+    EXPECT_TRUE(check.error.empty()) << check.error;
+    EXPECT_FALSE(check.upToDate);
+    EXPECT_FALSE(check.written);
+    EXPECT_EQ(store_test::ReadBytes(root / "Levels/Level_t.json"), original);
+
+    game::LevelRebuild first = game::RebuildLevelFile(root, "t");
+    ASSERT_TRUE(first.written);
+    EXPECT_FALSE(first.upToDate);
+    std::string rebuilt = store_test::ReadBytes(root / "Levels/Level_t.json");
+    game::LevelRebuild again = game::RebuildLevelFile(root, "t");
+    ASSERT_TRUE(again.written);
+    EXPECT_TRUE(again.upToDate);
+    EXPECT_EQ(store_test::ReadBytes(root / "Levels/Level_t.json"), rebuilt);
+    EXPECT_TRUE(game::RebuildLevelFile(root, "t", game::RebuildMode::Check).upToDate);
 
     scene.log.Clear();
     auto level = scene.World().Assets().Load<const engine::ObjectTemplate>("Levels/Level_t");

@@ -1,0 +1,98 @@
+#include "app/GameStateDump.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/run/Const.h"
+#include "game/run/CountDownProcessing.h"
+#include "game/run/Level.h"
+#include "game/run/LevelManager.h"
+#include "game/run/Player.h"
+#include "game/run/PowerTimer.h"
+#include "game/screens/ManagerUI.h"
+#include "game/screens/PopupAnimation.h"
+
+namespace app {
+
+namespace {
+
+using nlohmann::json;
+
+json Vector(glm::vec3 v) { return {v.x, v.y, v.z}; }
+
+json TextOf(const engine::Ref<engine::Text>& text) { return text ? json(text->text) : json(nullptr); }
+
+json LevelState() {
+    game::Level* level = game::Level::instance.Get();
+    if (!level) return nullptr;
+    game::LevelManager* manager = game::LevelManager::instance.Get();
+    return {{"levelName", manager ? json(manager->currentLevelName) : json(nullptr)},
+            {"mapName", manager ? json(manager->currentMapName) : json(nullptr)},
+            {"stairStep", level->stairStep},
+            {"currentStairCount", level->currentStairCount},
+            {"stairCount", level->stairCount},
+            {"isLevelStart", level->isLevelStart},
+            {"isLevelEnd", level->isLevelEnd},
+            {"duration", level->duration}};
+}
+
+json RunnerState() {
+    game::Level* level = game::Level::instance.Get();
+    game::Player* player = level ? level->player.Get() : nullptr;
+    if (!player) return nullptr;
+    json animator = nullptr;
+    if (engine::Animator* a = player->animator.Get())
+        for (const char* name : {game::Const::animationParamNameIsStart, game::Const::animationParamNameIsFall,
+                                 game::Const::animationParamNameIsWin})
+            animator[name] = a->GetBool(name);
+    return {{"worldPosition", Vector(player->GetTransform().Position())},
+            {"localPosition", Vector(player->GetTransform().LocalPosition())},
+            {"velocity", Vector(player->velocity)},
+            {"jumpable", player->jumpable},
+            {"isThrough", player->isThrough},
+            {"animator", animator}};
+}
+
+json UiState(engine::World& world) {
+    game::ManagerUI* ui = game::ManagerUI::instance.Get();
+    if (!ui) return nullptr;
+    json popups = json::array();
+    for (game::PopupAnimation* popup : world.FindObjectsOfType<game::PopupAnimation>())
+        popups.push_back(popup->Owner().Name());
+    return {{"currentCoin", ui->currentCoin},
+            {"levelCoin", ui->levelCoin},
+            {"isX2Coin", ui->isX2Coin},
+            {"textCoinCount", TextOf(ui->textCoinCount)},
+            {"textStairCount", TextOf(ui->textStairCount)},
+            {"textLevel", TextOf(ui->textLevel)},
+            {"activePopups", popups}};
+}
+
+json TimerState(const engine::Ref<game::PowerTimer>& timer) {
+    game::CountDownProcessing* countDown = timer ? timer->countDown.Get() : nullptr;
+    if (!countDown) return nullptr;
+    engine::Image* fill = countDown->imgValue.Get();
+    return {{"counting", countDown->IsCountingDown()},
+            {"currentTime", countDown->currentTime},
+            {"allTime", countDown->allTime},
+            {"fill", fill ? json(fill->FillAmount()) : json(nullptr)}};
+}
+
+json PowerState() {
+    game::ManagerUI* ui = game::ManagerUI::instance.Get();
+    if (!ui) return nullptr;
+    return {{"magnet", TimerState(ui->powerTimerMagnet)},
+            {"x2", TimerState(ui->powerTimerX2)},
+            {"through", TimerState(ui->powerTimerThrough)}};
+}
+
+}  // namespace
+
+json GameStateDump(engine::World& world) {
+    return {{"level", LevelState()}, {"runner", RunnerState()}, {"ui", UiState(world)}, {"power", PowerState()}};
+}
+
+}  // namespace app

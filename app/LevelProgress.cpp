@@ -1,0 +1,60 @@
+#include "app/LevelProgress.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "game/progress/GameData.h"
+#include "game/run/Level.h"
+#include "game/run/LevelManager.h"
+#include "game/screens/ManagerUI.h"
+
+namespace app {
+
+namespace {
+
+bool Showing(const engine::Ref<engine::Object>& popup) { return popup && popup->ActiveInHierarchy(); }
+
+}  // namespace
+
+LevelProgress::LevelProgress(engine::World& w) : world(w) {}
+
+void LevelProgress::AfterFrame() {
+    game::Level* now = game::Level::instance.Get();
+    if (now == level.Get()) {
+        game::ManagerUI* ui = game::ManagerUI::instance.Get();
+        if (current && current->result.empty() && ui) {
+            if (Showing(ui->popupWin)) current->result = "won";
+            else if (Showing(ui->popupLose)) current->result = "lost";
+        }
+        return;
+    }
+    // Another level (or none): the one before is over, and what it paid is in the balance.
+    if (current && !current->result.empty()) {
+        current->coinsAfter = game::GameData::coin();
+        const Record& r = *current;
+        engine::Log::Info("level {}: position {}, map {}, {} with {:+} coins (balance {})", r.shownLevel, r.position,
+                          r.map, r.result, r.coinsAfter - r.coinsBefore, r.coinsAfter);
+        finished.push_back(r);
+    }
+    current.reset();
+    level = now ? engine::Ref<game::Level>(*now) : engine::Ref<game::Level>();
+    if (!now) return;
+    Record record;
+    record.position = game::GameData::level();
+    record.coinsBefore = game::GameData::coin();
+    if (game::LevelManager* manager = game::LevelManager::instance.Get()) {
+        record.map = manager->currentMapName;
+        record.shownLevel = manager->currentLevelName;
+    }
+    current = std::move(record);
+}
+
+int LevelProgress::Won() const {
+    return static_cast<int>(std::count_if(finished.begin(), finished.end(), [](const Record& r) { return r.result == "won"; }));
+}
+
+int LevelProgress::Lost() const { return static_cast<int>(finished.size()) - Won(); }
+
+}  // namespace app

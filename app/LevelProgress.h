@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+class World;
+}
+namespace game {
+class Level;
+}
+
+namespace app {
+
+/// Follows the levels of a run: notices each level the game loads, how it ends (the win or the
+/// lose screen opens), and writes one progress line per level once the scene after it has loaded,
+/// when the coins it brought are in the balance.
+class LevelProgress {
+public:
+    struct Record {
+        int position = 0;
+        std::string map;
+        std::string shownLevel;
+        /// "won" or "lost".
+        std::string result;
+        int coinsBefore = 0;
+        int coinsAfter = 0;
+    };
+
+    explicit LevelProgress(engine::World& world);
+
+    /// After every frame.
+    void AfterFrame();
+    /// Levels that ended and whose next scene has loaded.
+    const std::vector<Record>& Finished() const { return finished; }
+    int Won() const;
+    int Lost() const;
+
+private:
+    engine::World& world;
+    engine::Ref<game::Level> level;
+    std::optional<Record> current;
+    std::vector<Record> finished;
+};
+
+}  // namespace app

@@ -1,0 +1,160 @@
+#include "app/RunSession.h"
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "app/RegisterTypes.h"
+#include "app/RunRecord.h"
+#include "app/StateDump.h"
+#include "app/StoredSettings.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/DataDirectory.h"
+#include "game/progress/GameData.h"
+#include "game/screens/SoundManager.h"
+
+namespace app {
+
+namespace {
+
+std::optional<std::string> ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return std::move(text).str();
+}
+
+bool WriteJson(const std::filesystem::path& file, const nlohmann::json& document) {
+    std::ofstream out(file, std::ios::out | std::ios::trunc);
+    out << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    return static_cast<bool>(out);
+}
+
+// The steps of --input, or the settings and steps of --replay. Empty when all is well.
+std::string ReadInputs(SimOptions& options, std::vector<ScenarioStep>& steps) {
+    if (!options.inputFile.empty() && !options.replayFile.empty()) return "--input and --replay exclude each other";
+    const std::filesystem::path& file = options.replayFile.empty() ? options.inputFile : options.replayFile;
+    if (file.empty()) return {};
+    const std::string what = (options.replayFile.empty() ? "scenario " : "replay ") + file.string() + ": ";
+    auto text = ReadText(file);
+    if (!text) return what + "cannot read it";
+    std::string problem;
+    if (options.replayFile.empty()) {
+        auto read = ParseScenario(*text, problem);
+        if (read) steps = std::move(*read);
+    } else {
+        auto record = nlohmann::json::parse(*text, nullptr, false);
+        problem = record.is_discarded() ? "not a JSON document" : ReadRunRecord(record, options, steps);
+    }
+    return problem.empty() ? std::string() : what + problem;
+}
+
+std::string CheckBounds(const SimOptions& options) {
+    if (options.fps <= 0) return "--fps must be above 0";
+    if (options.frames < 0) return "--frames must not be negative";
+    if (options.maxSeconds < 0) return "--max-seconds must not be negative";
+    if (options.levels < 0) return "--levels must not be negative";
+    return {};
+}
+
+}  // namespace
+
+std::unique_ptr<RunSession> RunSession::Open(const SimOptions& given, DesktopChannelOptions channel,
+                                             std::string& problem) {
+    SimOptions options = given;
+    std::vector<ScenarioStep> steps;
+    problem = ReadInputs(options, steps);
+    if (problem.empty()) problem = CheckBounds(options);
+    if (!problem.empty()) return nullptr;
+    if (options.date.empty()) {
+        engine::LocalDate today = engine::LocalDate::Today();
+        options.date = fmt::format("{:04}-{:02}-{:02}", today.year, today.month, today.day);
+    }
+    auto date = engine::LocalDate::Parse(options.date);
+    if (!date) {
+        problem = "--date " + options.date + ": expected a calendar day as YYYY-MM-DD";
+        return nullptr;
+    }
+    auto dataDir = engine::PrepareDataDirectory(options.dataDir);
+    if (!dataDir) {
+        problem = "no data folder to keep the store in";
+        return nullptr;
+    }
+    std::unique_ptr<RunSession> session(
+        new RunSession(std::move(options), std::move(steps), *dataDir, *date, std::move(channel)));
+    problem = session->Start();
+    if (!problem.empty()) return nullptr;
+    return session;
+}
+
+RunSession::RunSession(SimOptions o, std::vector<ScenarioStep> steps, const std::filesystem::path& dataDir,
+                       engine::LocalDate date, DesktopChannelOptions channelOptions)
+    : options(std::move(o)),
+      store(dataDir / engine::KeyValueStore::DefaultFileName),
+      storeScope(store),
+      dateOverride(date),
+      world(),
+      events(world, options.eventsFile),
+      channel(world, events, std::move(channelOptions)),
+      scenario(world, events, std::move(steps)),
+      sounds(events),
+      progress(world) {
+    engine::Random::Seed(options.seed);
+}
+
+RunSession::~RunSession() = default;
+
+std::string RunSession::Start() {
+    RegisterTypes(world.Types());
+    if (!options.eventsFile.empty() && !events.IsOpen()) return "cannot write the event file " + options.eventsFile.string();
+    if (auto problem = StoreSettings(store, options.setInts, options.setFloats, options.setStrings); !problem.empty())
+        return problem;
+    world.Scenes().AddLoadedListener([this](const engine::Scene& scene) {
+        events.Add("scene", {{"name", scene.name}, {"index", scene.buildIndex}});
+        sounds.Follow(game::SoundManager::instance.Get());
+    });
+    bool asked = options.scene.empty() ? world.Scenes().LoadScene(0) : world.Scenes().LoadScene(options.scene);
+    if (!asked) return "unknown scene " + (options.scene.empty() ? std::string("0") : options.scene);
+    coinsBefore = game::GameData::coin();
+    wallStart = std::chrono::steady_clock::now();
+    return {};
+}
+
+bool RunSession::Done() const {
+    const engine::Time& time = world.GetTime();
+    return scenario.Stopped() ||
+           (options.frames > 0 && time.frameCount >= static_cast<std::uint64_t>(options.frames)) ||
+           (options.maxSeconds > 0 && time.unscaledTime + 0.5 / options.fps >= options.maxSeconds) ||
+           (options.levels > 0 && static_cast<int>(progress.Finished().size()) >= options.levels);
+}
+
+void RunSession::Step(double seconds) {
+    scenario.BeforeFrame();
+    if (scenario.Stopped()) return;
+    world.Frame(seconds);
+    progress.AfterFrame();
+}
+
+std::string RunSession::Finish() {
+    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    nlohmann::json state = StateDump(world, store);
+    if (!options.stateFile.empty() && !WriteJson(options.stateFile, state))
+        return "cannot write the state file " + options.stateFile.string();
+    if (!options.recordFile.empty() && !WriteJson(options.recordFile, MakeRunRecord(options, scenario.Applied())))
+        return "cannot write the record file " + options.recordFile.string();
+    const double simulated = world.GetTime().unscaledTime;
+    engine::Log::Info(
+        "summary: {} levels ({} won, {} lost), coins {} -> {}; {} frames of {}, {:.2f} s simulated in {:.3f} s "
+        "({:.0f}x real time); state hash {}",
+        progress.Finished().size(), progress.Won(), progress.Lost(), coinsBefore, game::GameData::coin(),
+        world.GetTime().frameCount, world.Scenes().Current().name, simulated, wallSeconds,
+        wallSeconds > 0 ? simulated / wallSeconds : 0.0, StateHash(state));
+    return {};
+}
+
+}  // namespace app

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/EventLog.h"
+#include "app/LevelProgress.h"
+#include "app/Scenario.h"
+#include "app/ScenarioRunner.h"
+#include "app/SimOptions.h"
+#include "app/SoundEvents.h"
+#include "app/host/DesktopChannel.h"
+#include "engine/core/World.h"
+#include "engine/platform/LocalDate.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/Prefs.h"
+
+namespace app {
+
+/// One run of the game as `sim`, `shot` and `play` drive it: the saved values, the seed and the
+/// local date, the world with every component type, the event log, the desktop channel host, the
+/// scenario's input steps and the level bookkeeping. The caller decides how long each frame is
+/// and what happens around it (drawing, a window).
+class RunSession {
+public:
+    /// Checks the options, reads the inputs and loads the first scene. Nothing, with `problem` set
+    /// to one line saying what is wrong, when that fails.
+    static std::unique_ptr<RunSession> Open(const SimOptions& options, DesktopChannelOptions channel,
+                                            std::string& problem);
+    ~RunSession();
+    RunSession(const RunSession&) = delete;
+    RunSession& operator=(const RunSession&) = delete;
+
+    engine::World& World() { return world; }
+    const SimOptions& Options() const { return options; }
+    /// A "stop" step was applied, or a bound of the options is reached.
+    bool Done() const;
+    /// One frame of `seconds`: the due input steps, the world's frame, the level bookkeeping.
+    void Step(double seconds);
+    /// Writes the state and the record files and prints the summary. Empty, or what could not be
+    /// written.
+    std::string Finish();
+
+private:
+    // The date override lasts as long as the session.
+    struct DateOverride {
+        explicit DateOverride(engine::LocalDate date) { engine::LocalDate::SetOverride(date); }
+        ~DateOverride() { engine::LocalDate::SetOverride(std::nullopt); }
+    };
+
+    RunSession(SimOptions options, std::vector<ScenarioStep> steps, const std::filesystem::path& dataDir,
+               engine::LocalDate date, DesktopChannelOptions channel);
+    std::string Start();
+
+    SimOptions options;
+    engine::KeyValueStore store;
+    engine::Prefs::Scope storeScope;
+    DateOverride dateOverride;
+    engine::World world;
+    EventLog events;
+    DesktopChannel channel;
+    ScenarioRunner scenario;
+    SoundEvents sounds;
+    LevelProgress progress;
+    int coinsBefore = 0;
+    std::chrono::steady_clock::time_point wallStart;
+};
+
+}  // namespace app
