@@ -86,16 +86,20 @@ TEST(SceneRun, TheRunStartsInTheStartUpSceneAndTheLoginLeadsIntoTheGameScene) {
     EXPECT_EQ(std::count(roots.begin(), roots.end(), "Canvas"), 0) << "the splash stays behind";
 }
 
-TEST(SceneRun, TheGameSceneRunsAloneWithItsOwnServiceRoot) {
+TEST(SceneRun, TheGameSceneRunsAloneWithItsOwnServiceRootAndItsHudShowsTheStoredValues) {
     store_test::TempFolder folder;
-    SimRun sim = Sim(folder, {"--scene", "game", "--max-seconds", "2"});
+    SimRun sim = Sim(folder, {"--scene", "game", "--max-seconds", "2", "--set-int", "keyCoin=250", "--set-int",
+                              "keyLevelText=2"});
     ASSERT_EQ(sim.run.exitCode, 0) << sim.run.output;
     auto scenes = OfKind(sim.events, "scene");
     ASSERT_EQ(scenes.size(), 1u);
     EXPECT_EQ(scenes[0]["index"], 1);
     auto roots = RootNames(sim.state);
     EXPECT_EQ(std::count(roots.begin(), roots.end(), "ZS_GameService"), 1);
-    EXPECT_NE(Object(sim.state, "Level_31"), nullptr) << "a fresh store plays map 31";
+    EXPECT_NE(Object(sim.state, "Level_31"), nullptr) << "position 1 plays map 31";
+    EXPECT_EQ(sim.state["ui"]["textCoinCount"], "250");
+    EXPECT_EQ(sim.state["ui"]["textLevel"], "关卡 2");
+    EXPECT_EQ(sim.state["ui"]["activePopups"], json::array({"PopupUpgrades"})) << "the upgrades wait for the first tap";
     EXPECT_EQ(ErrorLines(sim.events), "");
 }
 
@@ -116,6 +120,8 @@ TEST(SceneRun, AScenarioTapsThroughTheConsentAndTheHintAndHoldsTheFinger) {
     EXPECT_EQ(sim.state["store"]["keyAcceptedGDPR"], 1);
     EXPECT_EQ(Object(sim.state, "ZS_GameService/GDPR"), nullptr) << "the consent panel closed";
     EXPECT_EQ(Object(sim.state, "HUD/TapToStart"), nullptr) << "the hint went with the first tap";
+    EXPECT_EQ(sim.state["ui"]["activePopups"], json::array()) << "and the upgrades with it";
+    EXPECT_TRUE(sim.state["level"]["isLevelStart"]);
 
     bool started = false;
     for (const json& e : OfKind(sim.events, "log"))
