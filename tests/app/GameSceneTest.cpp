@@ -146,7 +146,8 @@ TEST(Scenes, EveryFieldOfTheHudIsSetAndEveryButtonRunsAHandlerItsTargetHas) {
 
     const std::set<std::string> expected = {"OnNextLevelTapped", "OnGetX3Tapped", "OnSkipTapped",   "OnReplay",
                                             "OnSoundTapped",     "OnUpgradeMagnet", "OnUpgradeX2",  "OnUpgradeThrough",
-                                            "OnClaimTapped",     "DisableHighlight", "OnHide"};
+                                            "OnClaimTapped",     "DisableHighlight", "OnHide",     "OnAcceptTapped",
+                                            "OnOkTapped"};
     std::set<std::string> bound;
     for (engine::Button* b : Buttons(f.world))
         for (const engine::HandlerCall& call : b->onClickHandlers) {
