@@ -11,6 +11,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -255,6 +256,37 @@ TEST(Scenes, TheFirstTapStartsTheRunAndTheCameraRigFollowsTheRunner) {
     glm::vec3 now = rig->GetTransform().Position();
     EXPECT_GT(glm::distance(now, start), 10.0f) << "the rig moved along the track";
     EXPECT_LT(glm::distance(now, runner->Position()), 3.0f) << "and trails the runner closely";
+}
+
+TEST(Scenes, AWinFliesTheCameraRigAroundAndTheNextLevelButtonLoadsTheNextPosition) {
+    GameSceneFixture f;
+    f.Load(gameIndex);
+    f.Step();
+    ASSERT_TRUE(ButtonRunning(f.world, "DisableHighlight")->Click());
+    f.RunFor(1);
+    engine::Object* pivot = f.world.Find("CameraRig/CameraPivot");
+    ASSERT_TRUE(pivot);
+    ASSERT_EQ(engine::Camera::Main(f.world)->GetTransform().Parent(), &pivot->GetTransform());
+
+    // The end of the track, as the runner reports it when it rests on a bonus step.
+    game::ManagerUI::instance->OnWin();
+    game::Level::instance->OnEndLevel();
+    f.RunFor(3);
+    EXPECT_TRUE(game::ManagerUI::instance->popupWin->ActiveSelf());
+    EXPECT_GT(pivot->GetTransform().Position().y, 15.0f) << "the pivot flies along the level's camera path";
+
+    engine::Button* next = ButtonRunning(f.world, "OnNextLevelTapped");
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(next->Click());
+    f.Step(2);
+    EXPECT_EQ(game::GameData::level(), 2);
+    EXPECT_EQ(game::GameData::levelText(), 2);
+    ASSERT_TRUE(game::LevelManager::instance);
+    EXPECT_EQ(game::LevelManager::instance->currentMapName, "32");
+    EXPECT_EQ(game::ManagerUI::instance->textLevel->text, "关卡 2");
+    EXPECT_EQ(f.world.FindObjectsOfType<services::ZS_GameService>(true).size(), 1u);
+    EXPECT_EQ(f.world.FindObjectsOfType<game::SoundManager>(true).size(), 1u) << "the first sound manager stays";
+    EXPECT_EQ(f.Errors(), "");
 }
 
 TEST(Scenes, TheDailyPopupOpensOnceADayFromLevelFourAndItsClaimPays) {
