@@ -54,8 +54,8 @@ struct SimRun {
 SimRun Sim(const store_test::TempFolder& folder, std::vector<std::string> args) {
     std::string events = (folder / "events.jsonl").string();
     std::string state = (folder / "state.json").string();
-    for (std::string extra : {"--data-dir", (folder / "data").string().c_str(), "--events", events.c_str(), "--state",
-                              state.c_str(), "--quiet"})
+    for (const std::string& extra :
+         std::vector<std::string>{"--data-dir", (folder / "data").string(), "--events", events, "--state", state, "--quiet"})
         args.push_back(extra);
     args.insert(args.begin(), "sim");
     SimRun result{Stackrise(folder, args), {}, {}};
