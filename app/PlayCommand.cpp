@@ -74,7 +74,9 @@ int RunPlay(const PlayOptions& options) {
             return problem.empty() ? 0 : FailCommand("play", problem);
         }
     }
-    engine::Log::Info("play: {}; running headless instead", whyNot);
+    engine::Log::Info("play: {}; the autoplayer plays three levels headless instead", whyNot);
+    run.bot = true;
+    run.levels = 3;
     return RunSim(run);
 }
 

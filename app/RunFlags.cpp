@@ -19,7 +19,8 @@ void AddRunFlags(CLI::App& command, SimOptions& run) {
     command.add_option("--set-int", run.setInts, "Store KEY=VALUE as a whole number before the first frame");
     command.add_option("--set-float", run.setFloats, "Store KEY=VALUE as a decimal before the first frame");
     command.add_option("--set-string", run.setStrings, "Store KEY=VALUE as text before the first frame");
-    command.add_option("--input", run.inputFile, "Play the timed input steps of this scenario file");
+    auto* bot = command.add_flag("--bot", run.bot, "The built-in autoplayer plays and taps through every screen");
+    command.add_option("--input", run.inputFile, "Play the timed input steps of this scenario file")->excludes(bot);
     command.add_option("--record", run.recordFile, "Save the run's settings and inputs to this file");
     command.add_option("--replay", run.replayFile, "Repeat a run saved with --record");
     command.add_option("--state", run.stateFile, "Write the final state as JSON to this file");

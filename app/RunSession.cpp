@@ -102,6 +102,7 @@ RunSession::RunSession(SimOptions o, std::vector<ScenarioStep> steps, const std:
       events(world, options.eventsFile),
       channel(world, events, std::move(channelOptions)),
       scenario(world, events, std::move(steps)),
+      bot(world),
       sounds(events),
       progress(world) {
     engine::Random::Seed(options.seed);
@@ -136,6 +137,8 @@ bool RunSession::Done() const {
 void RunSession::Step(double seconds) {
     scenario.BeforeFrame();
     if (scenario.Stopped()) return;
+    auto botStep = scenario.BotWanted(options.bot) ? bot.NextStep() : bot.LetGo();
+    if (botStep) scenario.Apply(*botStep);
     world.Frame(seconds);
     progress.AfterFrame();
 }

@@ -11,6 +11,7 @@
 #include "app/ScenarioRunner.h"
 #include "app/SimOptions.h"
 #include "app/SoundEvents.h"
+#include "app/bot/Autoplayer.h"
 #include "app/host/DesktopChannel.h"
 #include "engine/core/World.h"
 #include "engine/platform/LocalDate.h"
@@ -37,7 +38,8 @@ public:
     const SimOptions& Options() const { return options; }
     /// A "stop" step was applied, or a bound of the options is reached.
     bool Done() const;
-    /// One frame of `seconds`: the due input steps, the world's frame, the level bookkeeping.
+    /// One frame of `seconds`: the due input steps, then the autoplayer's, the world's frame, the
+    /// level bookkeeping.
     void Step(double seconds);
     /// Writes the state and the record files and prints the summary. Empty, or what could not be
     /// written.
@@ -62,6 +64,7 @@ private:
     EventLog events;
     DesktopChannel channel;
     ScenarioRunner scenario;
+    Autoplayer bot;
     SoundEvents sounds;
     LevelProgress progress;
     int coinsBefore = 0;

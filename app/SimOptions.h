@@ -28,6 +28,8 @@ struct SimOptions {
     std::vector<std::string> setInts;
     std::vector<std::string> setFloats;
     std::vector<std::string> setStrings;
+    /// The autoplayer plays (a scenario's "bot" steps switch it on and off).
+    bool bot = false;
     /// A scenario file of timed input steps.
     std::filesystem::path inputFile;
     /// Save the run's settings and applied inputs; repeat a saved run.

@@ -1,5 +1,9 @@
+#include <string>
+#include <vector>
+
 #include <CLI/CLI.hpp>
 
+#include "app/LevelsCommand.h"
 #include "app/PlayCommand.h"
 #include "app/RunFlags.h"
 #include "app/ShotCommand.h"
@@ -27,7 +31,16 @@ int main(int argc, char** argv) {
     shotCommand->add_option("--size", shot.size, "Image size in pixels, WIDTHxHEIGHT (default: 540x960)");
     shotCommand->add_option("--out", shot.out, "Folder for the PNG files")->required();
 
+    std::vector<std::string> maps;
+    CLI::App* levels = cli.add_subcommand("levels", "Authoring tools for the level files.");
+    levels->require_subcommand(1);
+    CLI::App* rebuild = levels->add_subcommand(
+        "rebuild", "Rewrite level files with their computed track points, duration and bonus staircase.");
+    rebuild->add_option("MAP", maps, "Map names, e.g. 31 (default: every level file)");
+
     CLI11_PARSE(cli, argc, argv);
+
+    if (rebuild->parsed()) return app::RunLevelsRebuild(maps);
 
     if (simCommand->parsed()) return app::RunSim(sim);
     if (shotCommand->parsed()) return app::RunShot(shot);

@@ -112,9 +112,23 @@ TEST(SimCommand, HelpExplainsEveryFlag) {
     TempFolder folder;
     auto run = Stackrise(folder, {"sim", "--help"});
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* flag : {"--scene", "--frames", "--max-seconds", "--levels", "--fps", "--seed", "--date", "--reward-code", "--input", "--record", "--replay", "--data-dir", "--set-int", "--set-float",
+    for (const char* flag : {"--scene", "--frames", "--max-seconds", "--levels", "--fps", "--seed", "--date", "--reward-code", "--bot", "--input", "--record", "--replay", "--data-dir", "--set-int", "--set-float",
                              "--set-string", "--state", "--events", "--quiet"})
         EXPECT_NE(run.output.find(flag), std::string::npos) << flag;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LevelsCommand, RefusesMapNamesOutsideTheLevelFolderAndConflictingFlagsAreRefused) {
+    TempFolder folder;
+    auto refused = Stackrise(folder, {"levels", "rebuild", "../x"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.output.find("map name \"../x\" is refused"), std::string::npos) << refused.output;
+    auto both = Stackrise(folder, {"sim", "--bot", "--input", "steps.json"});
+    EXPECT_NE(both.exitCode, 0);
+    EXPECT_NE(both.output.find("--bot excludes --input"), std::string::npos) << both.output;
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ void ShownLevel(RunScene& scene, const std::string& shownLevel) {
 }
 
 TEST(LevelStock, EveryChangeKeepsTheWholeCountAndTheHudInStep) {
-    enum class Op { Pick, Place, Wall };
+    enum class Op { Pick, Place, Wall, Coin };
     struct Case {
         const char* name;
         float stairStep;
@@ -44,34 +44,41 @@ TEST(LevelStock, EveryChangeKeepsTheWholeCountAndTheHudInStep) {
         int count;
         std::vector<std::string> floating;
         bool lost;
+        std::vector<int> sounds;
     };
+    // Sounds: 5 a stair block picked up, 3 a stair placed, 6 stairs lost at a wall, 4 the level lost,
+    // 1 a coin.
     const Case cases[] = {
-        {"two blocks of 1.5", 1.5f, 0, {Op::Pick, Op::Pick}, 3.0f, 3, {"+ 1", "+ 1"}, false},
-        {"one block of 1.5", 1.5f, 0, {Op::Pick}, 1.5f, 1, {"+ 1"}, false},
-        {"one block of 2", 2.0f, 0, {Op::Pick}, 2.0f, 2, {"+ 1"}, false},
-        {"placing from 1.5", 1.5f, 1.5f, {Op::Place}, 0.5f, 0, {}, false},
-        {"placing from 0.5 stays at count 0", 1.5f, 0.5f, {Op::Place}, -0.5f, 0, {}, false},
-        {"a wall at 5", 1.5f, 5, {Op::Wall}, 2.5f, 2, {"- 3"}, false},
-        {"a wall at 1.5", 1.5f, 1.5f, {Op::Wall}, 0.75f, 0, {"- 1"}, false},
-        {"two walls from 1.5", 1.5f, 1.5f, {Op::Wall, Op::Wall}, 0.75f, 0, {"- 1"}, true},
+        {"two blocks of 1.5", 1.5f, 0, {Op::Pick, Op::Pick}, 3.0f, 3, {"+ 1", "+ 1"}, false, {5, 5}},
+        {"one block of 1.5", 1.5f, 0, {Op::Pick}, 1.5f, 1, {"+ 1"}, false, {5}},
+        {"one block of 2", 2.0f, 0, {Op::Pick}, 2.0f, 2, {"+ 1"}, false, {5}},
+        {"placing from 1.5", 1.5f, 1.5f, {Op::Place}, 0.5f, 0, {}, false, {3}},
+        {"placing from 0.5 stays at count 0", 1.5f, 0.5f, {Op::Place}, -0.5f, 0, {}, false, {3}},
+        {"a wall at 5", 1.5f, 5, {Op::Wall}, 2.5f, 2, {"- 3"}, false, {6}},
+        {"a wall at 1.5", 1.5f, 1.5f, {Op::Wall}, 0.75f, 0, {"- 1"}, false, {6}},
+        {"two walls from 1.5", 1.5f, 1.5f, {Op::Wall, Op::Wall}, 0.75f, 0, {"- 1"}, true, {6, 4}},
+        {"a coin leaves the stock alone", 1.5f, 3, {Op::Coin}, 3.0f, 3, {}, false, {1}},
     };
     for (const Case& c : cases) {
         RunScene scene;
         RunTrack track(scene);
         track.level->stairStep = c.stairStep;
+        track.AddSounds();
         track.Build();
         track.SetStock(c.start);
         for (Op op : c.ops) {
             if (op == Op::Pick) track.level->IncreaseStair();
             if (op == Op::Place) track.level->ReduceStairCount();
             if (op == Op::Wall) track.level->ReduceStair();
+            if (op == Op::Coin) track.level->IncreaseCoin();
         }
         EXPECT_FLOAT_EQ(track.level->currentStairCount, c.stock) << c.name;
         EXPECT_EQ(track.level->stairCount, c.count) << c.name;
         EXPECT_EQ(track.level->HasStair(), c.count > 0) << c.name;
         EXPECT_EQ(FloatingTexts(*track.hud), c.floating) << c.name;
         EXPECT_EQ(track.level->isLevelEnd, c.lost) << c.name;
-        if (!c.lost && !c.ops.empty()) {
+        EXPECT_EQ(track.sounds, c.sounds) << c.name;
+        if (!c.lost && !c.ops.empty() && c.ops.front() != Op::Coin) {
             EXPECT_EQ(track.hud->textStairCount->text, "x" + std::to_string(c.count)) << c.name;
         }
     }

@@ -216,6 +216,45 @@ TEST_F(PlayerTest, AWallHalvesTheStockKnocksTheRunnerBackAndUpThenItReturnsToThe
     EXPECT_FALSE(track.level->isLevelEnd);
 }
 
+TEST_F(PlayerTest, ClimbingDuringAKnockBackResumesTheTrackAtOnceAndTheFallRecentresTheRunner) {
+    WriteSkin(scene);
+    engine::Object& wall = track.Volume("wall", 4, 3);
+    track.Build();
+    track.SetStock(5);
+    track.StartRun();
+    while (track.level->stairCount == 5) scene.Step();
+    scene.World().Destroy(wall);
+    engine::Animator& animator = *track.player->animator;
+    EXPECT_FALSE(animator.GetBool("isFallDown"));
+
+    // Climbing is allowed again 0.4 s after the hit, long before the knock-back has ended.
+    scene.RunFor(0.5);
+    EXPECT_TRUE(track.player->jumpable);
+    float stopped = track.Anchor().Position().z;
+    float knockedZ = track.Runner().LocalPosition().z;
+    ASSERT_LT(knockedZ, -100);
+    scene.Hold(true);
+    while (track.player->velocity.y == 0) scene.Step();
+    scene.Hold(false);
+    EXPECT_EQ(scene.World().Tweens().Count(track.Runner()), 0) << "the knock-back tweens are killed";
+    EXPECT_GT(track.Anchor().Position().z, stopped) << "the track resumes at once";
+    EXPECT_GT(track.player->velocity.y, 0);
+    EXPECT_FALSE(animator.GetBool("isFallDown"));
+
+    // 0.1 s after the last climbing step the fall starts and tweens the shift back in 0.8 s...
+    while (track.player->velocity.y > 0) scene.Step();
+    EXPECT_TRUE(animator.GetBool("isFallDown"));
+    float fallZ = track.Runner().LocalPosition().z;
+    EXPECT_GE(scene.World().Tweens().Count(track.Runner()), 1);
+    scene.Step(3);
+    EXPECT_GT(track.Runner().LocalPosition().z, fallZ);
+    // ...until the landing, which ends the runner's own tweens wherever they are.
+    while (track.player->velocity.y < 0) scene.Step();
+    EXPECT_EQ(scene.World().Tweens().Count(track.Runner()), 0);
+    EXPECT_FALSE(animator.GetBool("isFallDown"));
+    EXPECT_TRUE(track.body->IsFrozen(RigidbodyConstraints::FreezePositionY));
+}
+
 TEST_F(PlayerTest, AMissedWallIsMetAgainUntilTheStairsRunOutAndTheLevelIsLost) {
     track.Volume("wall", 4, 3);
     track.Build();
@@ -300,6 +339,7 @@ TEST_F(PlayerTest, MagnetAndThroughShowTheirEffectsAndTheirEndsHideThem) {
     game::GameData::throughDuration(1);
     track.Volume("magnet", 3.5f);
     track.Volume("through", 3.5f);
+    track.AddSounds();
     track.Build();
     track.StartRun();
     scene.RunFor(0.6);
@@ -308,6 +348,7 @@ TEST_F(PlayerTest, MagnetAndThroughShowTheirEffectsAndTheirEndsHideThem) {
     EXPECT_TRUE(track.hud->powerTimerMagnet->Owner().ActiveSelf());
     EXPECT_TRUE(track.player->isThrough);
     EXPECT_TRUE(shield.ActiveSelf());
+    EXPECT_EQ(track.sounds, (std::vector<int>{2, 2}));
     scene.RunFor(1.2);
     EXPECT_FALSE(track.player->objMagnetController->ActiveSelf());
     EXPECT_FALSE(track.hud->powerTimerMagnet->Owner().ActiveSelf());
@@ -372,6 +413,26 @@ TEST_F(PlayerTest, TheTopStepEndsTheLevelAtOnceEvenWhileRising) {
     scene.RunFor(0.75);
     EXPECT_TRUE(track.level->isLevelEnd);
     EXPECT_EQ(track.player->velocity, glm::vec3(0));
+}
+
+TEST_F(PlayerTest, AnEndVolumeWithoutAStepIsNoTopStepAndCreditsNothingWhenRestedOn) {
+    StartServices();
+    ShownLevel(scene, "4");
+    track.Volume("end", 6, 6).GetComponent<engine::BoxCollider>()->size.z = 4;
+    track.Build();
+    track.hud->levelCoin = 40;
+    track.SetStock(30);
+    track.StartRun();
+    scene.Hold(true);
+    scene.RunFor(0.6);
+    EXPECT_FALSE(track.level->isLevelEnd);
+    scene.log.Clear();
+    scene.Hold(false);
+    scene.RunFor(0.15);
+    EXPECT_TRUE(track.level->isLevelEnd);
+    EXPECT_TRUE(track.hud->popupWin->ActiveSelf());
+    EXPECT_EQ(track.hud->levelCoin, 40);
+    EXPECT_FALSE(scene.Logged("completed_map_"));
 }
 
 TEST_F(PlayerTest, AMissingSkinFallsBackToSkinOneAndTheStartAnimationIsGivenOnce) {

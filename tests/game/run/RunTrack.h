@@ -1,9 +1,13 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "RunScene.h"
+#include "engine/assets/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -15,6 +19,7 @@
 #include "game/run/PowerTimer.h"
 #include "game/screens/ManagerUI.h"
 #include "game/screens/ScaleAnimation.h"
+#include "game/screens/SoundManager.h"
 
 namespace run_test {
 
@@ -90,6 +95,21 @@ public:
         scene.Step();
     }
     void StartRun() { level->OnStartLevel(); }
+    /// A sound manager with a clip for each of the eight effects; `sounds` lists the effects played.
+    void AddSounds() {
+        engine::Object& o = world.CreateObject("SoundManager");
+        o.SetActive(false);
+        o.AddComponent<engine::AudioSource>();
+        auto& manager = o.AddComponent<game::SoundManager>();
+        for (int i = 0; i < 8; ++i) {
+            auto clip = std::make_shared<engine::AudioClip>();
+            clip->path = "fx" + std::to_string(i);
+            clip->samples.resize(100);
+            manager.listAudios.push_back(clip);
+        }
+        manager.onPlaySound.Add([this](int index) { sounds.push_back(index); });
+        o.SetActive(true);
+    }
     void SetStock(float stock) {
         level->currentStairCount = stock;
         level->stairCount = static_cast<int>(stock);
@@ -120,6 +140,7 @@ public:
     engine::Ref<engine::Transform> cameraRig;
     game::ManagerUI* hud = nullptr;
     engine::Object* stairPanel = nullptr;
+    std::vector<int> sounds;
 
 private:
     void MakeHud() {

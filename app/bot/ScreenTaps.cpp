@@ -1,0 +1,77 @@
+#include "app/bot/ScreenTaps.h"
+
+#include <array>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/physics/Collider.h"
+#include "game/run/Level.h"
+#include "game/run/Player.h"
+
+namespace app {
+
+namespace {
+
+enum class When { Always, LevelWon, LevelLost };
+
+struct Want {
+    const char* handler;
+    /// Seconds a player takes to react once the button shows.
+    double delay;
+    When when;
+};
+
+// In order of precedence: what covers the screen first.
+constexpr std::array<Want, 6> wants{{
+    // The consent popup: tick the box, then confirm.
+    {"OnAcceptTapped", 0.5, When::Always},
+    {"OnOkTapped", 0.3, When::Always},
+    {"OnClaimTapped", 0.8, When::Always},
+    {"OnNextLevelTapped", 1.5, When::LevelWon},
+    {"OnReplay", 1.0, When::LevelLost},
+    {"DisableHighlight", 0.5, When::Always},
+}};
+/// A button just tapped is left alone this long, while the screen it opened settles.
+constexpr double tapCooldown = 1.0;
+
+bool LevelEnded(bool won) {
+    game::Level* level = game::Level::instance.Get();
+    if (!level || !level->isLevelEnd) return false;
+    // A lost level turned the runner's collider into a trigger volume.
+    auto* body = level->player ? level->player->Owner().GetComponent<engine::Collider>() : nullptr;
+    bool lost = body && body->isTrigger;
+    return won != lost;
+}
+
+bool Ready(const std::vector<engine::Button*>& buttons, const Want& want) {
+    if (want.when == When::LevelWon && !LevelEnded(true)) return false;
+    if (want.when == When::LevelLost && !LevelEnded(false)) return false;
+    for (engine::Button* button : buttons)
+        if (button->Enabled() && button->Interactable() && button->RunsHandler(want.handler)) return true;
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::string> ScreenTaps::Next(engine::World& world) {
+    double now = world.GetTime().unscaledTime;
+    std::vector<engine::Button*> buttons = world.FindObjectsOfType<engine::Button>();
+    std::optional<std::string> tap;
+    for (const Want& want : wants) {
+        auto tapped = tappedAt.find(want.handler);
+        if (!Ready(buttons, want) || (tapped != tappedAt.end() && now < tapped->second + tapCooldown)) {
+            readySince.erase(want.handler);
+            continue;
+        }
+        double since = readySince.try_emplace(want.handler, now).first->second;
+        if (!tap && now >= since + want.delay) tap = want.handler;
+    }
+    if (tap) {
+        tappedAt[*tap] = now;
+        readySince.erase(*tap);
+    }
+    return tap;
+}
+
+}  // namespace app

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "tools/levels/Track.h"
+
+namespace levelgen {
+
+/// Builds the object tree of one level file: the Level root, the runner on its anchor, the track's
+/// ways and ground, and whatever the course places along the track (pick-ups, walls, raised ground,
+/// volumes, props). Distances s are measured along the track; heights from the ground under s.
+/// The stored points, duration and bonus steps are left to the level rebuild.
+class LevelBuilder {
+public:
+    LevelBuilder(std::string map, Track track);
+
+    const Track& GetTrack() const { return track; }
+    /// Height of the ground at s (raised ground included).
+    float SurfaceAt(float s) const;
+
+    /// A row of `count` stair blocks from s on, 1 apart.
+    void Stairs(float s, int count);
+    /// A row of `count` coins from s on, 1 apart, `height` above the ground.
+    void Coins(float s, int count, float height = 0.5f);
+    /// A wall `height` above the ground at s; its volume reaches down to the base ground. A stair
+    /// block and two coins sit just above it, for a runner that climbs over.
+    void Wall(float s, float height);
+    /// A power-up pick-up (tag "magnet", "x2" or "through") `height` above the ground.
+    void PowerUp(float s, const std::string& tag, float height);
+    /// Raised ground from s for `length`, `height` high, with a forced-fall volume just after it.
+    void RaisedGround(float s, float length, float height);
+    void SpeedZone(float s);
+    /// Decorations beside the track that slide, bob, circle or spin.
+    void Props(float every);
+    /// The bonus staircase's creator at s (the rebuild lays out its steps).
+    void BonusStaircase(float s);
+
+    /// The whole file.
+    nlohmann::json Build();
+
+private:
+    int NextId() { return nextId++; }
+    /// An object placed at s, `lift` above the base ground, `side` to the right, turned with the track.
+    nlohmann::json Placed(const std::string& name, const std::string& tag, float s, float lift,
+                          float side = 0);
+    nlohmann::json Renderer(const char* mesh, const std::string& material);
+    nlohmann::json Visual(const std::string& name, const char* mesh, const std::string& material,
+                          glm::vec3 position, glm::vec3 scale, glm::vec3 rotation = glm::vec3(0));
+    nlohmann::json Trigger(glm::vec3 center, glm::vec3 size);
+    nlohmann::json Ref(int id) const { return {{"ref", id}}; }
+    nlohmann::json BuildWays(std::vector<int>& wayIds);
+    nlohmann::json BuildGround();
+    nlohmann::json BuildCorners();
+    nlohmann::json BuildRunner(int& anchorId, int& runnerId);
+    nlohmann::json BuildCameraPath(std::vector<int>& pointIds, int& winFxId);
+
+    struct Raised {
+        float from, to, height;
+    };
+
+    std::string map;
+    Track track;
+    int nextId = 1;
+    std::vector<Raised> raised;
+    nlohmann::json pickups = nlohmann::json::array();
+    nlohmann::json obstacles = nlohmann::json::array();
+    nlohmann::json volumes = nlohmann::json::array();
+    nlohmann::json props = nlohmann::json::array();
+    float staircaseAt = -1;
+};
+
+}  // namespace levelgen
