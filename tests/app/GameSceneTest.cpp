@@ -273,7 +273,8 @@ TEST(Scenes, AWinFliesTheCameraRigAroundAndTheNextLevelButtonLoadsTheNextPositio
     game::Level::instance->OnEndLevel();
     f.RunFor(3);
     EXPECT_TRUE(game::ManagerUI::instance->popupWin->ActiveSelf());
-    EXPECT_GT(pivot->GetTransform().Position().y, 15.0f) << "the pivot flies along the level's camera path";
+    EXPECT_GT(glm::length(pivot->GetTransform().LocalPosition()), 3.0f)
+        << "the pivot left its place in the rig for the level's camera path";
 
     engine::Button* next = ButtonRunning(f.world, "OnNextLevelTapped");
     ASSERT_TRUE(next);

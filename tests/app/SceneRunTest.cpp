@@ -103,6 +103,22 @@ TEST(SceneRun, TheGameSceneRunsAloneWithItsOwnServiceRootAndItsHudShowsTheStored
     EXPECT_EQ(ErrorLines(sim.events), "");
 }
 
+// The autoplayer finds the consent, the hint and the result screen's buttons by the handlers the
+// scenes bind, and the next level loads from the saved position.
+TEST(SceneRun, TheAutoplayerPlaysThroughTheScenesFromStartUpToTheNextLevel) {
+    store_test::TempFolder folder;
+    SimRun sim = Sim(folder, {"--bot", "--levels", "1", "--max-seconds", "120"});
+    ASSERT_EQ(sim.run.exitCode, 0) << sim.run.output;
+    EXPECT_EQ(ErrorLines(sim.events), "");
+    auto scenes = OfKind(sim.events, "scene");
+    ASSERT_EQ(scenes.size(), 3u) << "start-up, the first level, the next one";
+    EXPECT_EQ(scenes[2]["index"], 1);
+    EXPECT_EQ(sim.state["store"]["keyAcceptedGDPR"], 1);
+    EXPECT_EQ(sim.state["store"]["keyLevel"], 2);
+    EXPECT_EQ(sim.state["level"]["mapName"], "32");
+    EXPECT_GT(sim.state["store"]["keyCoin"].get<int>(), 0);
+}
+
 // A player accepts the consent, taps the hint once the game scene is up and holds the finger.
 TEST(SceneRun, AScenarioTapsThroughTheConsentAndTheHintAndHoldsTheFinger) {
     store_test::TempFolder folder;
