@@ -36,6 +36,7 @@ json LevelState() {
             {"stairCount", level->stairCount},
             {"isLevelStart", level->isLevelStart},
             {"isLevelEnd", level->isLevelEnd},
+            {"restStepValue", level->restStepValue},
             {"duration", level->duration}};
 }
 

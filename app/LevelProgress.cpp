@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -28,14 +30,16 @@ void LevelProgress::AfterFrame() {
             if (Showing(ui->popupWin)) current->result = "won";
             else if (Showing(ui->popupLose)) current->result = "lost";
         }
+        if (current && now) current->bonusStep = now->restStepValue;
         return;
     }
     // Another level (or none): the one before is over, and what it paid is in the balance.
     if (current && !current->result.empty()) {
         current->coinsAfter = game::GameData::coin();
         const Record& r = *current;
-        engine::Log::Info("level {}: position {}, map {}, {} with {:+} coins (balance {})", r.shownLevel, r.position,
-                          r.map, r.result, r.coinsAfter - r.coinsBefore, r.coinsAfter);
+        engine::Log::Info("level {}: position {}, map {}, {}{}, {:+} coins (balance {})", r.shownLevel, r.position,
+                          r.map, r.result, r.bonusStep > 0 ? fmt::format(" on bonus step x{}", r.bonusStep) : "",
+                          r.coinsAfter - r.coinsBefore, r.coinsAfter);
         finished.push_back(r);
     }
     current.reset();

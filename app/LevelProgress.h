@@ -26,6 +26,8 @@ public:
         std::string shownLevel;
         /// "won" or "lost".
         std::string result;
+        /// Multiplier of the bonus step of a win; 0 otherwise.
+        int bonusStep = 0;
         int coinsBefore = 0;
         int coinsAfter = 0;
     };

@@ -51,6 +51,9 @@ public:
     engine::Ref<engine::Camera> m_camera;
     engine::Ref<engine::Transform> playerTransform;
     bool isLevelStart = false;
+    /// Coin multiplier of the bonus step the runner came to rest on; 0 until then (and for a rest on
+    /// an end volume without a step).
+    int restStepValue = 0;
 
     /// The level of the current scene; set when it is created.
     static inline engine::Ref<Level> instance;

@@ -267,7 +267,9 @@ void Player::OnWallTrigger() {
 void Player::OnEndPosition(engine::Transform& other) {
     GetWorld().SetTimeScale(1);
     ManagerUI* ui = managerUI.Get();
-    if (auto* step = other.Owner().GetComponent<EndStair>(); step && ui) {
+    auto* step = other.Owner().GetComponent<EndStair>();
+    if (step && level) level->restStepValue = step->value;
+    if (step && ui) {
         ui->levelCoin = ui->levelCoin * step->value;
         ui->IncreaseCoin(ui->levelCoin, true);
         std::string map = LevelManager::instance ? LevelManager::instance->currentMapName : "";

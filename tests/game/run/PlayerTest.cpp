@@ -379,6 +379,7 @@ TEST_F(PlayerTest, RestingOnABonusStepMultipliesAndCreditsTheLevelCoinsAndOpensT
     scene.log.Clear();
     while (!track.level->isLevelEnd) scene.Step();
     EXPECT_EQ(track.hud->levelCoin, 200);
+    EXPECT_EQ(track.level->restStepValue, 5) << "the step the runner rests on is kept for the run's record";
     EXPECT_EQ(game::GameData::coin(), 200);
     EXPECT_TRUE(track.hud->popupWin->ActiveSelf());
     EXPECT_TRUE(scene.Logged("eventname: completed_map_31\nlevel_coin: 100_300\nstair_value: 5"));
