@@ -54,7 +54,9 @@ void RegisterServicesTypes(engine::TypeRegistry& types) {
         .Field("btnAccept", &ZS_ServiceGDPR::btnAccept)
         .Field("btnOK", &ZS_ServiceGDPR::btnOK)
         .Field("txtTitle", &ZS_ServiceGDPR::txtTitle)
-        .Field("txtMessage", &ZS_ServiceGDPR::txtMessage);
+        .Field("txtMessage", &ZS_ServiceGDPR::txtMessage)
+        .Handler("OnAcceptTapped", &ZS_ServiceGDPR::OnAcceptTapped)
+        .Handler("OnOkTapped", &ZS_ServiceGDPR::OnOkTapped);
 }
 
 }  // namespace services

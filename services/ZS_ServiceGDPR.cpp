@@ -22,11 +22,12 @@ std::string Format(std::string_view pattern, std::string_view value) {
 
 void ZS_ServiceGDPR::Awake() {
     engine::Ref<ZS_ServiceGDPR> self(this);
-    if (btnAccept)
+    // A scene may bind the handlers by name already; a button must not run one twice.
+    if (btnAccept && !btnAccept->RunsHandler("OnAcceptTapped"))
         btnAccept->onClick.Add([self] {
             if (self) self->OnAcceptTapped();
         });
-    if (btnOK)
+    if (btnOK && !btnOK->RunsHandler("OnOkTapped"))
         btnOK->onClick.Add([self] {
             if (self) self->OnOkTapped();
         });

@@ -17,7 +17,8 @@ namespace services {
 /// The consent popup. Until the player has accepted, each start of its scene shows the consent panel
 /// with all game audio muted; accepting stores the consent, ticks the box and enables OK; OK restores
 /// the audio and removes the panel. Once consent is stored the panel is removed without showing.
-/// The two buttons are bound to OnAcceptTapped and OnOkTapped when the popup is created.
+/// The two buttons run OnAcceptTapped and OnOkTapped: bound by name in the scene, or else when the
+/// popup is created.
 class ZS_ServiceGDPR : public engine::Component {
 public:
     engine::Ref<engine::Object> objGDPR;

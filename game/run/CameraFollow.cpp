@@ -2,10 +2,15 @@
 
 #include "engine/core/SmoothDamp.h"
 #include "engine/core/World.h"
+#include "game/run/Level.h"
 
 namespace game {
 
 void CameraFollow::Start() {
+    // The runner arrives with the level template, which a scene cannot point into: an unset target
+    // follows the loaded level's runner (the anchor's first child).
+    Level* level = Level::instance.Get();
+    if (!Target && level && level->target && level->target->ChildCount() > 0) Target = level->target->GetChild(0);
     GetOffset();
 }
 

@@ -12,6 +12,7 @@ namespace game {
 /// The smoothing starts from the position of the object carrying this component.
 class CameraFollow : public engine::Component {
 public:
+    /// Unset in the scene: the loaded level's runner, taken at first activation.
     engine::Ref<engine::Transform> Target;
     engine::Ref<engine::Transform> camTransform;
     /// Goal relative to Target; measured once, at first activation.
