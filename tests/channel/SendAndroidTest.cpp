@@ -80,7 +80,7 @@ TEST(SendAndroid, FlagsAndTheChannelValueAreDirectCalls) {
     EXPECT_TRUE(scope.bridge.sent.empty());
 }
 
-TEST(SendAndroid, ShowCallsWaitForTheirFlag) {
+TEST(SendAndroid, ShowCallsWaitForTheirFlagAndHideCallsDoNot) {
     ChannelScope scope;
     SDKManager& manager = SDKManager::Instance(scope.World());
     scope.bridge.flags = {{"getIntersFlag", false}, {"getVideoFlag", false}, {"getBigNativeFlag", false}};
@@ -89,6 +89,10 @@ TEST(SendAndroid, ShowCallsWaitForTheirFlag) {
     manager.ShowBigNative();
     EXPECT_TRUE(scope.bridge.sent.empty());
     EXPECT_EQ(scope.bridge.calls, (std::vector<std::string>{"getIntersFlag", "getVideoFlag", "getBigNativeFlag"}));
+    manager.HidenBanner();
+    manager.HideBigNative();
+    EXPECT_EQ(scope.bridge.sent, (std::vector<RecordingBridge::Sent>{{14, ""}, {16, ""}}));
+    EXPECT_EQ(scope.bridge.calls.size(), 3u);
 }
 
 TEST(SendAndroid, BridgeErrorsAreLoggedAndFallBack) {
