@@ -11,7 +11,7 @@ namespace channel {
 
 void GlobalObjectManager::Retain(IGlobalObject& go) {
     if (!_globalObjects) _globalObjects.emplace();
-    _globalObjects->push_back(&go);
+    _globalObjects->emplace_back(go);
 }
 
 void GlobalObjectManager::Retain(engine::Object& go) {
@@ -25,7 +25,8 @@ void GlobalObjectManager::Release() {
     auto globals = std::exchange(_globalObjects, std::nullopt);
     auto objects = std::exchange(_sceneObjects, std::nullopt);
     if (globals)
-        for (IGlobalObject* go : *globals) go->Release();
+        for (auto& go : *globals)
+            if (go) go->Release();
     std::vector<engine::World*> worlds;
     if (objects)
         for (auto& go : *objects) {

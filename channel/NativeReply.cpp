@@ -24,10 +24,13 @@ std::optional<std::string> MemberText(const nlohmann::json& value) {
     return std::nullopt;
 }
 
-// A decimal 32-bit integer, blanks around and a sign allowed.
+// A decimal 32-bit integer, blanks around and one sign allowed.
 std::optional<int> ParseDecimal(std::string_view text) {
     text = Trim(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') return std::nullopt;  // "+-7" has two signs
+    }
     int value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;

@@ -132,6 +132,15 @@ TEST_F(ClientEvents, AGlobalObjectIsMadeOnceUntilReleased) {
     EXPECT_EQ(Counted::releases, 2);
 }
 
+TEST_F(ClientEvents, AnInstanceReleasedByItselfIsNotReleasedAgain) {
+    Counted::inits = Counted::releases = 0;
+    Counted::Instance().Release();  // gone now; the manager's handle to it reads empty
+    channel::GlobalObjectManager::Release();
+    EXPECT_EQ(Counted::releases, 1);
+    Counted::Instance();
+    EXPECT_EQ(Counted::inits, 2);
+}
+
 TEST_F(ClientEvents, ReleaseEmptiesTheDispatcherAndDestroysRetainedObjects) {
     Listener a("A", journal);
     Events().RegisterClientEventListener(ClientEventType::ShowBanner, a);

@@ -30,6 +30,13 @@ std::size_t LoginRequests(const RecordingBridge& bridge) {
     return n;
 }
 
+/// Whether `log` holds exactly `text` as one line of `level`.
+bool Logged(const engine::MemoryLogSink& log, const std::string& text, engine::LogLevel level) {
+    for (const engine::LogLine& line : log.Lines())
+        if (line.text == text && line.level == level) return true;
+    return false;
+}
+
 /// A start-up scene with the splash on "Canvas" and the start-up object, and a game scene.
 class FirstInScene : public ::testing::Test {
 protected:
@@ -73,8 +80,8 @@ TEST_F(FirstInScene, ALoginSuccessLoadsTheGameSceneOneSecondLater) {
     engine::MemoryLogSink log;
     Reply(R"({"type":2,"msg":""})");
     Step();
-    EXPECT_TRUE(log.Contains("登录成功,进入游戏..."));
-    EXPECT_TRUE(log.Contains("Login successful, enter the game..."));
+    EXPECT_TRUE(Logged(log, "登录成功,进入游戏...", engine::LogLevel::Info));
+    EXPECT_TRUE(Logged(log, "Login successful, enter the game...", engine::LogLevel::Info));
     EXPECT_TRUE(Receiver().IsLogin);
     double handled = world->GetTime().time;
     while (Scene() == 0 && world->GetTime().time < handled + 2) Step();
@@ -99,8 +106,8 @@ TEST_F(FirstInScene, ALoginFailureReloadsTheStartUpSceneWhichAsksAgain) {
         engine::MemoryLogSink log;
         Reply(R"({"type":3,"msg":""})");
         Step(3);
-        EXPECT_TRUE(log.Contains("登录失败！"));
-        EXPECT_TRUE(log.Contains("Login failed!"));
+        EXPECT_TRUE(Logged(log, "登录失败！", engine::LogLevel::Error));
+        EXPECT_TRUE(Logged(log, "Login failed!", engine::LogLevel::Error));
         EXPECT_EQ(LoginRequests(bridge), static_cast<std::size_t>(attempt + 1));
         // The scene's new start-up object asks again; only the first one is kept across loads.
         std::size_t kept = 0;
@@ -117,13 +124,15 @@ TEST_F(FirstInScene, AccountHandlersClearIsLoginAndInitHandlersLog) {
     struct Case {
         const char* reply;
         std::vector<std::string> lines;
+        engine::LogLevel level;
         bool isLoginAfter;
     };
     const std::vector<Case> cases = {
-        {R"({"type":10,"msg":""})", {"切换账号成功！", "Account switching succeeded"}, false},
-        {R"({"type":9,"msg":""})", {"登出账号成功！", "Account logout succeeded"}, false},
-        {R"({"type":0,"msg":""})", {"初始化成功，登录游戏", "SDK Initialization succeeded. Login to the game"}, true},
-        {R"({"type":1,"msg":""})", {"SDK初始化失败！", "SDK initialization failed!"}, true},
+        {R"({"type":10,"msg":""})", {"切换账号成功！", "Account switching succeeded"}, engine::LogLevel::Error, false},
+        {R"({"type":9,"msg":""})", {"登出账号成功！", "Account logout succeeded"}, engine::LogLevel::Error, false},
+        {R"({"type":0,"msg":""})", {"初始化成功，登录游戏", "SDK Initialization succeeded. Login to the game"},
+         engine::LogLevel::Info, true},
+        {R"({"type":1,"msg":""})", {"SDK初始化失败！", "SDK initialization failed!"}, engine::LogLevel::Error, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);
@@ -131,7 +140,7 @@ TEST_F(FirstInScene, AccountHandlersClearIsLoginAndInitHandlersLog) {
         engine::MemoryLogSink log;
         Reply(c.reply);
         Step();
-        for (const std::string& line : c.lines) EXPECT_TRUE(log.Contains(line)) << line;
+        for (const std::string& line : c.lines) EXPECT_TRUE(Logged(log, line, c.level)) << line;
         EXPECT_EQ(Receiver().IsLogin, c.isLoginAfter);
     }
 }

@@ -1,4 +1,6 @@
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -48,6 +50,9 @@ TEST(Receiving, EachTypeFiresItsHandler) {
         {R"({"type":7,"msg":"1"})", {"reward:1"}},
         {R"({"type":"7","msg":"1"})", {"reward:1"}},
         {R"({"type":" 7 ","msg":"0"})", {"reward:0"}},
+        {R"({"type":"+7","msg":"1"})", {"reward:1"}},
+        {R"({"type":"07","msg":"1"})", {"reward:1"}},
+        {R"({"type":"7","msg":"2"})", {"reward:2"}},
         {R"({"type":7,"msg":1})", {"reward:1"}},
         {R"({"type":7,"msg":true})", {"reward:true"}},
         {R"({"type":8,"msg":"http://res"})", {"resource:http://res"}},
@@ -58,7 +63,10 @@ TEST(Receiving, EachTypeFiresItsHandler) {
         {R"({"type":13,"msg":"true_false"})", {"words:TF"}},
         {R"({"type":13,"msg":" TRUE _ True "})", {"words:TT"}},
         {R"({"type":13,"msg":"false_true_extra"})", {"words:FT"}},
+        {R"({"type":5,"msg":"1"})", {}},
+        {R"({"type":6,"msg":"1"})", {}},
         {R"({"type":14,"msg":""})", {}},
+        {R"({"type":"11","msg":"x"})", {}},
         {R"({"type":-1,"msg":""})", {}},
         {R"({"type":2147483647,"msg":""})", {}},
     };
@@ -84,6 +92,12 @@ TEST(Receiving, MalformedMessagesAreDroppedWithAnErrorLine) {
         R"({"type":7})",
         R"({"msg":"1"})",
         R"({"type":"seven","msg":"1"})",
+        R"({"type":"","msg":"1"})",
+        R"({"type":"+","msg":"1"})",
+        R"({"type":"+-7","msg":"1"})",
+        R"({"type":"0x7","msg":"1"})",
+        R"({"type":"7 1","msg":"1"})",
+        R"({"type":[7],"msg":"1"})",
         R"({"type":7.5,"msg":"1"})",
         R"({"type":"7.0","msg":"1"})",
         R"({"type":true,"msg":"1"})",
@@ -97,6 +111,9 @@ TEST(Receiving, MalformedMessagesAreDroppedWithAnErrorLine) {
         R"({"type":13,"msg":"true_maybe"})",
         R"({"type":13,"msg":"yes_no"})",
         R"({"type":13,"msg":""})",
+        R"({"type":13,"msg":"true_"})",
+        R"({"type":13,"msg":"_true_false"})",
+        R"({"type":13,"msg":true})",
         std::string("{\"type\":7,\"msg\":\"\xff\"}"),
     };
     for (const std::string& data : cases) {
@@ -195,6 +212,29 @@ TEST(Receiving, TheReceiverIsMadeOnceAndSurvivesSceneLoads) {
     EXPECT_TRUE(first.Owner().SurvivesSceneLoad());
     scope.World().ClearScene();
     EXPECT_EQ(&PerchCallback::InitCallback(scope.World()), &first);
+}
+
+TEST(Receiving, TheReceiverIsMadeOnceWhenAskedFromSeveralThreads) {
+    ChannelScope scope;
+    constexpr int threads = 8;
+    // Each round starts without a receiver and lets every thread ask for it at the same moment.
+    for (int round = 0; round < 50; ++round) {
+        if (engine::Object* old = scope.World().Find("MarReceive")) scope.World().DestroyImmediate(*old);
+        std::vector<PerchCallback*> seen(threads, nullptr);
+        std::atomic<int> waiting = threads;
+        std::vector<std::thread> askers;
+        for (int i = 0; i < threads; ++i)
+            askers.emplace_back([&, i] {
+                waiting.fetch_sub(1);
+                while (waiting.load() > 0) std::this_thread::yield();
+                seen[i] = &PerchCallback::InitCallback(scope.World());
+            });
+        for (std::thread& t : askers) t.join();
+        std::size_t receivers = 0;
+        for (engine::Object* o : scope.World().Objects()) receivers += o->Name() == "MarReceive";
+        ASSERT_EQ(receivers, 1u) << "round " << round;
+        for (PerchCallback* receiver : seen) ASSERT_EQ(receiver, seen[0]) << "round " << round;
+    }
 }
 
 TEST(Receiving, AReceiverInTheSceneIsTakenAsItIs) {

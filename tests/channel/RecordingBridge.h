@@ -20,7 +20,7 @@ public:
         friend bool operator==(const Sent&, const Sent&) = default;
     };
 
-    /// Messages to "ReciveMessageFromOrvel", in order.
+    /// Messages to "ReciveMessageFromOrvel", in order; a call of any other method name raises BridgeError.
     std::vector<Sent> sent;
     /// Names of the direct calls, in order.
     std::vector<std::string> calls;
@@ -37,6 +37,8 @@ public:
     }
     void Call(engine::PlatformObject& target, std::string_view method, int code, std::string_view text) override {
         Check(target, method);
+        // The activity has no other void(int, String) method.
+        if (method != "ReciveMessageFromOrvel") throw engine::BridgeError("no method " + std::string(method));
         sent.push_back({code, std::string(text)});
     }
     bool CallBool(engine::PlatformObject& target, std::string_view method) override {

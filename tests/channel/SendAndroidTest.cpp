@@ -6,14 +6,12 @@
 
 #include "ChannelScope.h"
 #include "channel/SDKManager.h"
-#include "channel/SendAndroid.h"
 #include "engine/core/Log.h"
 
 namespace {
 
 using channel::PerchInterface;
 using channel::SDKManager;
-using channel::SendAndroid;
 using testing_support::ChannelScope;
 using testing_support::RecordingBridge;
 
@@ -25,41 +23,38 @@ struct Case {
 };
 
 TEST(SendAndroid, EveryOutgoingMessageCarriesItsCodeAndText) {
+    // Codes as the native side knows them: literal numbers, so a wrong constant shows here.
     const std::vector<Case> cases = {
-        {"Login", [](SDKManager& m, PerchInterface&) { m.Login(); }, SendAndroid::Login, ""},
-        {"ShowInters", [](SDKManager& m, PerchInterface&) { m.ShowInters(); }, SendAndroid::ShowInterVideo, ""},
-        {"ShowBanner", [](SDKManager& m, PerchInterface&) { m.ShowBanner("0"); }, SendAndroid::BannerAD, "0"},
-        {"ShowBanner text", [](SDKManager& m, PerchInterface&) { m.ShowBanner("top 横幅"); }, SendAndroid::BannerAD,
-         "top 横幅"},
-        {"ShowReward", [](SDKManager& m, PerchInterface&) { m.ShowReward(); }, SendAndroid::ShowRewardedVideo, ""},
-        {"Exit", [](SDKManager& m, PerchInterface&) { m.Exit(); }, SendAndroid::Exit, ""},
-        {"ShowSplash", [](SDKManager& m, PerchInterface&) { m.ShowSplash(); }, SendAndroid::ShowSplash, ""},
-        {"QueryGameDate", [](SDKManager& m, PerchInterface&) { m.QueryGameDate("1.0.1"); }, SendAndroid::queryGameData,
-         "1.0.1"},
-        {"Openforum", [](SDKManager&, PerchInterface& p) { p.Openforum(); }, SendAndroid::OpenMoment, ""},
-        {"HidenBanner", [](SDKManager& m, PerchInterface&) { m.HidenBanner(); }, SendAndroid::HideBanner, ""},
-        {"HideBigNative", [](SDKManager& m, PerchInterface&) { m.HideBigNative(); }, SendAndroid::hideBigNative, ""},
-        {"checkBigNative", [](SDKManager&, PerchInterface& p) { p.checkBigNative(); }, SendAndroid::checkBigNative, ""},
-        {"OpenMoreGame", [](SDKManager&, PerchInterface& p) { p.OpenMoreGame(); }, SendAndroid::OpenMoreGame, ""},
-        {"ShowBigNative", [](SDKManager& m, PerchInterface&) { m.ShowBigNative(); }, SendAndroid::showBigNative, ""},
-        {"UmCustomEvent", [](SDKManager& m, PerchInterface&) { m.UmCustomEvent("CustomEvent"); },
-         SendAndroid::UmCustomEvent, "CustomEvent"},
-        {"UmCustomEvents", [](SDKManager& m, PerchInterface&) { m.UmCustomEvents("Coin", "100"); },
-         SendAndroid::UmCustomEvent, "Coin 100"},
-        {"switchAccount", [](SDKManager& m, PerchInterface&) { m.switchAccount(); }, SendAndroid::switchAccount, ""},
-        {"Logout", [](SDKManager& m, PerchInterface&) { m.Logout(); }, SendAndroid::onLogout, ""},
-        {"UmRegisterEvent", [](SDKManager&, PerchInterface& p) { p.UmRegisterEvent("Signup"); },
-         SendAndroid::UmRegisterEvent, "Signup"},
-        {"setGameArchive", [](SDKManager& m, PerchInterface&) { m.setGameArchive("1", "存档的游戏数据"); },
-         SendAndroid::setGameArchive, "1_存档的游戏数据"},
-        {"getGameArchive", [](SDKManager& m, PerchInterface&) { m.getGameArchive("1"); }, SendAndroid::getGameArchive,
-         "1"},
-        {"getBlockedWords", [](SDKManager& m, PerchInterface&) { m.getBlockedWords("sb"); }, SendAndroid::getBlockedWords,
-         "sb"},
-        {"getBlockedWords empty", [](SDKManager& m, PerchInterface&) { m.getBlockedWords(""); },
-         SendAndroid::getBlockedWords, "default"},
-        {"ClearGameArchive", [](SDKManager& m, PerchInterface&) { m.ClearGameArchive("1"); },
-         SendAndroid::ClearGameArchive, "1"},
+        {"Login", [](SDKManager& m, PerchInterface&) { m.Login(); }, 1, ""},
+        {"ShowInters", [](SDKManager& m, PerchInterface&) { m.ShowInters(); }, 3, ""},
+        {"ShowBanner", [](SDKManager& m, PerchInterface&) { m.ShowBanner("0"); }, 4, "0"},
+        {"ShowBanner text", [](SDKManager& m, PerchInterface&) { m.ShowBanner("top 横幅"); }, 4, "top 横幅"},
+        {"ShowReward", [](SDKManager& m, PerchInterface&) { m.ShowReward(); }, 5, ""},
+        {"Exit", [](SDKManager& m, PerchInterface&) { m.Exit(); }, 8, ""},
+        {"ShowSplash", [](SDKManager& m, PerchInterface&) { m.ShowSplash(); }, 11, ""},
+        {"QueryGameDate", [](SDKManager& m, PerchInterface&) { m.QueryGameDate("1.0.1"); }, 12, "1.0.1"},
+        {"Openforum", [](SDKManager&, PerchInterface& p) { p.Openforum(); }, 13, ""},
+        {"HidenBanner", [](SDKManager& m, PerchInterface&) { m.HidenBanner(); }, 14, ""},
+        {"HideBigNative", [](SDKManager& m, PerchInterface&) { m.HideBigNative(); }, 16, ""},
+        {"checkBigNative", [](SDKManager&, PerchInterface& p) { p.checkBigNative(); }, 17, ""},
+        {"OpenMoreGame", [](SDKManager&, PerchInterface& p) { p.OpenMoreGame(); }, 18, ""},
+        {"ShowBigNative", [](SDKManager& m, PerchInterface&) { m.ShowBigNative(); }, 19, ""},
+        {"UmCustomEvent", [](SDKManager& m, PerchInterface&) { m.UmCustomEvent("CustomEvent"); }, 20, "CustomEvent"},
+        {"UmCustomEvents", [](SDKManager& m, PerchInterface&) { m.UmCustomEvents("Coin", "100"); }, 20, "Coin 100"},
+        {"UmCustomEvents empty value", [](SDKManager& m, PerchInterface&) { m.UmCustomEvents("Coin", ""); }, 20,
+         "Coin "},
+        {"switchAccount", [](SDKManager& m, PerchInterface&) { m.switchAccount(); }, 22, ""},
+        {"Logout", [](SDKManager& m, PerchInterface&) { m.Logout(); }, 23, ""},
+        {"UmRegisterEvent", [](SDKManager&, PerchInterface& p) { p.UmRegisterEvent("Signup"); }, 24, "Signup"},
+        {"setGameArchive", [](SDKManager& m, PerchInterface&) { m.setGameArchive("1", "存档的游戏数据"); }, 25,
+         "1_存档的游戏数据"},
+        {"setGameArchive with underscores", [](SDKManager& m, PerchInterface&) { m.setGameArchive("1_2", "a_b"); },
+         25, "1_2_a_b"},
+        {"getGameArchive", [](SDKManager& m, PerchInterface&) { m.getGameArchive("1"); }, 26, "1"},
+        {"getBlockedWords", [](SDKManager& m, PerchInterface&) { m.getBlockedWords("sb"); }, 30, "sb"},
+        {"getBlockedWords empty", [](SDKManager& m, PerchInterface&) { m.getBlockedWords(""); }, 30, "default"},
+        {"getBlockedWords blank", [](SDKManager& m, PerchInterface&) { m.getBlockedWords(" "); }, 30, " "},
+        {"ClearGameArchive", [](SDKManager& m, PerchInterface&) { m.ClearGameArchive("1"); }, 31, "1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -85,7 +80,7 @@ TEST(SendAndroid, FlagsAndTheChannelValueAreDirectCalls) {
     EXPECT_TRUE(scope.bridge.sent.empty());
 }
 
-TEST(SendAndroid, ShowCallsWaitForTheirFlag) {
+TEST(SendAndroid, ShowCallsWaitForTheirFlagAndHideCallsDoNot) {
     ChannelScope scope;
     SDKManager& manager = SDKManager::Instance(scope.World());
     scope.bridge.flags = {{"getIntersFlag", false}, {"getVideoFlag", false}, {"getBigNativeFlag", false}};
@@ -94,6 +89,10 @@ TEST(SendAndroid, ShowCallsWaitForTheirFlag) {
     manager.ShowBigNative();
     EXPECT_TRUE(scope.bridge.sent.empty());
     EXPECT_EQ(scope.bridge.calls, (std::vector<std::string>{"getIntersFlag", "getVideoFlag", "getBigNativeFlag"}));
+    manager.HidenBanner();
+    manager.HideBigNative();
+    EXPECT_EQ(scope.bridge.sent, (std::vector<RecordingBridge::Sent>{{14, ""}, {16, ""}}));
+    EXPECT_EQ(scope.bridge.calls.size(), 3u);
 }
 
 TEST(SendAndroid, BridgeErrorsAreLoggedAndFallBack) {
