@@ -1,7 +1,8 @@
 #include "game/screens/ManagerUI.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include <fmt/format.h>
@@ -89,21 +90,19 @@ void ManagerUI::OnShowCoinReward(int coin) {
 }
 
 engine::Routine ManagerUI::LaunchCoin(int start, int target, std::function<void()> onComplete) {
-    // In double, so that a small step still moves a large balance.
-    double step = std::abs(double(start) - double(target)) / 20.0;
-    double value = start;
-    if (start > target) {
-        while (value > target) {
-            value -= step;
-            UpdateCoinText(int(value));
-            co_await engine::WaitForSeconds{0.05};
-        }
-    } else {
-        while (value < target) {
-            value += step;
-            UpdateCoinText(int(value));
-            co_await engine::WaitForSeconds{0.05};
-        }
+    // Steps and comparisons in single precision: the values shown on the way (an overshoot by a step,
+    // a 21st step) follow from it. The difference is taken in 64 bits so that no amount overflows; a
+    // step too small to move a large value ends the roll instead of repeating it forever.
+    float step = float(std::llabs(std::int64_t{start} - target)) / 20.0f;
+    float value = float(start);
+    float end = float(target);
+    while (start > target ? value > end : value < end) {
+        float next = start > target ? value - step : value + step;
+        if (next == value) break;
+        value = next;
+        // Truncated toward zero; the clamp keeps an overshoot past the int range defined.
+        UpdateCoinText(int(std::clamp(double(value), double(INT32_MIN), double(INT32_MAX))));
+        co_await engine::WaitForSeconds{0.05};
     }
     UpdateCoinText(target);
     if (onComplete) onComplete();
