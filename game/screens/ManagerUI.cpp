@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include <fmt/format.h>
-
 #include "channel/PerchInterface.h"
 #include "channel/SDKManager.h"
 #include "engine/assets/ObjectTemplate.h"
@@ -21,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/progress/GameData.h"
 #include "game/run/LevelManager.h"
+#include "game/screens/DurationText.h"
 #include "game/screens/LevelCoinBand.h"
 #include "game/screens/SoundManager.h"
 #include "game/screens/UiPlacement.h"
@@ -173,9 +172,9 @@ void ManagerUI::SwitchSkyMaterial(int skyId) {
 }
 
 void ManagerUI::UpdateTextDuration() {
-    SetText(textCurrentDurationMagnet, fmt::format("{:.1f}s", GameData::magnetDuration()));
-    SetText(textCurrentDurationX2, fmt::format("{:.1f}s", GameData::x2Duration()));
-    SetText(textCurrentDurationThrough, fmt::format("{:.1f}s", GameData::throughDuration()));
+    SetText(textCurrentDurationMagnet, DurationText(GameData::magnetDuration()));
+    SetText(textCurrentDurationX2, DurationText(GameData::x2Duration()));
+    SetText(textCurrentDurationThrough, DurationText(GameData::throughDuration()));
 }
 
 void ManagerUI::UpgradeDuration(float (*get)(), void (*set)(float), float step) {
