@@ -41,6 +41,9 @@ void SetActive(const engine::Ref<engine::Object>& object, bool value) {
     if (object) object->SetActive(value);
 }
 
+/// Coin amounts stop at the ends of the int range instead of wrapping round to the other sign.
+int ClampedCoins(std::int64_t amount) { return int(std::clamp<std::int64_t>(amount, INT32_MIN, INT32_MAX)); }
+
 bool ReadsAsNumber(const std::string& text, int number) {
     int value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -69,10 +72,11 @@ void ManagerUI::IncreaseCoin(int coin, bool useLaunchCoin) {
     if (coin == 0) return;
     int balance = GameData::coin();
     if (coin < 0 && balance <= 0) return;
-    GameData::coin(balance + coin);
-    currentCoin = balance + coin;
+    int sum = ClampedCoins(std::int64_t{balance} + coin);
+    GameData::coin(sum);
+    currentCoin = sum;
     if (useLaunchCoin)
-        StartRoutine(LaunchCoin(balance, balance + coin));
+        StartRoutine(LaunchCoin(balance, sum));
     else
         UpdateCoinText(GameData::coin());
 }
@@ -285,7 +289,7 @@ void ManagerUI::OnGetX3Tapped() { ShowRewardVideo(&ManagerUI::OnX3Video); }
 
 void ManagerUI::OnX3Video(const std::string& code) {
     if (code != "1") return;
-    levelCoin *= 3;
+    levelCoin = ClampedCoins(std::int64_t{levelCoin} * 3);
     SetText(txtLevelCoin, std::to_string(levelCoin));
     OnShowCoinReward(levelCoin);
 }

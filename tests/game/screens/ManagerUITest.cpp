@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -309,6 +310,23 @@ TEST(ManagerUI, EachWatchedX3VideoTriplesTheLevelCoinsAgainAndCreditsThem) {
     EXPECT_EQ(GameData::coin(), 260);
     f.RunFor(1.5);
     EXPECT_EQ(f.coinText->text, "260");
+}
+
+TEST(ManagerUI, CoinAmountsStopAtTheTopOfTheRangeInsteadOfWrapping) {
+    HudFixture f("3", 0);
+    f.Step();
+    f.ui->levelCoin = 1000000000;
+    f.ui->OnWin();
+    f.ui->OnGetX3Tapped();
+    auto& slot = channel::PerchInterface::Instance().OnRewardVideo;
+    slot("1");
+    EXPECT_EQ(f.ui->levelCoin, INT32_MAX);
+    EXPECT_EQ(GameData::coin(), INT32_MAX);
+    slot("1");
+    EXPECT_EQ(f.ui->levelCoin, INT32_MAX);
+    EXPECT_EQ(GameData::coin(), INT32_MAX) << "a full balance stays full";
+    f.RunFor(1.5);
+    EXPECT_EQ(f.coinText->text, std::to_string(INT32_MAX));
 }
 
 TEST(ManagerUI, UpgradeStepsCostTheirPriceAndRoundToOneDecimal) {
