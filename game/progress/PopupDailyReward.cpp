@@ -28,7 +28,12 @@ void SetActive(engine::Object* object, bool value) {
 
 }  // namespace
 
-void PopupDailyReward::Start() { RefreshView(); }
+void PopupDailyReward::Start() {
+    // Shown in the frame its scene is replaced (the win of shown level 3 does that), the popup never
+    // gets a frame on screen: no step is painted or taken.
+    if (GetWorld().Scenes().LoadPending()) return;
+    RefreshView();
+}
 
 void PopupDailyReward::RefreshView() {
     dayCount = GameData::dayCount();

@@ -1,10 +1,9 @@
 #include "game/screens/ManagerUI.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cmath>
+#include <cstdint>
 #include <cstdlib>
-
-#include <fmt/format.h>
 
 #include "channel/PerchInterface.h"
 #include "channel/SDKManager.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/progress/GameData.h"
 #include "game/run/LevelManager.h"
+#include "game/screens/DurationText.h"
 #include "game/screens/LevelCoinBand.h"
 #include "game/screens/SoundManager.h"
 #include "game/screens/UiPlacement.h"
@@ -40,6 +40,9 @@ void SetText(const engine::Ref<engine::Text>& label, std::string value) {
 void SetActive(const engine::Ref<engine::Object>& object, bool value) {
     if (object) object->SetActive(value);
 }
+
+/// Coin amounts stop at the ends of the int range instead of wrapping round to the other sign.
+int ClampedCoins(std::int64_t amount) { return int(std::clamp<std::int64_t>(amount, INT32_MIN, INT32_MAX)); }
 
 bool ReadsAsNumber(const std::string& text, int number) {
     int value = 0;
@@ -69,10 +72,11 @@ void ManagerUI::IncreaseCoin(int coin, bool useLaunchCoin) {
     if (coin == 0) return;
     int balance = GameData::coin();
     if (coin < 0 && balance <= 0) return;
-    GameData::coin(balance + coin);
-    currentCoin = balance + coin;
+    int sum = ClampedCoins(std::int64_t{balance} + coin);
+    GameData::coin(sum);
+    currentCoin = sum;
     if (useLaunchCoin)
-        StartRoutine(LaunchCoin(balance, balance + coin));
+        StartRoutine(LaunchCoin(balance, sum));
     else
         UpdateCoinText(GameData::coin());
 }
@@ -89,21 +93,19 @@ void ManagerUI::OnShowCoinReward(int coin) {
 }
 
 engine::Routine ManagerUI::LaunchCoin(int start, int target, std::function<void()> onComplete) {
-    // In double, so that a small step still moves a large balance.
-    double step = std::abs(double(start) - double(target)) / 20.0;
-    double value = start;
-    if (start > target) {
-        while (value > target) {
-            value -= step;
-            UpdateCoinText(int(value));
-            co_await engine::WaitForSeconds{0.05};
-        }
-    } else {
-        while (value < target) {
-            value += step;
-            UpdateCoinText(int(value));
-            co_await engine::WaitForSeconds{0.05};
-        }
+    // Steps and comparisons in single precision: the values shown on the way (an overshoot by a step,
+    // a 21st step) follow from it. The difference is taken in 64 bits so that no amount overflows; a
+    // step too small to move a large value ends the roll instead of repeating it forever.
+    float step = float(std::llabs(std::int64_t{start} - target)) / 20.0f;
+    float value = float(start);
+    float end = float(target);
+    while (start > target ? value > end : value < end) {
+        float next = start > target ? value - step : value + step;
+        if (next == value) break;
+        value = next;
+        // Truncated toward zero; the clamp keeps an overshoot past the int range defined.
+        UpdateCoinText(int(std::clamp(double(value), double(INT32_MIN), double(INT32_MAX))));
+        co_await engine::WaitForSeconds{0.05};
     }
     UpdateCoinText(target);
     if (onComplete) onComplete();
@@ -174,9 +176,9 @@ void ManagerUI::SwitchSkyMaterial(int skyId) {
 }
 
 void ManagerUI::UpdateTextDuration() {
-    SetText(textCurrentDurationMagnet, fmt::format("{:.1f}s", GameData::magnetDuration()));
-    SetText(textCurrentDurationX2, fmt::format("{:.1f}s", GameData::x2Duration()));
-    SetText(textCurrentDurationThrough, fmt::format("{:.1f}s", GameData::throughDuration()));
+    SetText(textCurrentDurationMagnet, DurationText(GameData::magnetDuration()));
+    SetText(textCurrentDurationX2, DurationText(GameData::x2Duration()));
+    SetText(textCurrentDurationThrough, DurationText(GameData::throughDuration()));
 }
 
 void ManagerUI::UpgradeDuration(float (*get)(), void (*set)(float), float step) {
@@ -287,7 +289,7 @@ void ManagerUI::OnGetX3Tapped() { ShowRewardVideo(&ManagerUI::OnX3Video); }
 
 void ManagerUI::OnX3Video(const std::string& code) {
     if (code != "1") return;
-    levelCoin *= 3;
+    levelCoin = ClampedCoins(std::int64_t{levelCoin} * 3);
     SetText(txtLevelCoin, std::to_string(levelCoin));
     OnShowCoinReward(levelCoin);
 }

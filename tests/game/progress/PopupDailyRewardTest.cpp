@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/platform/LocalDate.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/progress/GameData.h"
@@ -159,6 +161,29 @@ TEST(PopupDailyReward, SevenDatesPayTheCoinSeriesThenPutSkin3InUseAndReload) {
     f.RunFor(0.2);
     EXPECT_FALSE(game::ManagerUI::instance) << "the scene has been reloaded with the new skin";
     EXPECT_EQ(GameData::dayCount(), 7);
+}
+
+TEST(PopupDailyReward, ShownJustBeforeTheReloadAfterLevel3ItTakesNoStep) {
+    DateScope date({2026, 3, 5});
+    HudFixture f("3", 0);
+    DailyPopup daily(f);
+    f.ui->objPopupDaily = &daily.root;
+    GameData::levelText(3);
+    engine::Object& next = f.AddRect("Next", f.hud->GetTransform(), {500, 500});
+    next.AddComponent<engine::Image>();
+    next.AddComponent<engine::Button>().onClickHandlers.push_back({f.hud, "OnNextLevelTapped"});
+    f.Step();
+    f.ui->OnWin();
+    // A real tap: the click runs in the frame's input phase, before that frame's start pass.
+    ASSERT_TRUE(f.world.EventSystem().Tap("HUD/Next"));
+    f.Step();
+    EXPECT_TRUE(f.world.Scenes().LoadPending());
+    EXPECT_TRUE(daily.Open()) << "shown just before the reload";
+    EXPECT_EQ(GameData::dayCount(), 0) << "nobody saw a step, so none is taken";
+    EXPECT_EQ(GameData::lastDate(), "");
+    f.Step();
+    EXPECT_EQ(GameData::levelText(), 4);
+    EXPECT_EQ(GameData::dayCount(), 0);
 }
 
 TEST(PopupDailyReward, AfterTheSeventhStepNoDateOpensIt) {

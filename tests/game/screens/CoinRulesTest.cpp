@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/screens/DurationText.h"
 #include "game/screens/LevelCoinBand.h"
 #include "game/screens/UpgradeStep.h"
 
@@ -33,6 +34,23 @@ TEST(UpgradeStep, RepeatedStepsLandOnOneDecimalWithoutDrift) {
     for (int i = 0; i < 50; ++i) drifting += 0.2f;
     EXPECT_NE(drifting, 15.0f);
     EXPECT_EQ(magnet, 15.0f);
+}
+
+TEST(DurationText, SevenDigitsThenOneDecimalWithHalvesAwayFromZero) {
+    struct Case {
+        float seconds;
+        const char* text;
+    };
+    const Case cases[] = {
+        {5.0f, "5.0s"}, {5.2f, "5.2s"}, {2.0f, "2.0s"}, {15.0f, "15.0s"}, {2.04f, "2.0s"}, {0.15f, "0.2s"},
+        // Just below the half in binary, a half in seven digits: up.
+        {2.05f, "2.1s"}, {123.45f, "123.5s"},
+        // Exact halves go away from zero, not to the even digit.
+        {0.25f, "0.3s"}, {2.25f, "2.3s"},
+        {9.96f, "10.0s"}, {0.0f, "0.0s"}, {0.04f, "0.0s"}, {0.05f, "0.1s"}, {0.0006f, "0.0s"},
+        {1234567.8f, "1234568.0s"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(game::DurationText(c.seconds), c.text) << c.seconds;
 }
 
 TEST(UpgradeStep, TiesGoToTheEvenDigit) {

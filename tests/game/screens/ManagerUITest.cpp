@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,33 @@ TEST(ManagerUI, ACreditIsStoredAtOnceAndTheCounterCountsUpInTwentySteps) {
     EXPECT_EQ(shown.front(), "110");
     EXPECT_EQ(shown.back(), "300");
     for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_LT(std::stoi(shown[i - 1]), std::stoi(shown[i]));
+}
+
+TEST(ManagerUI, TheCountUpStepsInSinglePrecisionAndAlwaysEndsOnTheTarget) {
+    struct Case {
+        int balance;
+        int change;
+        Names shown;
+    };
+    const Case cases[] = {
+        // A twentieth of 57 is not exact in single precision: a 21st step overshoots before the target.
+        {0, 57, {"2",  "5",  "8",  "11", "14", "17", "19", "22", "25", "28", "31", "34",
+                 "37", "39", "42", "45", "48", "51", "54", "56", "59", "57"}},
+        {77, -57, {"74", "71", "68", "65", "62", "59", "57", "54", "51", "48", "45", "42",
+                   "39", "37", "34", "31", "28", "25", "22", "20", "17", "20"}},
+        // Above 2^24 a step of 0.15 does not move the value: the roll ends on the target at once.
+        {20000000, 3, {"20000003"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.balance + c.change);
+        HudFixture f("3", c.balance);
+        f.Step();
+        f.ui->IncreaseCoin(c.change, true);
+        Names shown{f.coinText->text};
+        for (const std::string& text : CounterFrames(f, 90))
+            if (text != shown.back()) shown.push_back(text);
+        EXPECT_EQ(shown, c.shown);
+    }
 }
 
 TEST(ManagerUI, ACreditWithoutTheCountUpShowsTheBalanceAtOnce) {
@@ -282,6 +310,23 @@ TEST(ManagerUI, EachWatchedX3VideoTriplesTheLevelCoinsAgainAndCreditsThem) {
     EXPECT_EQ(GameData::coin(), 260);
     f.RunFor(1.5);
     EXPECT_EQ(f.coinText->text, "260");
+}
+
+TEST(ManagerUI, CoinAmountsStopAtTheTopOfTheRangeInsteadOfWrapping) {
+    HudFixture f("3", 0);
+    f.Step();
+    f.ui->levelCoin = 1000000000;
+    f.ui->OnWin();
+    f.ui->OnGetX3Tapped();
+    auto& slot = channel::PerchInterface::Instance().OnRewardVideo;
+    slot("1");
+    EXPECT_EQ(f.ui->levelCoin, INT32_MAX);
+    EXPECT_EQ(GameData::coin(), INT32_MAX);
+    slot("1");
+    EXPECT_EQ(f.ui->levelCoin, INT32_MAX);
+    EXPECT_EQ(GameData::coin(), INT32_MAX) << "a full balance stays full";
+    f.RunFor(1.5);
+    EXPECT_EQ(f.coinText->text, std::to_string(INT32_MAX));
 }
 
 TEST(ManagerUI, UpgradeStepsCostTheirPriceAndRoundToOneDecimal) {

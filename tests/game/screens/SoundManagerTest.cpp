@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "engine/assets/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "game/progress/GameData.h"
@@ -120,6 +123,22 @@ TEST(SoundManager, TheMusicSwitchPlaysARandomClip) {
     s.sound.SettingMusic(false);
     EXPECT_FALSE(s.sound.audioSourceMusic->Enabled());
     EXPECT_TRUE(s.Played().empty());
+}
+
+TEST(SoundManager, MusicPicksFollowTheGamesRandomSeed) {
+    auto picks = [](std::uint64_t seed) {
+        SoundScene s;
+        s.sound.listMusics = {Clip("m0"), Clip("m1"), Clip("m2"), Clip("m3")};
+        s.ctx.Step();
+        engine::Random::Seed(seed);
+        for (int i = 0; i < 12; ++i) s.sound.PlayRandomMusic();
+        return s.Played();
+    };
+    Played first = picks(7);
+    ASSERT_EQ(first.size(), 12u);
+    EXPECT_EQ(picks(7), first) << "the same seed, the same music";
+    EXPECT_NE(picks(8), first);
+    EXPECT_GT(std::set<std::string>(first.begin(), first.end()).size(), 1u) << "more than one clip is picked";
 }
 
 TEST(SoundManager, ButtonsGetOneClickSoundEachInactiveOnesIncluded) {
