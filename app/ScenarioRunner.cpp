@@ -68,6 +68,8 @@ void ScenarioRunner::Apply(const ScenarioStep& step) {
         case ScenarioStep::Action::Tap: Tap(step.text); break;
         case ScenarioStep::Action::Key: input.PressKey(static_cast<engine::KeyCode>(step.key)); break;
         case ScenarioStep::Action::Native:
+            // Logged like the channel host's own replies: every text that reaches the receiver.
+            events.Add("channel_in", {{"data", step.text}});
             world.Messages().Enqueue("MarReceive", "recieveMessageFromAndroid", step.text);
             break;
         case ScenarioStep::Action::Scene: world.Scenes().LoadScene(step.text); break;
