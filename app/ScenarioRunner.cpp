@@ -68,6 +68,7 @@ void ScenarioRunner::Apply(const ScenarioStep& step) {
         case ScenarioStep::Action::Tap: Tap(step.text); break;
         case ScenarioStep::Action::Key: input.PressKey(static_cast<engine::KeyCode>(step.key)); break;
         case ScenarioStep::Action::Native:
+            events.Add("channel_in", {{"object", "MarReceive"}, {"method", "recieveMessageFromAndroid"}, {"data", step.text}});
             world.Messages().Enqueue("MarReceive", "recieveMessageFromAndroid", step.text);
             break;
         case ScenarioStep::Action::Scene: world.Scenes().LoadScene(step.text); break;

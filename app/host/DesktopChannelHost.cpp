@@ -47,7 +47,7 @@ void DesktopChannelHost::CheckActivity(engine::PlatformObject& target) const {
 void DesktopChannelHost::Call(engine::PlatformObject& target, std::string_view method, int code, std::string_view text) {
     CheckActivity(target);
     if (method != "ReciveMessageFromOrvel") throw engine::BridgeError("no method " + std::string(method));
-    events.Add("channel_out", {{"code", code}, {"text", text}});
+    events.Add("channel_out", {{"code", code}, {"msg", text}});
     Handle(code, text);
 }
 
@@ -59,14 +59,14 @@ bool DesktopChannelHost::CallBool(engine::PlatformObject& target, std::string_vi
                                                     {"isSupportExit", options.supportExit}};
     auto found = flags.find(method);
     if (found == flags.end()) throw engine::BridgeError("no method " + std::string(method));
-    events.Add("channel_call", {{"method", method}, {"result", found->second}});
+    events.Add("channel_out", {{"call", method}, {"result", found->second}});
     return found->second;
 }
 
 int DesktopChannelHost::CallInt(engine::PlatformObject& target, std::string_view method) {
     CheckActivity(target);
     if (method != "requestChannelValue") throw engine::BridgeError("no method " + std::string(method));
-    events.Add("channel_call", {{"method", method}, {"result", options.channelValue}});
+    events.Add("channel_out", {{"call", method}, {"result", options.channelValue}});
     return options.channelValue;
 }
 
@@ -120,7 +120,7 @@ void DesktopChannelHost::Reply(int type, const std::string& msg, double delay) {
     std::string text = nlohmann::json{{"type", type}, {"msg", msg}}.dump(-1, ' ', false,
                                                                        nlohmann::json::error_handler_t::replace);
     auto send = [this, text] {
-        events.Add("channel_in", {{"object", receiver}, {"method", receiverMethod}, {"text", text}});
+        events.Add("channel_in", {{"object", receiver}, {"method", receiverMethod}, {"data", text}});
         world.Messages().Enqueue(receiver, receiverMethod, text);
     };
     if (delay <= 0)

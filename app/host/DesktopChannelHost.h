@@ -28,7 +28,7 @@ class EventLog;
 /// show and hide placeholder panels; exit (8) calls onExit; switch account (22) and logout (23) are
 /// answered with types 10 and 9; game archives (25, 26, 31) are kept in memory and answered with
 /// type 12 {"gameArchive": ...}; blocked words (30) with type 13 "true_false". Every message out and
-/// in, and every direct call, goes to the event log ("channel_out", "channel_in", "channel_call").
+/// in, and every direct call, goes to the event log ("channel_out" with the code and message or the call and its result, "channel_in").
 ///
 /// DesktopChannel installs it for a run. Main thread only.
 class DesktopChannelHost : public engine::AndroidBridge, public engine::Tracked {

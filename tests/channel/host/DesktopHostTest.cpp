@@ -71,15 +71,14 @@ TEST_F(DesktopHost, RewardedVideoRoundTripWithTheSimCode) {
     EXPECT_EQ(codes, (std::vector<std::string>{"1"}));
 
     auto out = Events("channel_out");
-    ASSERT_EQ(out.size(), 1u);
-    EXPECT_EQ(out[0]["code"], 5);
-    EXPECT_EQ(out[0]["text"], "");
-    auto calls = Events("channel_call");
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0]["method"], "getVideoFlag");
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0]["call"], "getVideoFlag");
+    EXPECT_EQ(out[0]["result"], true);
+    EXPECT_EQ(out[1]["code"], 5);
+    EXPECT_EQ(out[1]["msg"], "");
     auto in = Events("channel_in");
     ASSERT_EQ(in.size(), 1u);
-    EXPECT_EQ(nlohmann::json::parse(in[0]["text"].get<std::string>()), (nlohmann::json{{"type", 7}, {"msg", "1"}}));
+    EXPECT_EQ(nlohmann::json::parse(in[0]["data"].get<std::string>()), (nlohmann::json{{"type", 7}, {"msg", "1"}}));
 }
 
 TEST_F(DesktopHost, TheSimCodeNoneNeverAnswers) {
@@ -121,7 +120,10 @@ TEST_F(DesktopHost, VideoFlagFalseSendsNothing) {
     Manager().ShowReward();
     context.Step(120);
     EXPECT_TRUE(codes.empty());
-    EXPECT_TRUE(Events("channel_out").empty());
+    auto out = Events("channel_out");
+    ASSERT_EQ(out.size(), 1u) << "only the flag call";
+    EXPECT_EQ(out[0]["call"], "getVideoFlag");
+    EXPECT_EQ(out[0]["result"], false);
 }
 
 TEST_F(DesktopHost, LoginIsAnsweredAfterAShortDelay) {
