@@ -36,14 +36,15 @@ TEST(ResultScreenScenario, TheLoseScreenSkipsOnlyForAGrantedVideoAndTheReplayRel
         int position;  // keyLevel afterwards
         const char* map;
         int gameLoads;
+        std::vector<std::string> videoResults;  // as delivered to the receiver
     };
     const Case cases[] = {
-        {"lose_then_skip.json", "1", 2, "32", 2},
-        {"lose_then_skip.json", "0", 1, "31", 1},
-        {"lose_then_skip.json", "none", 1, "31", 1},
+        {"lose_then_skip.json", "1", 2, "32", 2, {"1"}},
+        {"lose_then_skip.json", "0", 1, "31", 1, {"0"}},
+        {"lose_then_skip.json", "none", 1, "31", 1, {}},
         // With no answer from the host, a result injected as the native side sends it still pays.
-        {"lose_then_skip_by_native_reply.json", "none", 2, "32", 2},
-        {"lose_then_replay.json", "1", 1, "31", 2},
+        {"lose_then_skip_by_native_reply.json", "none", 2, "32", 2, {"1"}},
+        {"lose_then_replay.json", "1", 1, "31", 2, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scenario) + " --reward-code " + c.rewardCode);
@@ -52,25 +53,16 @@ TEST(ResultScreenScenario, TheLoseScreenSkipsOnlyForAGrantedVideoAndTheReplayRel
         ASSERT_EQ(played.run.exitCode, 0) << played.run.output;
         EXPECT_EQ(played.LogTexts("error"), std::vector<std::string>());
         EXPECT_EQ(played.Loads("game"), c.gameLoads);
+        EXPECT_EQ(VideoResults(played), c.videoResults) << "one video asked for by the skip, none by the replay";
         EXPECT_EQ(StoredInt(played.state, "keyLevel", 1), c.position);
         EXPECT_EQ(StoredInt(played.state, "keyLevelText", 1), c.position) << "both level numbers move together";
         EXPECT_EQ(played.state["level"]["mapName"], c.map);
         const json& popups = played.state["ui"]["activePopups"];
         const bool loseShown = std::find(popups.begin(), popups.end(), "PopupLose") != popups.end();
         EXPECT_EQ(loseShown, c.gameLoads == 1) << "only a reload closes the lose screen";
-        if (c.gameLoads == 2) EXPECT_FALSE(played.state["level"]["isLevelStart"]) << "the new level waits for its first tap";
-    }
-}
-
-TEST(ResultScreenScenario, TheLoseScreenAsksForOneVideoAndTheHostAnswersWithTheGivenCode) {
-    for (const char* code : {"1", "0", "none"}) {
-        SCOPED_TRACE(code);
-        TempFolder folder;
-        Played played = PlayScenario(folder, "lose_then_skip.json", {"--reward-code", code});
-        ASSERT_EQ(played.run.exitCode, 0) << played.run.output;
-        std::vector<std::string> expected;
-        if (std::string(code) != "none") expected.push_back(code);
-        EXPECT_EQ(VideoResults(played), expected);
+        if (c.gameLoads == 2) {
+            EXPECT_FALSE(played.state["level"]["isLevelStart"]) << "the new level waits for its first tap";
+        }
     }
 }
 
