@@ -43,8 +43,9 @@ double Median(std::vector<double> values) {
 void OneLevelByTheBot(benchmark::State& state) {
     store_test::TempFolder folder;
     std::vector<double> frameMicros;
-    double simulated = 0;
+    double simulated = 0, wall = 0;
     for (auto _ : state) {
+        auto levelStart = std::chrono::steady_clock::now();
         auto session = OpenLevel(folder);
         if (!session) {
             state.SkipWithError("the game scene did not open");
@@ -56,8 +57,9 @@ void OneLevelByTheBot(benchmark::State& state) {
             frameMicros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
             simulated += frameTime;
         }
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - levelStart).count();
     }
-    state.counters["x_real_time"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    state.counters["x_real_time"] = simulated / wall;
     state.counters["median_frame_us"] = Median(frameMicros);
     state.counters["frames_per_level"] = double(frameMicros.size()) / double(state.iterations());
 }
