@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "ScenarioPlay.h"
+
+using app_test::Played;
+using app_test::PlayScenario;
+using nlohmann::json;
+using store_test::TempFolder;
+
+namespace {
+
+int StoredInt(const json& state, const char* key, int missing) {
+    return state["store"].contains(key) ? state["store"][key].get<int>() : missing;
+}
+
+/// The rewarded-video results the channel delivered to the receiver ("type" 7).
+std::vector<std::string> VideoResults(const Played& played) {
+    std::vector<std::string> codes;
+    for (const json& e : played.OfKind("channel_in")) {
+        json reply = json::parse(e["data"].get<std::string>(), nullptr, false);
+        if (reply.is_object() && reply.value("type", -1) == 7) codes.push_back(reply.value("msg", ""));
+    }
+    return codes;
+}
+
+// Level 1 lost with no input after the first tap; the lose screen's buttons decide what comes next.
+TEST(ResultScreenScenario, TheLoseScreenSkipsOnlyForAGrantedVideoAndTheReplayReloadsTheSamePosition) {
+    struct Case {
+        const char* scenario;
+        const char* rewardCode;
+        int position;  // keyLevel afterwards
+        const char* map;
+        int gameLoads;
+        std::vector<std::string> videoResults;  // as delivered to the receiver
+    };
+    const Case cases[] = {
+        {"lose_then_skip.json", "1", 2, "32", 2, {"1"}},
+        {"lose_then_skip.json", "0", 1, "31", 1, {"0"}},
+        {"lose_then_skip.json", "none", 1, "31", 1, {}},
+        // With no answer from the host, a result injected as the native side sends it still pays.
+        {"lose_then_skip_by_native_reply.json", "none", 2, "32", 2, {"1"}},
+        {"lose_then_replay.json", "1", 1, "31", 2, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scenario) + " --reward-code " + c.rewardCode);
+        TempFolder folder;
+        Played played = PlayScenario(folder, c.scenario, {"--reward-code", c.rewardCode});
+        ASSERT_EQ(played.run.exitCode, 0) << played.run.output;
+        EXPECT_EQ(played.LogTexts("error"), std::vector<std::string>());
+        EXPECT_EQ(played.Loads("game"), c.gameLoads);
+        EXPECT_EQ(VideoResults(played), c.videoResults) << "one video asked for by the skip, none by the replay";
+        EXPECT_EQ(StoredInt(played.state, "keyLevel", 1), c.position);
+        EXPECT_EQ(StoredInt(played.state, "keyLevelText", 1), c.position) << "both level numbers move together";
+        EXPECT_EQ(played.state["level"]["mapName"], c.map);
+        const json& popups = played.state["ui"]["activePopups"];
+        const bool loseShown = std::find(popups.begin(), popups.end(), "PopupLose") != popups.end();
+        EXPECT_EQ(loseShown, c.gameLoads == 1) << "only a reload closes the lose screen";
+        if (c.gameLoads == 2) {
+            EXPECT_FALSE(played.state["level"]["isLevelStart"]) << "the new level waits for its first tap";
+        }
+    }
+}
+
+struct LevelLine {
+    int gained = 0;
+    int balance = 0;
+};
+
+// "level 1: position 1, map 31, won on bonus step x5, +56 coins (balance 56)"
+LevelLine FirstLevelLine(const Played& played) {
+    static const std::regex line(R"(level 1: position 1, map 31, won.*, \+(\d+) coins \(balance (\d+)\))");
+    for (const std::string& text : played.LogTexts("info")) {
+        std::smatch m;
+        if (std::regex_match(text, m, line)) return {std::stoi(m[1]), std::stoi(m[2])};
+    }
+    ADD_FAILURE() << "no progress line for a won level 1";
+    return {};
+}
+
+// The autoplayer wins level 1 and lets go on the win screen; the x3 button is tapped, then the
+// next-level button.
+TEST(ResultScreenScenario, TheX3VideoTriplesTheLevelCoinsOnlyWhenGrantedAndTheNextLevelAdvancesBothNumbers) {
+    std::vector<LevelLine> lines;
+    for (const char* code : {"1", "0", "none"}) {
+        SCOPED_TRACE(code);
+        TempFolder folder;
+        Played played = PlayScenario(folder, "win_x3_then_next.json", {"--reward-code", code});
+        ASSERT_EQ(played.run.exitCode, 0) << played.run.output;
+        EXPECT_EQ(played.LogTexts("error"), std::vector<std::string>());
+        EXPECT_EQ(played.Loads("game"), 2);
+        EXPECT_EQ(StoredInt(played.state, "keyLevel", 1), 2);
+        EXPECT_EQ(StoredInt(played.state, "keyLevelText", 1), 2);
+        EXPECT_EQ(played.state["level"]["mapName"], "32");
+        EXPECT_EQ(played.state["ui"]["textLevel"], "关卡 2");
+        lines.push_back(FirstLevelLine(played));
+        EXPECT_EQ(played.state["store"]["keyCoin"], lines.back().balance);
+        EXPECT_EQ(played.state["ui"]["textCoinCount"], std::to_string(lines.back().balance));
+    }
+    ASSERT_EQ(lines.size(), 3u);
+    const int won = lines[1].gained;
+    EXPECT_GT(won, 0);
+    EXPECT_EQ(lines[2].gained, won) << "no answer, no coins";
+    EXPECT_EQ(lines[0].gained, won * 4) << "the granted video credits three times the level's coins on top";
+}
+
+}  // namespace

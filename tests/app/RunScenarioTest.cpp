@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ScenarioPlay.h"
+
+using app_test::Played;
+using app_test::PlayScenario;
+using app_test::ReadText;
+using app_test::ScenarioFile;
+using nlohmann::json;
+using store_test::TempFolder;
+
+namespace {
+
+constexpr int stairPlacedSound = 3;
+constexpr int stairPickedSound = 5;
+constexpr int stairsLostSound = 6;
+// Level 1 starts with ten stairs; each stair block adds the position's step of 1.5.
+constexpr double firstStock = 10;
+constexpr double stairStep = 1.5;
+constexpr double stairInterval = 0.06;  // three physics steps of 0.02 s
+
+double InputTime(const Played& played, const char* action) {
+    for (const json& e : played.OfKind("input"))
+        if (e["step"].contains(action)) return e["t"];
+    ADD_FAILURE() << "no " << action << " step";
+    return 0;
+}
+
+TEST(RunScenario, AHeldFingerPlacesAStairEveryThreePhysicsStepsAtAnyFrameRateAndEachCostsOne) {
+    for (int fps : {60, 30}) {
+        SCOPED_TRACE(fps);
+        TempFolder folder;
+        Played played = PlayScenario(folder, "hold_finger.json", {"--fps", std::to_string(fps)});
+        ASSERT_EQ(played.run.exitCode, 0) << played.run.output;
+        const double frame = 1.0 / fps;
+        const double pressed = InputTime(played, "press"), released = InputTime(played, "release");
+        std::vector<double> placed = played.SoundTimes(stairPlacedSound);
+        ASSERT_GE(placed.size(), 8u) << "0.5 s of holding";
+        EXPECT_GE(placed.front(), pressed);
+        EXPECT_LE(placed.back(), released + 1e-9);
+        for (std::size_t i = 1; i < placed.size(); ++i)
+            EXPECT_GE(placed[i] - placed[i - 1], 0.05 - frame) << "never two stairs within 0.05 s";
+        EXPECT_NEAR(placed.back() - placed.front(), stairInterval * double(placed.size() - 1), frame + 1e-9);
+
+        const json& level = played.state["level"];
+        const double stock = firstStock + stairStep * double(played.SoundTimes(stairPickedSound).size()) -
+                             double(placed.size());
+        EXPECT_DOUBLE_EQ(level["currentStairCount"].get<double>(), stock);
+        EXPECT_EQ(level["stairCount"], int(stock));
+        EXPECT_EQ(played.state["ui"]["textStairCount"], "x" + std::to_string(int(stock)));
+    }
+}
+
+// The idle scenario taps the hint and then leaves the runner to the walls.
+TEST(RunScenario, AWallHalvesTheStockAndAWallMetWithNoWholeStairLosesTheLevel) {
+    TempFolder folder;
+    Played idle = PlayScenario(folder, "idle_after_first_tap.json");
+    ASSERT_EQ(idle.run.exitCode, 0) << idle.run.output;
+    EXPECT_EQ(idle.state["ui"]["activePopups"], json::array({"PopupLose"}));
+    EXPECT_TRUE(idle.state["level"]["isLevelEnd"]);
+    EXPECT_EQ(idle.state["level"]["stairCount"], 0);
+    EXPECT_GT(idle.state["level"]["currentStairCount"].get<double>(), 0) << "a fraction of a stair is no stair";
+    EXPECT_EQ(idle.state["store"]["keyCoin"], idle.state["ui"]["levelCoin"]) << "the loss keeps what was collected";
+
+    std::uint64_t wallFrame = 0;
+    for (const json& e : idle.OfKind("sound"))
+        if (e["index"] == stairsLostSound) {
+            wallFrame = e["frame"];
+            break;
+        }
+    ASSERT_GT(wallFrame, 10u);
+    for (const json& e : idle.OfKind("sound"))
+        if (e["index"] == stairPickedSound) {
+            std::uint64_t at = e["frame"];
+            ASSERT_TRUE(at + 3 < wallFrame || at > wallFrame + 3) << "no stair block next to the first wall";
+        }
+
+    // The same run, stopped just before and just after the first wall.
+    auto stopAt = [&](std::uint64_t frame) {
+        json steps = json::parse(ReadText(ScenarioFile("idle_after_first_tap.json")));
+        steps["steps"][1] = {{"frame", frame}, {"stop", true}};
+        std::ofstream(folder / "stop.json") << steps.dump();
+        Played played = app_test::PlaySim(folder, {"--scene", "game", "--input", (folder / "stop.json").string()},
+                                          "stop" + std::to_string(frame));
+        EXPECT_EQ(played.run.exitCode, 0) << played.run.output;
+        return played.state["level"];
+    };
+    json before = stopAt(wallFrame - 3), after = stopAt(wallFrame + 3);
+    const double stock = before["currentStairCount"];
+    ASSERT_GE(stock, 2);
+    EXPECT_DOUBLE_EQ(after["currentStairCount"].get<double>(), stock / 2);
+    EXPECT_EQ(after["stairCount"], int(stock / 2));
+}
+
+TEST(RunScenario, APowerUpsTimerCountsDownTheStoredDurationAndTheStateShowsItsFill) {
+    struct Case {
+        std::vector<std::string> args;
+        double allTime;
+    };
+    const Case cases[] = {{{}, 5.0}, {{"--set-float", "keyMagnetDuration=6.5"}, 6.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.allTime);
+        TempFolder folder;
+        // The autoplayer plays level 1, which holds the magnet; the run stops 1 s after its timer shows.
+        Played played = PlayScenario(folder, "magnet_timer.json", c.args);
+        ASSERT_EQ(played.run.exitCode, 0) << played.run.output;
+        const json& magnet = played.state["power"]["magnet"];
+        EXPECT_TRUE(magnet["counting"]);
+        EXPECT_FLOAT_EQ(magnet["allTime"].get<float>(), float(c.allTime));
+        EXPECT_NEAR(magnet["currentTime"].get<double>(), c.allTime - 1.0, 0.05);
+        EXPECT_NEAR(magnet["fill"].get<double>(), magnet["currentTime"].get<double>() / c.allTime, 1e-4);
+        for (const char* idle : {"x2", "through"}) EXPECT_FALSE(played.state["power"][idle]["counting"]) << idle;
+    }
+}
+
+// One store over several days: each case is a game-scene start on a date.
+TEST(RunScenario, TheDailyPopupOpensOnTheFirstStartOfADayFromShownLevelFourAndTheClaimPaysTheDaysReward) {
+    struct Case {
+        int shownLevel;
+        const char* date;
+        bool opens;
+        int coinsAfter;
+        int dayCount;
+    };
+    const Case cases[] = {
+        {3, "2026-03-10", false, 100, 0},  // too early in the game
+        {4, "2026-03-10", true, 300, 1},   // first step: 200
+        {4, "2026-03-10", false, 300, 1},  // once a day
+        {5, "2026-03-12", true, 700, 2},   // a missed day does not skip a step: 400
+    };
+    TempFolder folder;
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.shownLevel) + " on " + c.date);
+        std::vector<std::string> args = {"--date", c.date, "--set-int", "keyLevelText=" + std::to_string(c.shownLevel)};
+        if (first) args.insert(args.end(), {"--set-int", "keyCoin=100"});
+        first = false;
+        Played played = PlayScenario(folder, c.opens ? "daily_claim.json" : "look_at_start.json", args);
+        ASSERT_EQ(played.run.exitCode, 0) << played.run.output;
+        EXPECT_EQ(played.OfKind("input").size(), c.opens ? 2u : 1u) << "the claim button showed and was tapped";
+        const json& popups = played.state["ui"]["activePopups"];
+        EXPECT_EQ(std::find(popups.begin(), popups.end(), "PopupDaily"), popups.end());
+        EXPECT_EQ(played.state["store"]["keyCoin"], c.coinsAfter);
+        EXPECT_EQ(played.state["store"].value("keyDayCount", 0), c.dayCount);
+        EXPECT_EQ(played.state["ui"]["textCoinCount"], std::to_string(c.coinsAfter));
+    }
+}
+
+TEST(RunScenario, MalformedNativeMessagesAreDroppedWithAnErrorLineAndChangeNothingElse) {
+    TempFolder folder;
+    Played injected = PlayScenario(folder, "native_messages.json", {}, "injected");
+    Played plain = PlayScenario(folder, "native_messages_left_out.json", {}, "plain");
+    ASSERT_EQ(injected.run.exitCode, 0) << injected.run.output;
+    ASSERT_EQ(plain.run.exitCode, 0) << plain.run.output;
+
+    std::vector<std::string> delivered;
+    for (const json& e : injected.OfKind("channel_in")) delivered.push_back(e["data"]);
+    EXPECT_EQ(delivered, (std::vector<std::string>{"{\"type\":7,", "[7, \"1\"]", "{\"type\":13,\"msg\":\"yes_no\"}"}));
+    EXPECT_EQ(injected.LogTexts("error"),
+              (std::vector<std::string>{"recieveMessageFromAndroid: message of 10 bytes dropped: not a JSON object",
+                                        "recieveMessageFromAndroid: message of 8 bytes dropped: not a JSON object",
+                                        "recieveMessageFromAndroid: type 13 dropped: \"msg\" does not hold two booleans"}));
+    EXPECT_EQ(plain.LogTexts("error"), std::vector<std::string>());
+    EXPECT_EQ(injected.state, plain.state) << "the run goes on as if nothing had come";
+    EXPECT_TRUE(injected.state["level"]["isLevelStart"]);
+}
+
+}  // namespace
