@@ -62,11 +62,16 @@ void ShowcaseFrame(benchmark::State& state) {
     }
     state.counters["peak_MB"] = PeakMegabytes();
 }
+
 // The game scene loaded directly, as `sim --scene game --bot` runs it: the autoplayer taps the run
 // into motion and climbs, the level scrolls past, and each frame is stepped and drawn as `play` does.
 void GameSceneFrame(benchmark::State& state) {
     std::string pattern = (std::filesystem::temp_directory_path() / "stackrise-bench-XXXXXX").string();
-    const std::filesystem::path data = mkdtemp(pattern.data());
+    if (!mkdtemp(pattern.data())) {
+        state.SkipWithError("cannot make a data folder");
+        return;
+    }
+    const std::filesystem::path data = pattern;
     app::SimOptions run;
     run.scene = "game";
     run.bot = true;

@@ -27,7 +27,8 @@ protected:
 
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "stackrise-window-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
+        ASSERT_TRUE(mkdtemp(pattern.data())) << pattern;
+        folder = pattern;
         app::SimOptions run;
         run.scene = "game";
         run.bot = true;
