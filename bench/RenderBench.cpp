@@ -1,13 +1,20 @@
-// Frame time of the desktop renderer on the showcase scene, offscreen (or under Xvfb), at the
-// phone's portrait sizes, with the 4× multisampling `play` asks for and without; the median of the
-// repetitions and the process's peak memory are printed.
+// Frame time of the desktop renderer, offscreen (or under Xvfb), at the phone's portrait sizes: on the
+// showcase scene with the 4× multisampling `play` asks for and without, and on a level of the game
+// scene with the autoplayer climbing. The median of the repetitions and the process's peak memory are
+// printed.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "app/RunSession.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Desktop.h"
 #include "engine/scene/SceneManager.h"
@@ -20,9 +27,8 @@ double PeakMegabytes() {
     return double(usage.ru_maxrss) / 1024.0;
 }
 
-void ShowcaseFrame(benchmark::State& state) {
+engine::DesktopOptions WindowOf(const benchmark::State& state) {
     engine::SdlWindow::PreferOffscreenWithoutDisplay();
-    engine::World world;
     engine::DesktopOptions options;
     options.audio = false;
     options.window.width = int(state.range(0));
@@ -30,8 +36,13 @@ void ShowcaseFrame(benchmark::State& state) {
     options.window.samples = int(state.range(2));
     options.window.resizable = false;
     options.window.vsync = false;
+    return options;
+}
+
+void ShowcaseFrame(benchmark::State& state) {
+    engine::World world;
     std::string whyNot;
-    auto desktop = engine::Desktop::Open(world, options, whyNot);
+    auto desktop = engine::Desktop::Open(world, WindowOf(state), whyNot);
     if (!desktop) {
         state.SkipWithError(("no GL window: " + whyNot).c_str());
         return;
@@ -51,6 +62,49 @@ void ShowcaseFrame(benchmark::State& state) {
     }
     state.counters["peak_MB"] = PeakMegabytes();
 }
+
+// The game scene loaded directly, as `sim --scene game --bot` runs it: the autoplayer taps the run
+// into motion and climbs, the level scrolls past, and each frame is stepped and drawn as `play` does.
+void GameSceneFrame(benchmark::State& state) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "stackrise-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        state.SkipWithError("cannot make a data folder");
+        return;
+    }
+    const std::filesystem::path data = pattern;
+    app::SimOptions run;
+    run.scene = "game";
+    run.bot = true;
+    run.dataDir = data;
+    // The game's log lines would mix with the figures.
+    engine::Log::SetConsole(false);
+    std::string problem;
+    {
+        auto session = app::RunSession::Open(run, app::DesktopChannelOptions::ForSim(run.rewardCode), problem);
+        auto desktop = session ? engine::Desktop::Open(session->World(), WindowOf(state), problem) : nullptr;
+        if (!desktop) {
+            state.SkipWithError(("no game scene or GL window: " + problem).c_str());
+        } else {
+            const engine::GlApi& gl = desktop->Window().Gl();
+            // Into the run: past the tap to start and the first stretch of the track, undrawn.
+            desktop->SetDrawing(false);
+            for (int i = 0; i < 4 * 60; ++i) session->Step(1.0 / 60);
+            desktop->SetDrawing(true);
+            for (auto _ : state) {
+                desktop->Pump();
+                session->Step(1.0 / 60);
+                gl.Finish();
+                desktop->Present();
+            }
+            state.counters["peak_MB"] = PeakMegabytes();
+        }
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(data, ignored);
+}
+
+double Max(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
+
 BENCHMARK(ShowcaseFrame)
     ->ArgNames({"width", "height", "msaa"})
     ->Args({540, 960, 4})
@@ -60,8 +114,17 @@ BENCHMARK(ShowcaseFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(5)
-    ->ComputeStatistics("max",
-                        [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
+    ->ComputeStatistics("max", Max)
+    ->ReportAggregatesOnly(true);
+
+BENCHMARK(GameSceneFrame)
+    ->ArgNames({"width", "height", "msaa"})
+    ->Args({540, 960, 4})
+    ->Args({1080, 1920, 4})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ComputeStatistics("max", Max)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -76,6 +76,17 @@ int ShapeIndex(MeshRenderer::MeshKind kind) {
     return 0;
 }
 
+// Whether a label's local x runs leftwards and its y downwards on screen (seen from behind, or turned
+// over): its text is then drawn mirrored along that axis so that it reads from the camera's side.
+glm::bvec2 MirroredOnScreen(const glm::mat4& labelToClip) {
+    glm::vec4 origin = labelToClip * glm::vec4(0, 0, 0, 1);
+    glm::vec4 right = labelToClip * glm::vec4(0.01f, 0, 0, 1);
+    glm::vec4 up = labelToClip * glm::vec4(0, 0.01f, 0, 1);
+    if (origin.w <= 0 || right.w <= 0 || up.w <= 0) return {false, false};
+    glm::vec2 o = glm::vec2(origin) / origin.w;
+    return {right.x / right.w < o.x, up.y / up.w < o.y};
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(const GlApi& gl, TextTextures& texts)
@@ -254,11 +265,14 @@ void SceneRenderer::DrawLabel(Text& text, const View& view) {
     int column = int(text.alignment) % 3, row = int(text.alignment) / 3;
     glm::vec2 min{-size.x * 0.5f * float(column), -size.y + size.y * 0.5f * float(row)};
     glm::vec4 color = text.Color();
-    std::vector<QuadBatch::Vertex> vertices{{{min.x, min.y, 0}, color, {0, 0}},
-                                            {{min.x + size.x, min.y, 0}, color, {1, 0}},
-                                            {{min.x + size.x, min.y + size.y, 0}, color, {1, 1}},
-                                            {{min.x, min.y + size.y, 0}, color, {0, 1}}};
-    textured.Set("uMatrix", view.viewProjection * text.GetTransform().LocalToWorld());
+    glm::mat4 matrix = view.viewProjection * text.GetTransform().LocalToWorld();
+    glm::bvec2 mirror = MirroredOnScreen(matrix);
+    float u0 = mirror.x ? 1.0f : 0.0f, v0 = mirror.y ? 1.0f : 0.0f;
+    std::vector<QuadBatch::Vertex> vertices{{{min.x, min.y, 0}, color, {u0, v0}},
+                                            {{min.x + size.x, min.y, 0}, color, {1 - u0, v0}},
+                                            {{min.x + size.x, min.y + size.y, 0}, color, {1 - u0, 1 - v0}},
+                                            {{min.x, min.y + size.y, 0}, color, {u0, 1 - v0}}};
+    textured.Set("uMatrix", matrix);
     texture->Bind();
     labels.Draw(vertices, {0, 1, 2, 0, 2, 3});
 }
