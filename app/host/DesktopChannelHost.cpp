@@ -82,10 +82,10 @@ void DesktopChannelHost::Handle(int code, std::string_view text) {
                 case DesktopChannelOptions::Reward::Never: break;
             }
             break;
-        case SendAndroid::ShowInterVideo: panels.Show(Panel::Interstitial); break;
+        case SendAndroid::ShowInterVideo: ShowFullScreen(Panel::Interstitial); break;
         case SendAndroid::BannerAD: panels.Show(Panel::Banner); break;
         case SendAndroid::HideBanner: panels.Hide(Panel::Banner); break;
-        case SendAndroid::showBigNative: panels.Show(Panel::BigNative); break;
+        case SendAndroid::showBigNative: ShowFullScreen(Panel::BigNative); break;
         case SendAndroid::hideBigNative: panels.Hide(Panel::BigNative); break;
         case SendAndroid::Exit:
             if (options.onExit) options.onExit();
@@ -114,6 +114,13 @@ void DesktopChannelHost::Handle(int code, std::string_view text) {
         case SendAndroid::getBlockedWords: Reply(FromAndroid::OnSelectResult, "true_false"); break;
         default: break;  // splash, forum, more games, analytics: nothing to show on the desktop
     }
+}
+
+void DesktopChannelHost::ShowFullScreen(Panel panel) {
+    panels.Show(panel);
+    if (options.panelSeconds <= 0) return;
+    world.Scheduler().Invoke(*this, "ClosePanel", world.GetTime().time + options.panelSeconds,
+                             [this, panel] { panels.Hide(panel); });
 }
 
 void DesktopChannelHost::Reply(int type, const std::string& msg, double delay) {

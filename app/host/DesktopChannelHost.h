@@ -49,6 +49,8 @@ private:
     void Handle(int code, std::string_view text);
     /// Queues the reply {"type": type, "msg": msg} for the receiver, now or after `delay` scaled seconds.
     void Reply(int type, const std::string& msg, double delay = 0);
+    /// Shows the interstitial or big native panel; in sim it closes by itself after panelSeconds.
+    void ShowFullScreen(PlaceholderAdPanels::Panel panel);
     void CheckActivity(engine::PlatformObject& target) const;
 
     engine::World& world;

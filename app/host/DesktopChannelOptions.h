@@ -29,12 +29,17 @@ struct DesktopChannelOptions {
     /// Scaled seconds before a login or a fixed-code video answer goes back.
     double answerDelay = 0.5;
 
+    /// Scaled seconds after which the interstitial and big native panels close by themselves (sim);
+    /// 0: they wait for their Close button.
+    double panelSeconds = 0;
+
     /// Runs for message 8 (exit); `play` ends its loop here. Empty: the request is only logged.
     std::function<void()> onExit;
 
     /// The options of `sim --reward-code CODE`: "none" never answers, any other text is the code.
     static DesktopChannelOptions ForSim(std::string_view rewardCode) {
         DesktopChannelOptions options;
+        options.panelSeconds = 1.0;
         if (rewardCode == "none") {
             options.reward = Reward::Never;
         } else {

@@ -158,6 +158,18 @@ TEST_F(DesktopHost, AdsShowPlaceholderPanels) {
     EXPECT_TRUE(host->Panels().IsShown(Panel::Banner));
 }
 
+TEST_F(DesktopHost, InSimTheFullScreenPanelsCloseByThemselves) {
+    Start(DesktopChannelOptions::ForSim("1"));
+    Manager().ShowInters();
+    Manager().ShowBigNative();
+    context.Step(55);  // a little under a second at 60 frames a second
+    EXPECT_TRUE(host->Panels().IsShown(Panel::Interstitial));
+    EXPECT_TRUE(host->Panels().IsShown(Panel::BigNative));
+    context.Step(10);
+    EXPECT_FALSE(host->Panels().IsShown(Panel::Interstitial));
+    EXPECT_FALSE(host->Panels().IsShown(Panel::BigNative));
+}
+
 TEST_F(DesktopHost, ExitAndTheBackKeyReachTheExitCallback) {
     DesktopChannelOptions options;
     int exits = 0;
