@@ -86,6 +86,16 @@ protected:
         root.SetActive(true);
     }
     int PlacedStairs() { return static_cast<int>(scene.World().FindObjectsWithTag("playerstair").size()); }
+    /// Builds the track with 5 stairs and a wall at z 4 and runs into it; the wall goes at the hit, as
+    /// the runner would meet it again once the track resumes.
+    void RunIntoAWall() {
+        engine::Object& wall = track.Volume("wall", 4, 3);
+        track.Build();
+        track.SetStock(5);
+        track.StartRun();
+        while (track.level->stairCount == 5) scene.Step();
+        scene.World().Destroy(wall);
+    }
 
     RunScene scene;
     RunTrack track;
@@ -218,12 +228,7 @@ TEST_F(PlayerTest, AWallHalvesTheStockKnocksTheRunnerBackAndUpThenItReturnsToThe
 
 TEST_F(PlayerTest, ClimbingDuringAKnockBackResumesTheTrackAtOnceAndTheFallRecentresTheRunner) {
     WriteSkin(scene);
-    engine::Object& wall = track.Volume("wall", 4, 3);
-    track.Build();
-    track.SetStock(5);
-    track.StartRun();
-    while (track.level->stairCount == 5) scene.Step();
-    scene.World().Destroy(wall);
+    RunIntoAWall();
     engine::Animator& animator = *track.player->animator;
     EXPECT_FALSE(animator.GetBool("isFallDown"));
 
@@ -273,12 +278,7 @@ TEST_P(KnockBackLandingTest, ALandingThatCutsTheKnockBackShortStillResumesTheTra
     ledge.SetTag("land");
     ledge.GetTransform().SetPosition({0, (c.yFrom + c.yTo) / 2, (c.zFrom + c.zTo) / 2});
     ledge.AddComponent<engine::BoxCollider>().size = {4, c.yTo - c.yFrom, c.zTo - c.zFrom};
-    engine::Object& wall = track.Volume("wall", 4, 3);
-    track.Build();
-    track.SetStock(5);
-    track.StartRun();
-    while (track.level->stairCount == 5) scene.Step();
-    scene.World().Destroy(wall);
+    RunIntoAWall();
     double hit = scene.World().GetTime().time;
     float stopped = track.Anchor().Position().z;
 
