@@ -248,14 +248,17 @@ void Player::OnWallTrigger() {
     jumpable = false;
     CancelInvoke("EnableJump");
     Invoke("EnableJump", jumpBackDelay, [this] { EnableJump(); });
+    // The track goes on half the knock-back time after the knock ends. It is set going from here, not
+    // from the knock's end, because a landing kills the knock tween: with no climb to resume the track
+    // the runner would otherwise stand still for good.
     CancelInvoke("ContinueMove");
+    Invoke("ContinueMove", knockBackTime * 1.5f, [this] { ContinueMove(); });
     auto& tweens = GetWorld().Tweens();
     if (engine::Transform* anchor = t.Parent()) tweens.Pause(*anchor);
     tweens.Move(t, knock, knockBackTime).OnComplete([self = engine::Ref<Player>(this), home] {
         if (!self || !self->level || self->level->isLevelEnd) return;
         Player& p = *self;
         p.jumpable = true;
-        p.Invoke("ContinueMove", knockBackTime / 2, [&p] { p.ContinueMove(); });
         p.SetAnimatorBool(Const::animationParamNameIsFall, true);
         p.GetWorld().Tweens().MoveLocal(p.GetTransform(), home, knockBackTime).OnComplete([self] {
             if (self && self->level && !self->level->isLevelEnd)

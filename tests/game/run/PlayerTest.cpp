@@ -86,6 +86,16 @@ protected:
         root.SetActive(true);
     }
     int PlacedStairs() { return static_cast<int>(scene.World().FindObjectsWithTag("playerstair").size()); }
+    /// Builds the track with 5 stairs and a wall at z 4 and runs into it; the wall goes at the hit, as
+    /// the runner would meet it again once the track resumes.
+    void RunIntoAWall() {
+        engine::Object& wall = track.Volume("wall", 4, 3);
+        track.Build();
+        track.SetStock(5);
+        track.StartRun();
+        while (track.level->stairCount == 5) scene.Step();
+        scene.World().Destroy(wall);
+    }
 
     RunScene scene;
     RunTrack track;
@@ -218,12 +228,7 @@ TEST_F(PlayerTest, AWallHalvesTheStockKnocksTheRunnerBackAndUpThenItReturnsToThe
 
 TEST_F(PlayerTest, ClimbingDuringAKnockBackResumesTheTrackAtOnceAndTheFallRecentresTheRunner) {
     WriteSkin(scene);
-    engine::Object& wall = track.Volume("wall", 4, 3);
-    track.Build();
-    track.SetStock(5);
-    track.StartRun();
-    while (track.level->stairCount == 5) scene.Step();
-    scene.World().Destroy(wall);
+    RunIntoAWall();
     engine::Animator& animator = *track.player->animator;
     EXPECT_FALSE(animator.GetBool("isFallDown"));
 
@@ -254,6 +259,49 @@ TEST_F(PlayerTest, ClimbingDuringAKnockBackResumesTheTrackAtOnceAndTheFallRecent
     EXPECT_FALSE(animator.GetBool("isFallDown"));
     EXPECT_TRUE(track.body->IsFrozen(RigidbodyConstraints::FreezePositionY));
 }
+
+/// A ledge tagged "land" above and behind the place where the runner meets a wall at z 4, so that the
+/// knock-back (2 back, 2 up) lands the runner on it part of the way.
+struct LedgeCase {
+    const char* name;
+    float zFrom, zTo, yFrom, yTo;
+    /// The landing comes before climbing is allowed again (0.4 s after the hit).
+    bool beforeClimbIsAllowed;
+};
+void PrintTo(const LedgeCase& c, std::ostream* os) { *os << c.name; }
+
+class KnockBackLandingTest : public PlayerTest, public testing::WithParamInterface<LedgeCase> {};
+
+TEST_P(KnockBackLandingTest, ALandingThatCutsTheKnockBackShortStillResumesTheTrackWithNoInput) {
+    const LedgeCase& c = GetParam();
+    engine::Object& ledge = scene.World().CreateObject("Ledge");
+    ledge.SetTag("land");
+    ledge.GetTransform().SetPosition({0, (c.yFrom + c.yTo) / 2, (c.zFrom + c.zTo) / 2});
+    ledge.AddComponent<engine::BoxCollider>().size = {4, c.yTo - c.yFrom, c.zTo - c.zFrom};
+    RunIntoAWall();
+    double hit = scene.World().GetTime().time;
+    float stopped = track.Anchor().Position().z;
+
+    while (scene.World().Tweens().Count(track.Runner()) > 0) scene.Step();
+    double landed = scene.World().GetTime().time - hit;
+    ASSERT_LT(landed, 0.75) << "the ledge cuts the knock-back short";
+    EXPECT_EQ(landed < 0.4, c.beforeClimbIsAllowed);
+    EXPECT_EQ(track.player->velocity, glm::vec3(0));
+    EXPECT_GT(track.RunnerHeight(), restHeight + 0.5f) << "on the ledge, not back on the ground";
+
+    // The track waits as long as after a whole knock-back (0.8 s and half of it again), then goes on.
+    scene.RunFor(1.15 - landed);
+    EXPECT_FLOAT_EQ(track.Anchor().Position().z, stopped);
+    EXPECT_TRUE(track.player->jumpable);
+    scene.RunFor(0.5);
+    EXPECT_GT(track.Anchor().Position().z, stopped + 1);
+    EXPECT_FALSE(track.level->isLevelEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ledges, KnockBackLandingTest,
+                         testing::Values(LedgeCase{"EarlyOnALowLedge", 0.5f, 2.0f, 1.05f, 1.3f, true},
+                                         LedgeCase{"LateOnAHighLedge", 0.5f, 1.0f, 1.05f, 2.2f, false}),
+                         [](const testing::TestParamInfo<LedgeCase>& info) { return info.param.name; });
 
 TEST_F(PlayerTest, AMissedWallIsMetAgainUntilTheStairsRunOutAndTheLevelIsLost) {
     track.Volume("wall", 4, 3);
