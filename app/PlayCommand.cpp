@@ -43,16 +43,21 @@ std::optional<glm::ivec2> ParseWindowSize(std::string_view text) {
     return size;
 }
 
+bool ApplyWindowSize(std::string_view text, engine::WindowOptions& window) {
+    if (text.empty()) return true;
+    auto size = ParseWindowSize(text);
+    if (!size) return false;
+    window.width = size->x;
+    window.height = size->y;
+    return true;
+}
+
 int RunPlay(const PlayOptions& options) {
     engine::Log::SetConsole(true);
     engine::DesktopOptions desktopOptions;
     desktopOptions.window.needsDisplay = true;
-    if (!options.size.empty()) {
-        auto size = ParseWindowSize(options.size);
-        if (!size) return FailCommand("play", "--size takes WIDTHxHEIGHT, e.g. 540x960");
-        desktopOptions.window.width = size->x;
-        desktopOptions.window.height = size->y;
-    }
+    if (!ApplyWindowSize(options.size, desktopOptions.window))
+        return FailCommand("play", "--size takes WIDTHxHEIGHT, e.g. 540x960");
     SimOptions run;
     run.scene = options.scene;
     run.dataDir = options.dataDir;

@@ -7,6 +7,10 @@
 
 #include "app/SimOptions.h"
 
+namespace engine {
+struct WindowOptions;
+}
+
 namespace app {
 
 /// What `stackrise play` opens.
@@ -21,6 +25,8 @@ struct PlayOptions {
 
 /// "540x960" to {540, 960}; nothing for anything else (sizes from 64 to 8192).
 std::optional<glm::ivec2> ParseWindowSize(std::string_view text);
+/// Takes a `--size` value into `window`; an empty value keeps its size. False when it is malformed.
+bool ApplyWindowSize(std::string_view text, engine::WindowOptions& window);
 
 /// Plays in a window with real time, sound and input until the window closes. Without a display it
 /// says so in one line and runs the same scene headless instead. Returns the process exit code.

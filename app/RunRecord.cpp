@@ -42,7 +42,7 @@ std::string ReadRunRecord(const nlohmann::json& record, SimOptions& options, std
         return std::string("a setting is missing or of the wrong type: ") + error.what();
     }
     std::string problem;
-    auto read = ParseScenario(nlohmann::json{{"steps", record.value("steps", nlohmann::json::array())}}.dump(), problem);
+    auto read = ParseScenarioDocument(nlohmann::json{{"steps", record.value("steps", nlohmann::json::array())}}, problem);
     if (!read) return problem;
     steps = std::move(*read);
     return {};

@@ -96,13 +96,17 @@ std::optional<std::vector<ScenarioStep>> ParseScenario(const std::string& text, 
         problem = error.what();
         return std::nullopt;
     }
-    if (!document.is_object() || !document.contains("steps") || !document["steps"].is_array()) {
+    return ParseScenarioDocument(document, problem);
+}
+
+std::optional<std::vector<ScenarioStep>> ParseScenarioDocument(const json& document, std::string& problem) {
+    if (!document.is_object() || !document.contains("steps") || !document.at("steps").is_array()) {
         problem = "expected an object with a \"steps\" list";
         return std::nullopt;
     }
     std::vector<ScenarioStep> steps;
     int number = 0;
-    for (const json& step : document["steps"]) {
+    for (const json& step : document.at("steps")) {
         ++number;
         ScenarioStep out;
         std::string what;

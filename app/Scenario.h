@@ -41,5 +41,7 @@ struct ScenarioStep {
 /// Reads `{"steps": [...]}`. On a malformed document, returns nothing and sets `problem` to what is
 /// wrong and where ("step 3: ...").
 std::optional<std::vector<ScenarioStep>> ParseScenario(const std::string& text, std::string& problem);
+/// The same for a document already read.
+std::optional<std::vector<ScenarioStep>> ParseScenarioDocument(const nlohmann::json& document, std::string& problem);
 
 }  // namespace app

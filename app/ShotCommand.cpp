@@ -24,12 +24,8 @@ int RunShot(const ShotOptions& options) {
     desktopOptions.audio = false;
     desktopOptions.window.resizable = false;
     desktopOptions.window.vsync = false;
-    if (!options.size.empty()) {
-        auto size = ParseWindowSize(options.size);
-        if (!size) return FailCommand("shot", "--size takes WIDTHxHEIGHT, e.g. 540x960");
-        desktopOptions.window.width = size->x;
-        desktopOptions.window.height = size->y;
-    }
+    if (!ApplyWindowSize(options.size, desktopOptions.window))
+        return FailCommand("shot", "--size takes WIDTHxHEIGHT, e.g. 540x960");
     std::error_code error;
     std::filesystem::create_directories(options.out, error);
     if (error) return FailCommand("shot", fmt::format("cannot create {} ({})", options.out.string(), error.message()));
