@@ -31,9 +31,6 @@ constexpr float fixedStep = 0.02f;
 /// 0.05 s cadence in whole physics steps).
 constexpr float riseAfterRelease = 0.1f;
 constexpr float secondsPerStair = 0.06f;
-/// Seconds the track may stand still before a climb sets it going again (a knock-back stops it for
-/// about 1.2 s).
-constexpr double stoppedTrack = 2.0;
 /// The bonus staircase: climbing starts this far before its first step.
 constexpr float staircaseLead = 1.5f;
 
@@ -64,7 +61,6 @@ float ThroughLeft(const game::Player& player) {
 
 void ClimbPlanner::Survey(engine::World& world, game::Level& level) {
     surveyed = &level;
-    lastAnchor = glm::vec3(std::numeric_limits<float>::quiet_NaN());
     boxes.clear();
     track.clear();
     segment = 0;
@@ -150,17 +146,6 @@ bool ClimbPlanner::WantHold(engine::World& world) {
     if (surveyed.Get() != level) Survey(world, *level);
     auto* body = player.Owner().GetComponent<engine::BoxCollider>();
     if (!body || level->stairCount <= 0) return false;
-
-    // A track that stays stopped (a knock-back cut short by a landing) goes on with the next climb.
-    if (level->target) {
-        glm::vec3 anchor = level->target->Position();
-        if (anchor != lastAnchor) {
-            lastAnchor = anchor;
-            movedAt = world.GetTime().time;
-        } else if (world.GetTime().time - movedAt > stoppedTrack) {
-            return true;
-        }
-    }
 
     glm::vec3 min, max;
     Bounds(*body, min, max);

@@ -44,9 +44,6 @@ private:
     std::vector<Box> boxes;
     std::vector<glm::vec2> track;
     std::size_t segment = 0;
-    glm::vec3 lastAnchor{0};
-    /// Game time at which the anchor was last seen moving.
-    double movedAt = 0;
 };
 
 }  // namespace app

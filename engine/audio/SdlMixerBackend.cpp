@@ -4,6 +4,9 @@
 #include <SDL_mixer.h>
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -50,9 +53,37 @@ std::vector<std::uint8_t> WaveBytes(const AudioClip& clip) {
     return out;
 }
 
+// While SDL probes the audio drivers, ALSA's library writes its own lines to stderr about every
+// device it cannot open; on a machine without a sound card that is a screenful saying what the one
+// line of `whyNot` says. Standard error points to /dev/null for the probe only.
+class QuietStderr {
+public:
+    QuietStderr() : saved(dup(STDERR_FILENO)) {
+        int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved < 0 || null < 0) {
+            if (null >= 0) close(null);
+            return;
+        }
+        dup2(null, STDERR_FILENO);
+        close(null);
+        quieted = true;
+    }
+    ~QuietStderr() {
+        if (quieted) dup2(saved, STDERR_FILENO);
+        if (saved >= 0) close(saved);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved;
+    bool quieted = false;
+};
+
 }  // namespace
 
 std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string& whyNot) {
+    QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         whyNot = fmt::format("no audio device ({})", SDL_GetError());
         return nullptr;
