@@ -41,7 +41,9 @@ Desktop::~Desktop() {
 }
 
 bool Desktop::Pump() {
-    return input.Pump(world);
+    bool open = input.Pump(world);
+    renderer->SetView(window->DrawableSize(), input.View().origin);
+    return open;
 }
 
 void Desktop::Present() {

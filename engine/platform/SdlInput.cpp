@@ -16,7 +16,7 @@ glm::vec2 SdlInput::ToScreen(float x, float y) const {
     glm::vec2 windowSize = window.WindowSize();
     glm::vec2 drawable = window.DrawableSize();
     glm::vec2 ratio = windowSize.x > 0 && windowSize.y > 0 ? drawable / windowSize : glm::vec2(1);
-    return {x * ratio.x, drawable.y - y * ratio.y};
+    return glm::vec2(x * ratio.x, drawable.y - y * ratio.y) - glm::vec2(view.origin);
 }
 
 void SdlInput::Publish(Input& input) const {
@@ -24,11 +24,13 @@ void SdlInput::Publish(Input& input) const {
 }
 
 bool SdlInput::Pump(World& world) {
+    // The window's size is brought up to date first, so that this pump's presses map into it.
+    SDL_PumpEvents();
+    view = PortraitView(window.DrawableSize());
+    world.Screen().width = view.size.x;
+    world.Screen().height = view.size.y;
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event, world);
-    glm::ivec2 size = window.DrawableSize();
-    world.Screen().width = size.x;
-    world.Screen().height = size.y;
     return !quit;
 }
 
@@ -57,7 +59,8 @@ void SdlInput::Handle(const SDL_Event& event, World& world) {
         case SDL_FINGERMOTION: {
             glm::vec2 drawable = window.DrawableSize();
             // Finger positions are 0..1 of the window, top left origin.
-            glm::vec2 at{event.tfinger.x * drawable.x, (1 - event.tfinger.y) * drawable.y};
+            glm::vec2 at = glm::vec2(event.tfinger.x * drawable.x, (1 - event.tfinger.y) * drawable.y) -
+                           glm::vec2(view.origin);
             position = at;
             if (event.type == SDL_FINGERMOTION) {
                 if (fingers.count(event.tfinger.fingerId)) fingers[event.tfinger.fingerId] = at;

@@ -3,6 +3,8 @@
 #include <glm/glm.hpp>
 #include <map>
 
+#include "engine/platform/PortraitView.h"
+
 union SDL_Event;
 
 namespace engine {
@@ -13,7 +15,8 @@ class World;
 
 /// Turns SDL events into the world's input: the left mouse button, touches and the space bar hold
 /// the finger; Escape (and Android's back key) press Escape, Home presses Home; mouse and touch
-/// presses and releases become UI pointer events. Keeps World::Screen() at the drawable size.
+/// presses and releases become UI pointer events. Keeps World::Screen() at the size of the portrait
+/// view within the drawable, and pointer positions relative to that view.
 class SdlInput {
 public:
     explicit SdlInput(SdlWindow& window) : window(window) {}
@@ -23,9 +26,11 @@ public:
     /// One event (public for tests that push synthetic events).
     void Handle(const SDL_Event& event, World& world);
     bool QuitRequested() const { return quit; }
+    /// Where the game's view lies in the drawable, as of the last Pump.
+    const ViewRect& View() const { return view; }
 
 private:
-    /// Window coordinates (top left origin) to drawable pixels with the origin bottom left.
+    /// Window coordinates (top left origin) to pixels of the view with the origin bottom left.
     glm::vec2 ToScreen(float x, float y) const;
     void Publish(Input& input) const;
 
@@ -35,6 +40,7 @@ private:
     bool spaceHeld = false;
     std::map<long long, glm::vec2> fingers;
     glm::vec2 position{0};
+    ViewRect view;
 };
 
 }  // namespace engine

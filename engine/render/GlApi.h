@@ -51,6 +51,7 @@ struct GlApi {
     X(PFNGLLINKPROGRAMPROC, LinkProgram, glLinkProgram)                                     \
     X(PFNGLPIXELSTOREIPROC, PixelStorei, glPixelStorei)                                     \
     X(PFNGLREADPIXELSPROC, ReadPixels, glReadPixels)                                        \
+    X(PFNGLSCISSORPROC, Scissor, glScissor)                                                 \
     X(PFNGLSHADERSOURCEPROC, ShaderSource, glShaderSource)                                  \
     X(PFNGLTEXIMAGE2DPROC, TexImage2D, glTexImage2D)                                        \
     X(PFNGLTEXPARAMETERIPROC, TexParameteri, glTexParameteri)                               \

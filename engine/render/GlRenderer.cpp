@@ -2,6 +2,11 @@
 
 namespace engine {
 
+namespace {
+// The bars beside a view narrower than the window: a deep slate that frames the game's light sky.
+constexpr glm::vec3 kBackdrop{0.10f, 0.12f, 0.18f};
+}  // namespace
+
 std::unique_ptr<GlRenderer> GlRenderer::Create(const GlApi& gl, const std::filesystem::path& assetsRoot) {
     std::unique_ptr<GlRenderer> renderer(new GlRenderer(gl, assetsRoot));
     if (!renderer->scene.Valid() || !renderer->ui.Valid()) return nullptr;
@@ -14,12 +19,27 @@ GlRenderer::GlRenderer(const GlApi& gl, const std::filesystem::path& assetsRoot)
 void GlRenderer::Render(World& world) {
     const Screen& screen = world.Screen();
     if (screen.width <= 0 || screen.height <= 0) return;  // minimised
-    gl.Viewport(0, 0, screen.width, screen.height);
+    bool framed = origin != glm::ivec2(0) || framebuffer.x > screen.width || framebuffer.y > screen.height;
+    if (framed) {
+        // Clears (the scene's own included) respect only the scissor, not the viewport.
+        gl.Disable(GL_SCISSOR_TEST);
+        gl.ClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
+        gl.Clear(GL_COLOR_BUFFER_BIT);
+        gl.Enable(GL_SCISSOR_TEST);
+        gl.Scissor(origin.x, origin.y, screen.width, screen.height);
+    }
+    gl.Viewport(origin.x, origin.y, screen.width, screen.height);
     scene.Draw(world);
     ui.Draw(world);
+    if (framed) gl.Disable(GL_SCISSOR_TEST);
     texts.EndFrame();
     // Unloaded sprites are rare; a look once a second is enough.
     if (++frames % 60 == 0) sprites.Sweep();
+}
+
+void GlRenderer::SetView(glm::ivec2 framebufferSize, glm::ivec2 viewOrigin) {
+    framebuffer = framebufferSize;
+    origin = viewOrigin;
 }
 
 }  // namespace engine

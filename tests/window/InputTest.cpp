@@ -108,6 +108,51 @@ TEST_F(DesktopInput, AMouseClickReachesAButton) {
     EXPECT_EQ(clicks, 1) << "a click beside the button";
 }
 
+// A window wider than a phone keeps the game in a portrait column: the bars beside it show the
+// backdrop, the world's screen is the column, and presses arrive relative to it.
+class WideWindow : public DesktopInput {
+protected:
+    WideWindow() {
+        width = 480;
+        height = 320;
+    }
+};
+
+TEST_F(WideWindow, TheGameKeepsAPortraitColumnBetweenBars) {
+    camera->clearFlags = engine::Camera::ClearFlags::SolidColor;
+    camera->clearColor = {1, 0, 1, 1};
+    engine::FrameImage image = Draw();
+    EXPECT_EQ(world.Screen().width, 180);
+    EXPECT_EQ(world.Screen().height, 320);
+    glm::vec4 magenta{1, 0, 1, 1};
+    EXPECT_LT(testing_support::Distance(image.Mean(160, 20, 160, 280), magenta), 0.02f);
+    for (int x : {0, 340}) {
+        glm::vec4 bar = image.Mean(x, 20, 140, 280);
+        EXPECT_GT(testing_support::Distance(bar, magenta), 1.0f) << "bar at " << x;
+        EXPECT_LT(bar.r + bar.g + bar.b, 0.6f) << "bar at " << x;
+    }
+    Mouse(true, 240, 100);
+    Step();
+    ASSERT_EQ(world.Input().PointerEvents().size(), 1u);
+    EXPECT_EQ(world.Input().PointerEvents()[0].position, glm::vec2(90, 220));
+}
+
+TEST(PortraitView, IsTheWholeOfAPortraitWindowAndACentredColumnOfAWiderOne) {
+    struct Case {
+        glm::ivec2 drawable;
+        engine::ViewRect view;
+    };
+    const Case cases[] = {{{540, 960}, {{0, 0}, {540, 960}}},
+                          {{1080, 1920}, {{0, 0}, {1080, 1920}}},
+                          {{480, 960}, {{0, 0}, {480, 960}}},  // narrower than 9:16: all of it
+                          {{720, 960}, {{90, 0}, {540, 960}}},
+                          {{960, 540}, {{328, 0}, {304, 540}}},
+                          {{1000, 1000}, {{218, 0}, {563, 1000}}},
+                          {{0, 0}, {{0, 0}, {0, 0}}}};
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::PortraitView(c.drawable), c.view) << c.drawable.x << "x" << c.drawable.y;
+}
+
 TEST(WindowSize, ParsesWidthByHeight) {
     struct Case {
         const char* text;

@@ -14,8 +14,8 @@ protected:
         camera->clearColor = {0, 0, 0, 1};
     }
     // Where the ink of the drawn text lies within its bounding box: -1 (left or bottom edge) to 1.
-    static glm::vec2 InkOffset(const engine::FrameImage& image) {
-        glm::vec2 lo{width, height}, hi{-1, -1}, sum{0};
+    glm::vec2 InkOffset(const engine::FrameImage& image) const {
+        glm::vec2 lo{float(width), float(height)}, hi{-1, -1}, sum{0};
         int count = 0;
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)

@@ -14,7 +14,7 @@ protected:
         camera->GetTransform().SetLocalPosition({0, 4, -4});
         camera->GetTransform().SetLocalEulerAngles({35, 0, 0});
     }
-    static glm::vec4 GroundRegion(const engine::FrameImage& image) {
+    glm::vec4 GroundRegion(const engine::FrameImage& image) const {
         return image.Mean(width * 2 / 5, height * 3 / 4, width / 5, height / 10);
     }
 };
@@ -27,19 +27,18 @@ TEST_F(MaterialColor, TheGroundTakesItsMaterialsNewColour) {
     land->SetColor("_Color", {0.9f, 0.15f, 0.1f, 1});
     AddShape("Ground", engine::MeshRenderer::MeshKind::Box, {0, -0.5f, 10}, {12, 1, 30}, land);
 
-    auto region = GroundRegion;
-    glm::vec4 red = region(Draw());
+    glm::vec4 red = GroundRegion(Draw());
     EXPECT_GT(red.r, red.g + 0.3f);
     EXPECT_GT(red.r, red.b + 0.3f);
 
     land->SetColor("_Color", {0.1f, 0.2f, 0.95f, 1});
-    glm::vec4 blue = region(Draw());
+    glm::vec4 blue = GroundRegion(Draw());
     EXPECT_GT(blue.b, blue.r + 0.3f);
     EXPECT_GT(Distance(red, blue), 0.5f);
 
     // The highlight colour tints the lit top as well.
     land->SetColor("_HighlightColor", {1, 1, 0, 1});
-    glm::vec4 highlighted = region(Draw());
+    glm::vec4 highlighted = GroundRegion(Draw());
     EXPECT_GT(highlighted.r + highlighted.g, blue.r + blue.g + 0.3f);
 }
 
@@ -53,7 +52,7 @@ TEST_F(MaterialColor, AMapColourSetRepaintsTheGroundAndTheWalls) {
     wall->SetColor("_Color", {0.9f, 0.9f, 0.9f, 1});
     AddShape("Ground", engine::MeshRenderer::MeshKind::Box, {0, -0.5f, 10}, {12, 1, 30}, land);
     AddShape("Wall", engine::MeshRenderer::MeshKind::Box, {0, 1, 4}, {3, 2, 0.5f}, wall);
-    auto wallRegion = [](const engine::FrameImage& image) {
+    auto wallRegion = [this](const engine::FrameImage& image) {
         return image.Mean(width * 9 / 20, height / 4, width / 10, height / 20);
     };
     engine::FrameImage before = Draw();

@@ -31,7 +31,7 @@ protected:
         return world.CreateObject(std::move(name), &canvas->GetTransform(), std::move(rect));
     }
     // Pixels brighter than `level` in a region given in canvas units.
-    static int Bright(const engine::FrameImage& image, glm::vec2 min, glm::vec2 size, float level = 0.7f) {
+    int Bright(const engine::FrameImage& image, glm::vec2 min, glm::vec2 size, float level = 0.7f) const {
         float s = float(width) / 1080.0f;
         int x0 = int(min.x * s), x1 = int((min.x + size.x) * s);
         int y0 = height - int((min.y + size.y) * s), y1 = height - int(min.y * s);
@@ -43,7 +43,7 @@ protected:
     }
 
     // The width in pixels of what was drawn brighter than `level` in a band of rows (canvas units).
-    static int DrawnWidth(const engine::FrameImage& image, float bottom, float top, float level = 0.35f) {
+    int DrawnWidth(const engine::FrameImage& image, float bottom, float top, float level = 0.35f) const {
         float s = float(width) / 1080.0f;
         int left = width, right = -1;
         for (int y = height - int(top * s); y < height - int(bottom * s); ++y)
@@ -114,7 +114,9 @@ TEST_F(UiDraw, AHeldButtonIsShaded) {
     engine::Object& object = Add("Button", {240, 700}, {600, 400});
     object.AddComponent<engine::Image>();
     object.AddComponent<engine::Button>();
-    auto middle = [](const engine::FrameImage& image) { return image.Mean(width / 2 - 10, height / 2 - 10, 20, 20); };
+    auto middle = [this](const engine::FrameImage& image) {
+        return image.Mean(width / 2 - 10, height / 2 - 10, 20, 20);
+    };
     glm::vec4 idle = middle(Draw());
     glm::vec2 centre{width / 2.0f, height / 2.0f};
     world.Input().AddPointerEvent({engine::PointerEvent::Kind::Down, centre});

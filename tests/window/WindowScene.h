@@ -15,11 +15,12 @@
 namespace testing_support {
 
 /// A world drawn by the real renderer into a small offscreen (or Xvfb) window, with a camera at the
-/// origin looking along +z. Tests skip, saying why, when no GL window can be opened.
+/// origin looking along +z. Tests skip, saying why, when no GL window can be opened. A fixture may
+/// set another size in its constructor.
 class WindowScene : public ::testing::Test {
 protected:
-    static constexpr int width = 180;
-    static constexpr int height = 320;
+    int width = 180;
+    int height = 320;
 
     void SetUp() override {
         engine::SdlWindow::PreferOffscreenWithoutDisplay();
