@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Sprite.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -16,6 +17,7 @@ std::unique_ptr<Desktop> Desktop::Open(World& world, const DesktopOptions& optio
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
     auto window = SdlWindow::Open(options.window, whyNot);
     if (!window) return nullptr;
+    if (auto icon = world.Assets().Load<const Sprite>("Sprites/app_icon")) window->SetIcon(*icon);
     std::unique_ptr<Desktop> self(new Desktop(world, std::move(window)));
     self->renderer = GlRenderer::Create(self->window->Gl(), world.Assets().Root());
     if (!self->renderer) {

@@ -83,6 +83,8 @@ void SdlInput::Handle(const SDL_Event& event, World& world) {
             if (down && !event.key.repeat) {
                 if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) input.PressKey(KeyCode::Escape);
                 if (key == SDLK_HOME || key == SDLK_AC_HOME) input.PressKey(KeyCode::Home);
+                if (key == SDLK_F11 || (key == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT)))
+                    window.ToggleFullscreen();
             }
             break;
         }

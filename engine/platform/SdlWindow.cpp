@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -104,6 +105,26 @@ glm::ivec2 SdlWindow::WindowSize() const {
 
 void SdlWindow::Swap() {
     SDL_GL_SwapWindow(window);
+}
+
+void SdlWindow::ToggleFullscreen() {
+    if (SDL_SetWindowFullscreen(window, Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::Error("window: cannot switch full screen ({})", SDL_GetError());
+}
+
+bool SdlWindow::Fullscreen() const {
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlWindow::SetIcon(const Sprite& icon) {
+    if (icon.pixels.size() != std::size_t(icon.width) * std::size_t(icon.height) * 4) return;
+    // SDL copies the pixels, so the surface may borrow them for the call.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.pixels.data()),
+                                                              icon.width, icon.height, 32, icon.width * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
 }
 
 std::string SdlWindow::Describe() const {

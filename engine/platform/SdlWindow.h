@@ -10,6 +10,8 @@ struct SDL_Window;
 
 namespace engine {
 
+class Sprite;
+
 /// How the game's window opens.
 struct WindowOptions {
     std::string title = "Stackrise";
@@ -44,6 +46,11 @@ public:
     /// The window's size in screen coordinates (what mouse events use).
     glm::ivec2 WindowSize() const;
     void Swap();
+    /// Between a window and the whole screen (the view keeps its portrait column in either).
+    void ToggleFullscreen();
+    bool Fullscreen() const;
+    /// The icon the desktop shows for the window.
+    void SetIcon(const Sprite& icon);
     /// "OpenGL ES 3.2 Mesa ..." and the video driver.
     std::string Describe() const;
     SDL_Window* Handle() const { return window; }

@@ -88,6 +88,21 @@ TEST_F(DesktopInput, EscapeAndBackPressEscapeAndHomePressesHome) {
     }
 }
 
+TEST_F(DesktopInput, F11AndAltEnterSwitchFullScreen) {
+    engine::SdlWindow& window = desktop->Window();
+    Key(true, SDLK_F11);
+    Key(false, SDLK_F11);
+    EXPECT_TRUE(window.Fullscreen());
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_RETURN;
+    e.key.keysym.mod = KMOD_LALT;
+    Send(e);
+    EXPECT_FALSE(window.Fullscreen());
+    Key(true, SDLK_RETURN);
+    EXPECT_FALSE(window.Fullscreen()) << "Enter alone";
+}
+
 // A click with the mouse on a button of the canvas clicks it.
 TEST_F(DesktopInput, AMouseClickReachesAButton) {
     engine::Object& root = world.CreateObject("Canvas", nullptr, std::make_unique<engine::RectTransform>());

@@ -264,6 +264,29 @@ void Stair() {
     Save(r, "icon_stair");
 }
 
+// The window's (and launcher's) icon: an orange staircase climbing a sky-blue tile, a coin on top.
+void AppIcon() {
+    Raster r(256, 256);
+    auto tile = [](vec2 p) { return sprites::RoundedBox(p, {128, 128}, {120, 120}, 52); };
+    r.Fill(tile, sprites::Vertical(vec4(0.55f, 0.85f, 1, 1), vec4(0.20f, 0.52f, 0.98f, 1), 8, 248));
+    r.Fill([&](vec2 p) { return std::max(tile(p) + 4, p.y - 96); }, kGloss);
+    auto steps = [](vec2 p) {
+        std::vector<vec2> v{{40, 216}, {40, 180}, {86, 180}, {86, 140}, {132, 140},
+                            {132, 100}, {216, 100}, {216, 216}};
+        return sprites::Polygon(p, v) - 5;
+    };
+    r.Fill([&](vec2 p) { return std::max(steps(p - vec2(0, 8)), tile(p) + 6); }, Darker(kOrange));
+    r.Fill([&](vec2 p) { return std::max(steps(p), tile(p) + 6); },
+           sprites::Vertical(Lighter(kOrange, 0.35f), kOrange, 100, 216));
+    vec2 c{174, 62};
+    r.Fill([&](vec2 p) { return sprites::Circle(p, c + vec2(0, 4), 30); }, vec4(0.86f, 0.52f, 0.05f, 1));
+    r.Fill([&](vec2 p) { return sprites::Circle(p, c, 30); },
+           sprites::Vertical(vec4(1, 0.9f, 0.35f, 1), kGold, 32, 92));
+    auto star = sprites::StarPoints(c, 15, 7);
+    r.Fill([&](vec2 p) { return sprites::Polygon(p, star); }, vec4(1, 0.97f, 0.7f, 1));
+    Save(r, "app_icon");
+}
+
 void Stars() {
     for (auto [name, color] :
          {std::pair{"star_on", kGold}, std::pair{"star_off", vec4(0.80f, 0.84f, 0.92f, 1)}}) {
@@ -347,6 +370,7 @@ int main(int argc, char** argv) {
     Close();
     Video();
     Stair();
+    AppIcon();
     Stars();
     DailyCells();
     Plain();
