@@ -13,7 +13,8 @@ void AddRunFlags(CLI::App& command, SimOptions& run) {
     command.add_option("--date", run.date, "The device's local date, YYYY-MM-DD (default: today)");
     command
         .add_option("--reward-code", run.rewardCode,
-                    "What the channel answers to a rewarded video: a code (1 watched, 0 closed early) or none")
+                    "What the channel answers to a rewarded video: a code (1 watched, 0 closed early), none, "
+                    "or panel (the video panel waits for a tap)")
         ->capture_default_str();
     command.add_option("--data-dir", run.dataDir, "Folder of the saved values (default: the user's data folder)");
     command.add_option("--set-int", run.setInts, "Store KEY=VALUE as a whole number before the first frame");

@@ -36,12 +36,15 @@ struct DesktopChannelOptions {
     /// Runs for message 8 (exit); `play` ends its loop here. Empty: the request is only logged.
     std::function<void()> onExit;
 
-    /// The options of `sim --reward-code CODE`: "none" never answers, any other text is the code.
+    /// The options of `sim --reward-code CODE`: "none" never answers, "panel" shows the video panel
+    /// and waits for a tap on one of its buttons (as `play` does), any other text is the code.
     static DesktopChannelOptions ForSim(std::string_view rewardCode) {
         DesktopChannelOptions options;
         options.panelSeconds = 1.0;
         if (rewardCode == "none") {
             options.reward = Reward::Never;
+        } else if (rewardCode == "panel") {
+            options.reward = Reward::PlayerPicks;
         } else {
             options.reward = Reward::FixedCode;
             options.rewardCode = std::string(rewardCode);

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -15,37 +17,71 @@ namespace app {
 namespace {
 
 constexpr int canvasSortOrder = 1000;
+const glm::vec4 kDim{0.03f, 0.04f, 0.12f, 0.9f};
+const glm::vec4 kInk{0.12f, 0.16f, 0.36f, 1};
+const glm::vec4 kMutedInk{0.40f, 0.44f, 0.58f, 1};
+const glm::vec4 kWhite{1, 1, 1, 1};
 
 std::size_t Index(PlaceholderAdPanels::Panel panel) { return static_cast<std::size_t>(panel); }
 
+// A rectangle stretched between two anchors of its parent, or, with a size, that size centred on
+// one anchor point.
 engine::Object& Rect(engine::World& world, const char* name, engine::Object& parent, glm::vec2 anchorMin,
-                     glm::vec2 anchorMax) {
+                     glm::vec2 anchorMax, glm::vec2 size = {0, 0}) {
     auto transform = std::make_unique<engine::RectTransform>();
     transform->SetAnchorMin(anchorMin);
     transform->SetAnchorMax(anchorMax);
-    transform->SetSizeDelta({0, 0});
+    transform->SetSizeDelta(size);
     return world.CreateObject(name, &parent.GetTransform(), std::move(transform));
 }
 
-// A coloured box with a centred label.
-engine::Object& Box(engine::World& world, const char* name, engine::Object& parent, glm::vec2 anchorMin,
-                    glm::vec2 anchorMax, glm::vec4 colour, const char* label) {
-    engine::Object& box = Rect(world, name, parent, anchorMin, anchorMax);
-    box.AddComponent<engine::Image>().SetColor(colour);
-    engine::Object& caption = Rect(world, "Label", box, {0, 0}, {1, 1});
-    auto& text = caption.AddComponent<engine::Text>();
-    text.text = label;
-    text.fontSize = 40;
-    text.alignment = engine::Text::Alignment::MiddleCenter;
-    text.SetRaycastTarget(false);
-    return box;
+engine::Image& Picture(engine::World& world, engine::Object& object, const char* sprite, glm::vec4 tint = kWhite) {
+    auto& image = object.AddComponent<engine::Image>();
+    if (sprite) image.SetSprite(world.Assets().Load<const engine::Sprite>(sprite));
+    image.SetColor(tint);
+    return image;
 }
 
-engine::Object& ButtonBox(engine::World& world, const char* name, engine::Object& parent, glm::vec2 anchorMin,
-                          glm::vec2 anchorMax, const char* label, std::function<void()> onClick) {
-    engine::Object& box = Box(world, name, parent, anchorMin, anchorMax, {0.9f, 0.9f, 0.9f, 1}, label);
-    box.AddComponent<engine::Button>().onClick.Add(std::move(onClick));
-    return box;
+void Label(engine::World& world, engine::Object& parent, const char* text, int fontSize, glm::vec4 colour,
+           glm::vec2 anchorMin = {0, 0}, glm::vec2 anchorMax = {1, 1}) {
+    engine::Object& caption = Rect(world, "Label", parent, anchorMin, anchorMax);
+    auto& label = caption.AddComponent<engine::Text>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.alignment = engine::Text::Alignment::MiddleCenter;
+    label.SetColor(colour);
+    label.SetRaycastTarget(false);
+}
+
+engine::Object& ButtonOf(engine::Object& object, std::function<void()> onClick) {
+    object.AddComponent<engine::Button>().onClick.Add(std::move(onClick));
+    return object;
+}
+
+// The card of a full-screen ad: the game's panel, a title, a line of explanation, room above them.
+engine::Object& Card(engine::World& world, engine::Object& panel, const char* title, const char* note) {
+    engine::Object& card = Rect(world, "Card", panel, {0.08f, 0.3f}, {0.92f, 0.72f});
+    Picture(world, card, "Sprites/panel").SetRaycastTarget(false);
+    Label(world, card, title, 64, kInk, {0.05f, 0.5f}, {0.95f, 0.66f});
+    Label(world, card, note, 36, kMutedInk, {0.08f, 0.38f}, {0.92f, 0.5f});
+    return card;
+}
+
+// The round close button ads carry in their top right corner.
+void CloseButton(engine::World& world, engine::Object& panel, glm::vec2 corner) {
+    engine::Object& close = Rect(world, "Close", panel, corner, corner, {120, 120});
+    Picture(world, close, "Sprites/icon_close");
+    ButtonOf(close, [object = engine::Ref<engine::Object>(panel)] {
+        if (object) object->SetActive(false);
+    });
+}
+
+engine::Object& TextButton(engine::World& world, engine::Object& panel, const char* name, const char* sprite,
+                           glm::vec2 at, const char* text, std::function<void()> onClick) {
+    engine::Object& button = Rect(world, name, panel, at, at, {384, 160});
+    Picture(world, button, sprite);
+    Label(world, button, text, 48, kWhite, {0, 0.12f}, {1, 1});
+    return ButtonOf(button, std::move(onClick));
 }
 
 }  // namespace
@@ -81,24 +117,36 @@ void PlaceholderAdPanels::Build() {
     world.DontDestroyOnLoad(canvasObject);
     root = canvasObject;
 
-    const glm::vec4 grey{0.2f, 0.2f, 0.25f, 0.95f};
-    engine::Object& banner = Box(world, "Banner", canvasObject, {0, 0}, {1, 0.08f}, grey, "Banner ad");
-    engine::Object& inter = Box(world, "Interstitial", canvasObject, {0, 0}, {1, 1}, grey, "Interstitial ad");
-    engine::Object& bigNative = Box(world, "BigNative", canvasObject, {0.1f, 0.25f}, {0.9f, 0.75f}, grey, "Big native ad");
-    engine::Object& video = Box(world, "Video", canvasObject, {0, 0}, {1, 1}, grey, "Rewarded video");
-    for (engine::Object* closable : {&inter, &bigNative})
-        ButtonBox(world, "Close", *closable, {0.75f, 0.88f}, {0.97f, 0.97f}, "Close",
-                  [object = engine::Ref<engine::Object>(*closable)] {
-                      if (object) object->SetActive(false);
-                  });
+    engine::Object& banner = Rect(world, "Banner", canvasObject, {0, 0}, {1, 0.08f});
+    Picture(world, banner, nullptr, {0.16f, 0.18f, 0.27f, 0.97f});
+    Label(world, banner, "Banner ad", 40, {0.80f, 0.84f, 0.95f, 1});
+
+    engine::Object& inter = Rect(world, "Interstitial", canvasObject, {0, 0}, {1, 1});
+    Picture(world, inter, nullptr, kDim);
+    Card(world, inter, "Interstitial ad", "The channel's full-screen ad shows here.");
+    CloseButton(world, inter, {0.9f, 0.95f});
+
+    // The big native ad is a card of its own over the game, without a backdrop.
+    engine::Object& bigNative = Rect(world, "BigNative", canvasObject, {0.08f, 0.25f}, {0.92f, 0.75f});
+    Picture(world, bigNative, "Sprites/panel");
+    Label(world, bigNative, "Big native ad", 64, kInk, {0.05f, 0.5f}, {0.95f, 0.66f});
+    Label(world, bigNative, "The channel's native panel shows here.", 36, kMutedInk, {0.08f, 0.38f},
+          {0.92f, 0.5f});
+    CloseButton(world, bigNative, {0.92f, 0.93f});
+
+    engine::Object& video = Rect(world, "Video", canvasObject, {0, 0}, {1, 1});
+    Picture(world, video, nullptr, kDim);
+    engine::Object& card = Card(world, video, "Rewarded video", "Watch it to the end to get the reward.");
+    engine::Object& mark = Rect(world, "Mark", card, {0.5f, 0.8f}, {0.5f, 0.8f}, {200, 200});
+    Picture(world, mark, "Sprites/icon_video").SetRaycastTarget(false);
     auto pick = [this](const char* code) {
         return [this, code] {
             Hide(Panel::Video);
             onVideoResult(code);
         };
     };
-    ButtonBox(world, "Watched", video, {0.1f, 0.1f}, {0.45f, 0.2f}, "Watched", pick("1"));
-    ButtonBox(world, "ClosedEarly", video, {0.55f, 0.1f}, {0.9f, 0.2f}, "Closed early", pick("0"));
+    TextButton(world, video, "Watched", "Sprites/button_green", {0.3f, 0.37f}, "Watched", pick("1"));
+    TextButton(world, video, "ClosedEarly", "Sprites/button_grey", {0.7f, 0.37f}, "Closed early", pick("0"));
 
     panels = {banner, inter, bigNative, video};
     for (auto& panel : panels) panel->SetActive(false);

@@ -45,6 +45,9 @@ TEST(ResultScreenScenario, TheLoseScreenSkipsOnlyForAGrantedVideoAndTheReplayRel
         // With no answer from the host, a result injected as the native side sends it still pays.
         {"lose_then_skip_by_native_reply.json", "none", 2, "32", 2, {"1"}},
         {"lose_then_replay.json", "1", 1, "31", 2, {}},
+        // The player's own pick on the video panel `play` shows.
+        {"lose_then_skip_on_video_panel.json", "panel", 2, "32", 2, {"1"}},
+        {"lose_then_close_video_panel_early.json", "panel", 1, "31", 1, {"0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scenario) + " --reward-code " + c.rewardCode);
