@@ -15,12 +15,18 @@ namespace app {
 namespace {
 
 // Real time drives the frames until the window closes or the game asks to exit. Without vsync the
-// loop waits out the rest of a 60th of a second instead of spinning.
+// loop waits out the rest of a 60th of a second instead of spinning. While the window is minimised
+// the game stands still and the loop sleeps until something happens.
 void RunFrames(RunSession& session, engine::Desktop& desktop, const bool& exitAsked) {
     const double frequency = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     while (desktop.Pump() && !exitAsked) {
         Uint64 start = SDL_GetPerformanceCounter();
+        if (desktop.InBackground()) {
+            SDL_WaitEventTimeout(nullptr, 250);
+            last = start;
+            continue;
+        }
         session.Step(double(start - last) / frequency);
         last = start;
         desktop.Present();

@@ -145,6 +145,13 @@ void SdlMixerBackend::Play(const Voice& voice) {
     ApplyVolume(channel);
 }
 
+void SdlMixerBackend::SetPaused(bool paused) {
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
 void SdlMixerBackend::Stop(VoiceId id) {
     if (int c = ChannelOf(id); c >= 0) Mix_HaltChannel(c);
 }

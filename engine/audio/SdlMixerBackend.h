@@ -27,6 +27,8 @@ public:
     void Stop(VoiceId id) override;
     void SetVoiceVolume(VoiceId id, float volume) override;
     void SetListenerVolume(float volume) override;
+    /// Holds every voice where it is (the app went to the background), or lets them go on.
+    void SetPaused(bool paused);
 
 private:
     SdlMixerBackend() = default;

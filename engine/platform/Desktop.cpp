@@ -45,6 +45,10 @@ Desktop::~Desktop() {
 bool Desktop::Pump() {
     bool open = input.Pump(world);
     renderer->SetView(window->DrawableSize(), input.View().origin);
+    if (audio && audioPaused != input.InBackground()) {
+        audioPaused = input.InBackground();
+        audio->SetPaused(audioPaused);
+    }
     return open;
 }
 

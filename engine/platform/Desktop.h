@@ -32,7 +32,10 @@ public:
     Desktop& operator=(const Desktop&) = delete;
 
     /// Takes the pending events into the world's input and screen size; false once closing was asked.
+    /// Sound holds while the window is in the background.
     bool Pump();
+    /// Minimised or hidden: the caller stops running frames, as a phone stops a game it cannot see.
+    bool InBackground() const { return input.InBackground(); }
     /// Shows the frame just drawn.
     void Present();
     /// The frame just drawn (call between world.Frame and Present).
@@ -52,6 +55,7 @@ private:
     SdlInput input;
     std::unique_ptr<GlRenderer> renderer;
     std::unique_ptr<SdlMixerBackend> audio;
+    bool audioPaused = false;
 };
 
 }  // namespace engine

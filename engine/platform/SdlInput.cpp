@@ -89,10 +89,23 @@ void SdlInput::Handle(const SDL_Event& event, World& world) {
             break;
         }
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                // A release outside the window never arrives; let go of everything.
-                mouseHeld = spaceHeld = false;
-                fingers.clear();
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    // A release outside the window never arrives; let go of everything.
+                    mouseHeld = spaceHeld = false;
+                    fingers.clear();
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    inBackground = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    inBackground = false;
+                    break;
+                default:
+                    break;
             }
             break;
         default:

@@ -29,6 +29,8 @@ public:
     bool QuitRequested() const { return quit; }
     /// Where the game's view lies in the drawable, as of the last Pump.
     const ViewRect& View() const { return view; }
+    /// Whether the window is minimised or hidden, as a phone app is in the background.
+    bool InBackground() const { return inBackground; }
 
 private:
     /// Window coordinates (top left origin) to pixels of the view with the origin bottom left.
@@ -39,6 +41,7 @@ private:
     bool quit = false;
     bool mouseHeld = false;
     bool spaceHeld = false;
+    bool inBackground = false;
     std::map<long long, glm::vec2> fingers;
     glm::vec2 position{0};
     ViewRect view;

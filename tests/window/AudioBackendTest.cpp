@@ -62,6 +62,17 @@ TEST_F(SdlMixer, VoiceVolumesAreScaledByTheListenerVolume) {
     EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME);
 }
 
+TEST_F(SdlMixer, PausingHoldsEveryVoiceAndResumingLetsThemGoOn) {
+    backend->Play({1, Clip(2), 1, true, false});
+    backend->Play({2, Clip(2), 1, false, true});
+    backend->SetPaused(true);
+    EXPECT_EQ(Mix_Paused(-1), 2);
+    EXPECT_EQ(PlayingChannels(), 2) << "held, not ended";
+    backend->SetPaused(false);
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_EQ(PlayingChannels(), 2);
+}
+
 TEST_F(SdlMixer, EmptyClipsPlayNothing) {
     backend->Play({1, nullptr, 1, false, true});
     backend->Play({2, std::make_shared<engine::AudioClip>(), 1, false, true});

@@ -88,6 +88,22 @@ TEST_F(DesktopInput, EscapeAndBackPressEscapeAndHomePressesHome) {
     }
 }
 
+TEST_F(DesktopInput, AMinimisedOrHiddenWindowIsInTheBackgroundUntilRestored) {
+    auto window = [this](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        Send(e);
+        return desktop->InBackground();
+    };
+    EXPECT_FALSE(desktop->InBackground());
+    EXPECT_TRUE(window(SDL_WINDOWEVENT_MINIMIZED));
+    EXPECT_TRUE(window(SDL_WINDOWEVENT_FOCUS_LOST));
+    EXPECT_FALSE(window(SDL_WINDOWEVENT_RESTORED));
+    EXPECT_TRUE(window(SDL_WINDOWEVENT_HIDDEN));
+    EXPECT_FALSE(window(SDL_WINDOWEVENT_SHOWN));
+}
+
 TEST_F(DesktopInput, F11AndAltEnterSwitchFullScreen) {
     engine::SdlWindow& window = desktop->Window();
     Key(true, SDLK_F11);
