@@ -14,11 +14,23 @@ namespace app {
 
 namespace {
 
-// Real time drives the frames until the window closes or the game asks to exit. Without vsync the
-// loop waits out the rest of a 60th of a second instead of spinning. While the window is minimised
-// the game stands still and the loop sleeps until something happens.
+// Seconds a frame should last at most: one refresh of the window's display, 60 Hz when it does not
+// say.
+double FrameBudget(engine::Desktop& desktop) {
+    SDL_DisplayMode mode{};
+    int display = SDL_GetWindowDisplayIndex(desktop.Window().Handle());
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        return 1.0 / mode.refresh_rate;
+    return 1.0 / 60;
+}
+
+// Real time drives the frames until the window closes or the game asks to exit. Where vsync does
+// not hold the frame back (it is off, or the driver ignores it), the loop sleeps out the rest of a
+// refresh instead of spinning. While the window is minimised the game stands still and the loop
+// sleeps until something happens.
 void RunFrames(RunSession& session, engine::Desktop& desktop, const bool& exitAsked) {
     const double frequency = double(SDL_GetPerformanceFrequency());
+    const double budget = FrameBudget(desktop);
     Uint64 last = SDL_GetPerformanceCounter();
     while (desktop.Pump() && !exitAsked) {
         Uint64 start = SDL_GetPerformanceCounter();
@@ -31,7 +43,7 @@ void RunFrames(RunSession& session, engine::Desktop& desktop, const bool& exitAs
         last = start;
         desktop.Present();
         double spent = double(SDL_GetPerformanceCounter() - start) / frequency;
-        if (SDL_GL_GetSwapInterval() == 0 && spent < 1.0 / 60) SDL_Delay(Uint32((1.0 / 60 - spent) * 1000));
+        if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000));
     }
 }
 

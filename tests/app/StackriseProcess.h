@@ -32,8 +32,10 @@ inline std::string ReadText(const std::filesystem::path& file) {
     return text.str();
 }
 
-inline Run Stackrise(const store_test::TempFolder& folder, const std::vector<std::string>& args) {
-    std::string command = Quote(STACKRISE_BINARY);
+/// `launcher`, when given, goes in front of the binary ("timeout 4").
+inline Run Stackrise(const store_test::TempFolder& folder, const std::vector<std::string>& args,
+                     const std::string& launcher = "") {
+    std::string command = (launcher.empty() ? "" : launcher + " ") + Quote(STACKRISE_BINARY);
     for (const auto& arg : args) command += " " + Quote(arg);
     auto output = folder / "output.txt";
     int status = std::system((command + " >" + Quote(output.string()) + " 2>&1").c_str());

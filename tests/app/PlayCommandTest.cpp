@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <optional>
+#include <regex>
+#include <string>
+
+#include "StackriseProcess.h"
+
+using app_test::Stackrise;
+using store_test::TempFolder;
+
+namespace {
+
+/// Unsets an environment variable for the life of the scope.
+class Unset {
+public:
+    explicit Unset(const char* name) : name(name) {
+        if (const char* value = std::getenv(name)) saved = value;
+        unsetenv(name);
+    }
+    ~Unset() {
+        if (saved) setenv(name, saved->c_str(), 1);
+    }
+    Unset(const Unset&) = delete;
+    Unset& operator=(const Unset&) = delete;
+
+private:
+    const char* name;
+    std::optional<std::string> saved;
+};
+
+// The README's first command on a machine without a display still shows the game working.
+TEST(PlayCommand, WithoutADisplaySaysSoInOneLineAndPlaysThreeLevelsHeadless) {
+    Unset display("DISPLAY"), wayland("WAYLAND_DISPLAY"), driver("SDL_VIDEODRIVER");
+    TempFolder folder;
+    auto run = Stackrise(folder, {"play", "--data-dir", (folder / "data").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("I play: no display to open a window on; the autoplayer plays three levels "
+                              "headless instead\n"),
+              std::string::npos)
+        << run.output;
+    const std::regex level(R"(I level (\d): position \d, map \d+, won)");
+    int levels = 0;
+    for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), level); it != std::sregex_iterator();
+         ++it)
+        EXPECT_EQ((*it)[1], std::to_string(++levels));
+    EXPECT_EQ(levels, 3) << run.output;
+    EXPECT_NE(run.output.find("I summary: 3 levels (3 won, 0 lost)"), std::string::npos) << run.output;
+}
+
+// In a window (SDL's offscreen one, which Mesa draws into without a display) the game runs in real
+// time until the terminal's SIGTERM or Ctrl+C closes it, and then ends as a closed window does.
+TEST(PlayCommand, InAWindowTheGameRunsInRealTimeUntilAskedToStop) {
+    Unset display("DISPLAY"), wayland("WAYLAND_DISPLAY");
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    TempFolder folder;
+    auto run = Stackrise(folder, {"play", "--data-dir", (folder / "data").string()}, "timeout --preserve-status -s TERM 4");
+    unsetenv("SDL_VIDEODRIVER");
+    if (run.output.find("headless instead") != std::string::npos) GTEST_SKIP() << "no GL here: " << run.output;
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("(video driver offscreen)"), std::string::npos) << run.output;
+    std::smatch summary;
+    const std::regex pattern(R"(I summary: 0 levels .*; (\d+) frames of \w+, ([\d.]+) s simulated in ([\d.]+) s)");
+    ASSERT_TRUE(std::regex_search(run.output, summary, pattern)) << run.output;
+    const int frames = std::stoi(summary[1]);
+    const double simulated = std::stod(summary[2]), wall = std::stod(summary[3]);
+    EXPECT_GT(frames, 10);
+    EXPECT_GT(simulated, 0.5);
+    EXPECT_LE(simulated, wall) << "game time follows the clock";
+    EXPECT_LT(frames / simulated, 200) << "the loop waits for the next refresh instead of spinning";
+}
+
+TEST(PlayCommand, RefusesABadWindowSize) {
+    TempFolder folder;
+    auto run = Stackrise(folder, {"play", "--size", "540by960", "--data-dir", (folder / "data").string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("--size takes WIDTHxHEIGHT"), std::string::npos) << run.output;
+}
+
+}  // namespace
