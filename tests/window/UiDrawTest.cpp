@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/screens/HollowOutMask.h"
 
 namespace {
 
@@ -124,6 +125,24 @@ TEST_F(UiDraw, AHeldButtonIsShaded) {
     EXPECT_LT(held.r, idle.r - 0.1f);
     world.Input().AddPointerEvent({engine::PointerEvent::Kind::Up, centre});
     EXPECT_NEAR(middle(Draw()).r, idle.r, 0.01f);
+}
+
+// The hollow mask builds its own mesh: the shade is drawn around the hole and nothing inside it.
+TEST_F(UiDraw, AHollowMaskShadesAroundItsHole) {
+    engine::Object& hole = Add("Hole", {340, 760}, {400, 400});
+    engine::Object& shade = Add("Shade", {0, 0}, {1080, 1920});
+    // Set up inactive, as a scene file does, so that it wakes with its hole.
+    shade.SetActive(false);
+    shade.AddComponent<game::HollowOutMask>().inner_trans = *hole.GetComponent<engine::RectTransform>();
+    shade.SetActive(true);
+    engine::FrameImage image = Draw();
+    EXPECT_EQ(Bright(image, {360, 780}, {360, 360}), 0) << "the hole shows what lies beneath";
+    for (glm::vec2 corner : {glm::vec2(60, 60), glm::vec2(820, 1500), glm::vec2(440, 1300)}) {
+        const int all = Bright(image, corner, {200, 200}, -1);
+        EXPECT_GT(all, 0);
+        EXPECT_EQ(Bright(image, corner, {200, 200}), all) << "the shade covers the frame at " << corner.x << ","
+                                                          << corner.y;
+    }
 }
 
 }  // namespace
