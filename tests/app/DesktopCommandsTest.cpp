@@ -55,7 +55,10 @@ TEST(PlayCommand, InAWindowTheGameRunsInRealTimeUntilAskedToStop) {
     Unset display("DISPLAY"), wayland("WAYLAND_DISPLAY");
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     TempFolder folder;
-    auto run = Stackrise(folder, {"play", "--data-dir", (folder / "data").string()}, "timeout --preserve-status -s TERM 4");
+    // Mesa's GL driver leaves allocations behind that sanitizer builds would report as the game's
+    // (the window tests turn leak checks off for the same reason).
+    auto run = Stackrise(folder, {"play", "--data-dir", (folder / "data").string()},
+                         "env ASAN_OPTIONS=detect_leaks=0 timeout --preserve-status -s TERM 4");
     unsetenv("SDL_VIDEODRIVER");
     if (run.output.find("headless instead") != std::string::npos) GTEST_SKIP() << "no GL here: " << run.output;
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -69,6 +72,22 @@ TEST(PlayCommand, InAWindowTheGameRunsInRealTimeUntilAskedToStop) {
     EXPECT_GT(simulated, 0.5);
     EXPECT_LE(simulated, wall) << "game time follows the clock";
     EXPECT_LT(frames / simulated, 200) << "the loop waits for the next refresh instead of spinning";
+}
+
+// Screenshots on a machine without a display: Mesa draws into SDL's offscreen window.
+TEST(ShotCommand, WithoutADisplayWritesTheImages) {
+    Unset display("DISPLAY"), wayland("WAYLAND_DISPLAY"), driver("SDL_VIDEODRIVER");
+    TempFolder folder;
+    auto run = Stackrise(folder, {"shot", "--bot", "--at", "3,20", "--size", "180x320", "--data-dir",
+                                  (folder / "data").string(), "--out", (folder / "shots").string()},
+                         "env ASAN_OPTIONS=detect_leaks=0");
+    if (run.output.find("no OpenGL") != std::string::npos) GTEST_SKIP() << "no GL here: " << run.output;
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const char* name : {"shot-01-3.00s.png", "shot-02-20.00s.png"}) {
+        std::string bytes = app_test::ReadText(folder / "shots" / name);
+        EXPECT_GT(bytes.size(), 1000u) << name;
+        EXPECT_EQ(bytes.substr(0, 4), "\x89PNG") << name;
+    }
 }
 
 TEST(PlayCommand, RefusesABadWindowSize) {
