@@ -76,14 +76,15 @@ int RunPlay(const PlayOptions& options) {
     desktopOptions.window.needsDisplay = true;
     if (!ApplyWindowSize(options.size, desktopOptions.window))
         return FailCommand("play", "--size takes WIDTHxHEIGHT, e.g. 540x960");
-    SimOptions run;
-    run.scene = options.scene;
-    run.dataDir = options.dataDir;
+    SimOptions run = options.run;
     std::string whyNot;
     // The session lives in a block of its own, so that a headless fallback opens the store afresh.
     {
         bool exitAsked = false;
-        DesktopChannelOptions channelOptions;
+        // The autoplayer and scenarios cannot close ad panels or pick a video's outcome: for them the
+        // channel answers as it does in sim.
+        const bool scripted = run.bot || !run.inputFile.empty();
+        DesktopChannelOptions channelOptions = scripted ? DesktopChannelOptions::ForSim(run.rewardCode) : DesktopChannelOptions{};
         channelOptions.onExit = [&exitAsked] { exitAsked = true; };
         std::string problem;
         auto session = RunSession::Open(run, std::move(channelOptions), problem);
@@ -96,6 +97,10 @@ int RunPlay(const PlayOptions& options) {
             problem = session->Finish();
             return problem.empty() ? 0 : FailCommand("play", problem);
         }
+    }
+    if (!run.inputFile.empty()) {
+        engine::Log::Info("play: {}; the scenario runs headless instead", whyNot);
+        return RunSim(run);
     }
     engine::Log::Info("play: {}; the autoplayer plays three levels headless instead", whyNot);
     run.bot = true;

@@ -13,14 +13,12 @@ struct WindowOptions;
 
 namespace app {
 
-/// What `stackrise play` opens.
+/// What `stackrise play` opens: a session as `sim` starts one (scene, stored values, date, seed, who
+/// plays, event log), run in real time in a window of `size`.
 struct PlayOptions {
-    /// Empty: the build list's start-up scene.
-    std::string scene;
+    SimOptions run;
     /// "WIDTHxHEIGHT" in pixels; empty: portrait 540x960.
     std::string size;
-    /// Folder of the saved values (default: the user's data folder).
-    std::filesystem::path dataDir;
 };
 
 /// "540x960" to {540, 960}; nothing for anything else (sizes from 64 to 8192).

@@ -6,7 +6,11 @@
 
 namespace app {
 
-/// The flags of a run as `sim` takes them (and `shot`, which renders such a run).
+/// The flags `play` shares with `sim`: the scene to start in, the seed and date, the stored values,
+/// the autoplayer or a scenario, and the event log.
+void AddSessionFlags(CLI::App& command, SimOptions& options);
+/// Every flag of a run as `sim` takes them (and `shot`, which renders such a run): the session
+/// flags, the bounds and frame rate, the channel's video answer, record and replay, the state file.
 void AddRunFlags(CLI::App& command, SimOptions& options);
 
 }  // namespace app

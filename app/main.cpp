@@ -1,3 +1,4 @@
+#include <random>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,8 @@ int main(int argc, char** argv) {
 
     app::PlayOptions playOptions;
     CLI::App* play = cli.add_subcommand("play", "Play the game in a window (the default command).");
-    play->add_option("--scene", playOptions.scene, "Scene to start in, by name (default: the start-up scene)");
+    AddSessionFlags(*play, playOptions.run);
     play->add_option("--size", playOptions.size, "Window size in pixels, WIDTHxHEIGHT (default: 540x960)");
-    play->add_option("--data-dir", playOptions.dataDir, "Folder of the saved values (default: the user's data folder)");
 
     app::SimOptions sim;
     CLI::App* simCommand = cli.add_subcommand("sim", "Run the game headless with a fixed frame time.");
@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
 
     if (simCommand->parsed()) return app::RunSim(sim);
     if (shotCommand->parsed()) return app::RunShot(shot);
-    (void)play;
+    // A player's games draw differently each time; --seed repeats one.
+    if (play->count("--seed") == 0) playOptions.run.seed = std::random_device{}();
     return app::RunPlay(playOptions);
 }

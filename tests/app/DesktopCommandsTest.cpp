@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <optional>
 #include <regex>
 #include <string>
@@ -88,6 +89,21 @@ TEST(ShotCommand, WithoutADisplayWritesTheImages) {
         EXPECT_GT(bytes.size(), 1000u) << name;
         EXPECT_EQ(bytes.substr(0, 4), "\x89PNG") << name;
     }
+}
+
+// A designer starts at a given level and keeps the event log, as with sim.
+TEST(PlayCommand, TakesTheSessionFlagsOfSim) {
+    Unset display("DISPLAY"), wayland("WAYLAND_DISPLAY"), driver("SDL_VIDEODRIVER");
+    TempFolder folder;
+    auto run = Stackrise(folder, {"play", "--data-dir", (folder / "data").string(), "--set-int", "keyLevel=4",
+                                  "--set-int", "keyLevelText=4", "--date", "2026-05-01", "--events",
+                                  (folder / "events.jsonl").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("I level 4: position 4, map 34, won"), std::string::npos) << run.output;
+    auto events = app_test::ReadEvents(folder / "events.jsonl");
+    EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const nlohmann::json& e) {
+        return e.value("kind", "") == "scene" && e.value("name", "") == "game";
+    }));
 }
 
 TEST(PlayCommand, RefusesABadWindowSize) {
