@@ -84,7 +84,8 @@ int RunPlay(const PlayOptions& options) {
         // The autoplayer and scenarios cannot close ad panels or pick a video's outcome: for them the
         // channel answers as it does in sim.
         const bool scripted = run.bot || !run.inputFile.empty();
-        DesktopChannelOptions channelOptions = scripted ? DesktopChannelOptions::ForSim(run.rewardCode) : DesktopChannelOptions{};
+        DesktopChannelOptions channelOptions =
+            scripted ? DesktopChannelOptions::ForSim(run.rewardCode) : DesktopChannelOptions{};
         channelOptions.onExit = [&exitAsked] { exitAsked = true; };
         std::string problem;
         auto session = RunSession::Open(run, std::move(channelOptions), problem);

@@ -19,7 +19,8 @@ void AddSessionFlags(CLI::App& command, SimOptions& run) {
 void AddRunFlags(CLI::App& command, SimOptions& run) {
     AddSessionFlags(command, run);
     command.add_option("--frames", run.frames, "Stop after this many frames (0: no bound)");
-    command.add_option("--max-seconds", run.maxSeconds, "Stop after this many unscaled seconds (0: no bound)");
+    command.add_option("--max-seconds", run.maxSeconds,
+                       "Stop after this many unscaled seconds (0: no bound)");
     command.add_option("--levels", run.levels, "Stop once this many levels have ended (0: no bound)");
     command.add_option("--fps", run.fps, "Frames per second of the fixed frame time")->capture_default_str();
     command

@@ -35,7 +35,8 @@ engine::Object& Rect(engine::World& world, const char* name, engine::Object& par
     return world.CreateObject(name, &parent.GetTransform(), std::move(transform));
 }
 
-engine::Image& Picture(engine::World& world, engine::Object& object, const char* sprite, glm::vec4 tint = kWhite) {
+engine::Image& Picture(engine::World& world, engine::Object& object, const char* sprite,
+                       glm::vec4 tint = kWhite) {
     auto& image = object.AddComponent<engine::Image>();
     if (sprite) image.SetSprite(world.Assets().Load<const engine::Sprite>(sprite));
     image.SetColor(tint);

@@ -43,8 +43,8 @@ TEST(PlayCommand, WithoutADisplaySaysSoInOneLineAndPlaysThreeLevelsHeadless) {
         << run.output;
     const std::regex level(R"(I level (\d): position \d, map \d+, won)");
     int levels = 0;
-    for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), level); it != std::sregex_iterator();
-         ++it)
+    for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), level);
+         it != std::sregex_iterator(); ++it)
         EXPECT_EQ((*it)[1], std::to_string(++levels));
     EXPECT_EQ(levels, 3) << run.output;
     EXPECT_NE(run.output.find("I summary: 3 levels (3 won, 0 lost)"), std::string::npos) << run.output;
@@ -61,11 +61,13 @@ TEST(PlayCommand, InAWindowTheGameRunsInRealTimeUntilAskedToStop) {
     auto run = Stackrise(folder, {"play", "--data-dir", (folder / "data").string()},
                          "env ASAN_OPTIONS=detect_leaks=0 timeout --preserve-status -s TERM 4");
     unsetenv("SDL_VIDEODRIVER");
-    if (run.output.find("headless instead") != std::string::npos) GTEST_SKIP() << "no GL here: " << run.output;
+    if (run.output.find("headless instead") != std::string::npos)
+        GTEST_SKIP() << "no GL here: " << run.output;
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("(video driver offscreen)"), std::string::npos) << run.output;
     std::smatch summary;
-    const std::regex pattern(R"(I summary: 0 levels .*; (\d+) frames of \w+, ([\d.]+) s simulated in ([\d.]+) s)");
+    const std::regex pattern(
+        R"(I summary: 0 levels .*; (\d+) frames of \w+, ([\d.]+) s simulated in ([\d.]+) s)");
     ASSERT_TRUE(std::regex_search(run.output, summary, pattern)) << run.output;
     const int frames = std::stoi(summary[1]);
     const double simulated = std::stod(summary[2]), wall = std::stod(summary[3]);
@@ -79,8 +81,9 @@ TEST(PlayCommand, InAWindowTheGameRunsInRealTimeUntilAskedToStop) {
 TEST(ShotCommand, WithoutADisplayWritesTheImages) {
     Unset display("DISPLAY"), wayland("WAYLAND_DISPLAY"), driver("SDL_VIDEODRIVER");
     TempFolder folder;
-    auto run = Stackrise(folder, {"shot", "--bot", "--at", "3,20", "--size", "180x320", "--data-dir",
-                                  (folder / "data").string(), "--out", (folder / "shots").string()},
+    auto run = Stackrise(folder,
+                         {"shot", "--bot", "--at", "3,20", "--size", "180x320", "--data-dir",
+                          (folder / "data").string(), "--out", (folder / "shots").string()},
                          "env ASAN_OPTIONS=detect_leaks=0");
     if (run.output.find("no OpenGL") != std::string::npos) GTEST_SKIP() << "no GL here: " << run.output;
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -95,9 +98,9 @@ TEST(ShotCommand, WithoutADisplayWritesTheImages) {
 TEST(PlayCommand, TakesTheSessionFlagsOfSim) {
     Unset display("DISPLAY"), wayland("WAYLAND_DISPLAY"), driver("SDL_VIDEODRIVER");
     TempFolder folder;
-    auto run = Stackrise(folder, {"play", "--data-dir", (folder / "data").string(), "--set-int", "keyLevel=4",
-                                  "--set-int", "keyLevelText=4", "--date", "2026-05-01", "--events",
-                                  (folder / "events.jsonl").string()});
+    auto run = Stackrise(
+        folder, {"play", "--data-dir", (folder / "data").string(), "--set-int", "keyLevel=4", "--set-int",
+                 "keyLevelText=4", "--date", "2026-05-01", "--events", (folder / "events.jsonl").string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("I level 4: position 4, map 34, won"), std::string::npos) << run.output;
     auto events = app_test::ReadEvents(folder / "events.jsonl");

@@ -173,13 +173,10 @@ TEST(PortraitView, IsTheWholeOfAPortraitWindowAndACentredColumnOfAWiderOne) {
         glm::ivec2 drawable;
         engine::ViewRect view;
     };
-    const Case cases[] = {{{540, 960}, {{0, 0}, {540, 960}}},
-                          {{1080, 1920}, {{0, 0}, {1080, 1920}}},
+    const Case cases[] = {{{540, 960}, {{0, 0}, {540, 960}}},      {{1080, 1920}, {{0, 0}, {1080, 1920}}},
                           {{480, 960}, {{0, 0}, {480, 960}}},  // narrower than 9:16: all of it
-                          {{720, 960}, {{90, 0}, {540, 960}}},
-                          {{960, 540}, {{328, 0}, {304, 540}}},
-                          {{1000, 1000}, {{218, 0}, {563, 1000}}},
-                          {{0, 0}, {{0, 0}, {0, 0}}}};
+                          {{720, 960}, {{90, 0}, {540, 960}}},     {{960, 540}, {{328, 0}, {304, 540}}},
+                          {{1000, 1000}, {{218, 0}, {563, 1000}}}, {{0, 0}, {{0, 0}, {0, 0}}}};
     for (const Case& c : cases)
         EXPECT_EQ(engine::PortraitView(c.drawable), c.view) << c.drawable.x << "x" << c.drawable.y;
 }

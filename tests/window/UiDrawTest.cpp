@@ -140,8 +140,8 @@ TEST_F(UiDraw, AHollowMaskShadesAroundItsHole) {
     for (glm::vec2 corner : {glm::vec2(60, 60), glm::vec2(820, 1500), glm::vec2(440, 1300)}) {
         const int all = Bright(image, corner, {200, 200}, -1);
         EXPECT_GT(all, 0);
-        EXPECT_EQ(Bright(image, corner, {200, 200}), all) << "the shade covers the frame at " << corner.x << ","
-                                                          << corner.y;
+        EXPECT_EQ(Bright(image, corner, {200, 200}), all)
+            << "the shade covers the frame at " << corner.x << "," << corner.y;
     }
 }
 

@@ -271,8 +271,8 @@ void AppIcon() {
     r.Fill(tile, sprites::Vertical(vec4(0.55f, 0.85f, 1, 1), vec4(0.20f, 0.52f, 0.98f, 1), 8, 248));
     r.Fill([&](vec2 p) { return std::max(tile(p) + 4, p.y - 96); }, kGloss);
     auto steps = [](vec2 p) {
-        std::vector<vec2> v{{40, 216}, {40, 180}, {86, 180}, {86, 140}, {132, 140},
-                            {132, 100}, {216, 100}, {216, 216}};
+        std::vector<vec2> v{{40, 216},  {40, 180},  {86, 180},  {86, 140},
+                            {132, 140}, {132, 100}, {216, 100}, {216, 216}};
         return sprites::Polygon(p, v) - 5;
     };
     r.Fill([&](vec2 p) { return std::max(steps(p - vec2(0, 8)), tile(p) + 6); }, Darker(kOrange));
