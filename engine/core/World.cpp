@@ -23,9 +23,21 @@ namespace {
 
 constexpr double kStepTolerance = 1e-9;
 
+// The game started from another folder than the project's still finds its assets: from the build
+// tree (build/default/app/stackrise) or from an installed layout with assets beside the binary.
 std::filesystem::path DefaultAssetsRoot() {
     if (const char* env = std::getenv("STACKRISE_ASSETS"); env && *env) return env;
-    return "assets";
+    const std::filesystem::path local = "assets";
+    auto holdsAssets = [](const std::filesystem::path& folder) {
+        std::error_code missing;
+        return std::filesystem::is_regular_file(folder / "ProjectSettings.json", missing);
+    };
+    if (holdsAssets(local)) return local;
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    for (int up = 0; !error && up <= 3 && !folder.empty(); ++up, folder = folder.parent_path())
+        if (holdsAssets(folder / "assets")) return folder / "assets";
+    return local;
 }
 
 }  // namespace

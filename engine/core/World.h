@@ -36,7 +36,8 @@ public:
 };
 
 struct WorldConfig {
-    /// The folder that asset paths are resolved in; empty: $STACKRISE_ASSETS or ./assets.
+    /// The folder that asset paths are resolved in; empty: $STACKRISE_ASSETS, else ./assets, else the
+    /// `assets` folder beside the executable or up to three folders above it.
     std::filesystem::path assetsRoot;
 };
 

@@ -2,34 +2,16 @@
 #include <stdlib.h>
 
 #include <algorithm>
-#include <optional>
 #include <regex>
 #include <string>
 
 #include "StackriseProcess.h"
 
 using app_test::Stackrise;
+using app_test::Unset;
 using store_test::TempFolder;
 
 namespace {
-
-/// Unsets an environment variable for the life of the scope.
-class Unset {
-public:
-    explicit Unset(const char* name) : name(name) {
-        if (const char* value = std::getenv(name)) saved = value;
-        unsetenv(name);
-    }
-    ~Unset() {
-        if (saved) setenv(name, saved->c_str(), 1);
-    }
-    Unset(const Unset&) = delete;
-    Unset& operator=(const Unset&) = delete;
-
-private:
-    const char* name;
-    std::optional<std::string> saved;
-};
 
 // The README's first command on a machine without a display still shows the game working.
 TEST(PlayCommand, WithoutADisplaySaysSoInOneLineAndPlaysThreeLevelsHeadless) {

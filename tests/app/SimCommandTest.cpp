@@ -25,6 +25,17 @@ const json* FindObject(const json& state, const std::string& path) {
     return nullptr;
 }
 
+// Started from another folder, with no STACKRISE_ASSETS, the binary finds the project's assets from
+// where it lies in the build tree.
+TEST(SimCommand, FindsItsAssetsFromAnyFolder) {
+    app_test::Unset assets("STACKRISE_ASSETS");
+    TempFolder folder;
+    auto run = Stackrise(folder, {"sim", "--bot", "--levels", "1", "--data-dir", (folder / "data").string()},
+                         "cd " + app_test::Quote(folder.Path().string()) + " &&");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("I level 1: position 1, map 31, won"), std::string::npos) << run.output;
+}
+
 TEST(SimCommand, RunsTheDemoSceneAndWritesStateAndEvents) {
     TempFolder folder;
     auto run = Stackrise(folder, {"sim", "--scene", "demo", "--frames", "180", "--data-dir", (folder / "data").string(),

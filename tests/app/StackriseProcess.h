@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -17,6 +18,24 @@ namespace app_test {
 struct Run {
     int exitCode = -1;
     std::string output;
+};
+
+/// Unsets an environment variable for the life of the scope.
+class Unset {
+public:
+    explicit Unset(const char* name) : name(name) {
+        if (const char* value = std::getenv(name)) saved = value;
+        unsetenv(name);
+    }
+    ~Unset() {
+        if (saved) setenv(name, saved->c_str(), 1);
+    }
+    Unset(const Unset&) = delete;
+    Unset& operator=(const Unset&) = delete;
+
+private:
+    const char* name;
+    std::optional<std::string> saved;
 };
 
 inline std::string Quote(const std::string& arg) {
