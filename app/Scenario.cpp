@@ -42,13 +42,13 @@ bool ReadWhen(const json& step, ScenarioStep& out, std::string& problem) {
 
 bool ReadAction(const json& step, ScenarioStep& out, std::string& problem) {
     using Action = ScenarioStep::Action;
-    const char* names[] = {"press", "release", "tap", "key", "native", "scene", "bot", "stop"};
+    const char* names[] = {"press", "release", "tap", "click", "key", "native", "scene", "bot", "stop"};
     int actions = 0;
     for (const char* name : names) actions += int(step.contains(name));
     if (actions != 1)
         return Refuse(problem,
-                      "needs exactly one of \"press\", \"release\", \"tap\", \"key\", \"native\", \"scene\", "
-                      "\"bot\", \"stop\"");
+                      "needs exactly one of \"press\", \"release\", \"tap\", \"click\", \"key\", \"native\", "
+                      "\"scene\", \"bot\", \"stop\"");
     auto isTrue = [&](const char* name) { return step[name].is_boolean() && step[name].get<bool>(); };
     auto text = [&](const char* name) {
         if (!step[name].is_string() || step[name].get<std::string>().empty()) return false;
@@ -67,6 +67,9 @@ bool ReadAction(const json& step, ScenarioStep& out, std::string& problem) {
     } else if (step.contains("tap")) {
         out.action = Action::Tap;
         if (!text("tap")) return Refuse(problem, "\"tap\" must name an object path or an @handler");
+    } else if (step.contains("click")) {
+        out.action = Action::Click;
+        if (!text("click")) return Refuse(problem, "\"click\" must name an object path or an @handler");
     } else if (step.contains("native")) {
         out.action = Action::Native;
         if (!step["native"].is_string()) return Refuse(problem, "\"native\" must be the message text");

@@ -19,7 +19,7 @@ struct ScenarioStep {
         /// At the first frame after the previous step on which `waitFor` is ready, plus `delay`.
         WaitFor,
     };
-    enum class Action { Press, Release, Tap, Key, Native, Scene, Bot, Stop };
+    enum class Action { Press, Release, Tap, Click, Key, Native, Scene, Bot, Stop };
 
     When when = When::Time;
     double t = 0;
@@ -29,7 +29,7 @@ struct ScenarioStep {
     double delay = 0;
 
     Action action = Action::Stop;
-    /// The tap target, the native message text or the scene name.
+    /// The tap or click target, the native message text or the scene name.
     std::string text;
     int key = 0;
     bool bot = false;

@@ -1,12 +1,15 @@
 #include "app/ScenarioRunner.h"
 
 #include "app/EventLog.h"
+#include "app/StateDump.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/RectTransform.h"
 
 namespace app {
 
@@ -66,6 +69,7 @@ void ScenarioRunner::Apply(const ScenarioStep& step) {
         case ScenarioStep::Action::Press: input.SetPointer(true, centre); break;
         case ScenarioStep::Action::Release: input.SetPointer(false, centre); break;
         case ScenarioStep::Action::Tap: Tap(step.text); break;
+        case ScenarioStep::Action::Click: Click(step.text); break;
         case ScenarioStep::Action::Key: input.PressKey(static_cast<engine::KeyCode>(step.key)); break;
         case ScenarioStep::Action::Native:
             // Logged like the channel host's own replies: every text that reaches the receiver.
@@ -100,6 +104,24 @@ void ScenarioRunner::Tap(const std::string& target) {
     for (auto* handler : handlers) handler->OnPointerDown(down);
     for (auto* handler : handlers) handler->OnPointerUp(up);
     for (auto* handler : handlers) handler->OnPointerClick(up);
+}
+
+// Presses where the object shows, as a player's finger would: whatever is topmost there receives it.
+// A click that something else covers is still made, with an error line naming what took it.
+void ScenarioRunner::Click(const std::string& target) {
+    engine::Object* object = Resolve(target);
+    auto* rect = object ? dynamic_cast<engine::RectTransform*>(&object->GetTransform()) : nullptr;
+    if (!rect) {
+        engine::Log::Error("click {}: {}", target,
+                           object ? "it is not on a canvas" : "no active object of that name");
+        return;
+    }
+    const glm::vec2 at = rect->ScreenRect().Center();
+    const engine::Graphic* hit = world.EventSystem().Raycast(at);
+    if (!hit || !hit->GetTransform().IsChildOf(*rect))
+        engine::Log::Error("click {}: {} takes the press there", target,
+                           hit ? PathOf(hit->GetTransform()) : std::string("nothing"));
+    world.EventSystem().Tap(at);
 }
 
 }  // namespace app

@@ -36,6 +36,7 @@ private:
     bool Due(const ScenarioStep& step);
     bool Ready(const ScenarioStep& step) const;
     void Tap(const std::string& target);
+    void Click(const std::string& target);
     /// The object a tap or wait names: "@Handler" is the first active, interactable button whose click
     /// runs that handler; anything else is an active object's path.
     engine::Object* Resolve(const std::string& target) const;

@@ -16,13 +16,13 @@ namespace {
 
 nlohmann::json Vector(glm::vec3 v) { return {v.x, v.y, v.z}; }
 
+}  // namespace
+
 std::string PathOf(const engine::Transform& t) {
     std::string path = t.Owner().Name();
     for (const engine::Transform* p = t.Parent(); p; p = p->Parent()) path = p->Owner().Name() + "/" + path;
     return path;
 }
-
-}  // namespace
 
 nlohmann::json StateDump(engine::World& world, engine::KeyValueStore& store) {
     const engine::Time& time = world.GetTime();

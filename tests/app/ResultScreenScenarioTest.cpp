@@ -111,4 +111,34 @@ TEST(ResultScreenScenario, TheX3VideoTriplesTheLevelCoinsOnlyWhenGrantedAndTheNe
     EXPECT_EQ(lines[0].gained, won * 4) << "the granted video credits three times the level's coins on top";
 }
 
+// Real presses where the buttons show, through the screens a player meets: the consent popup, the
+// sound switch, the first tap, the lose screen's skip and the win screen's x3 with the video panel's
+// "Watched", and the next level. Each press reaches its own button (nothing covers it).
+TEST(ResultScreenScenario, APlayersClicksReachEveryButtonOnTheirWay) {
+    TempFolder folder;
+    Played played = PlayScenario(folder, "player_clicks.json",
+                                 {"--reward-code", "panel", "--date", "2026-03-10"});
+    ASSERT_EQ(played.run.exitCode, 0) << played.run.output;
+    EXPECT_EQ(played.LogTexts("error"), std::vector<std::string>());
+    EXPECT_EQ(VideoResults(played), (std::vector<std::string>{"1", "1"})) << "the skip, then the x3";
+    EXPECT_EQ(StoredInt(played.state, "keyAcceptedGDPR", 0), 1);
+    EXPECT_EQ(StoredInt(played.state, "keySound", 1), 1) << "switched off and on again";
+    EXPECT_EQ(StoredInt(played.state, "keyLevel", 1), 3) << "level 1 skipped, level 2 won";
+    // 5 picked up before the loss; level 2's coins credited once at its end and three times more.
+    const int levelTwo = (StoredInt(played.state, "keyCoin", 0) - 5) / 4;
+    EXPECT_GT(levelTwo, 0);
+    EXPECT_EQ(StoredInt(played.state, "keyCoin", 0), 5 + 4 * levelTwo);
+}
+
+// A press where an ad panel covers the button goes to the panel, as a finger's would, and says so.
+TEST(ResultScreenScenario, AClickUnderAnAdPanelReachesThePanelAndSaysSo) {
+    TempFolder folder;
+    Played played = PlayScenario(folder, "click_under_an_ad.json", {"--set-int", "keyAcceptedGDPR=1"});
+    ASSERT_EQ(played.run.exitCode, 0) << played.run.output;
+    EXPECT_EQ(played.LogTexts("error"),
+              std::vector<std::string>{"click @OnSkipTapped: DesktopChannel/BigNative takes the press there"});
+    EXPECT_EQ(VideoResults(played), std::vector<std::string>()) << "no video was asked for";
+    EXPECT_EQ(StoredInt(played.state, "keyLevel", 1), 1);
+}
+
 }  // namespace

@@ -19,10 +19,10 @@ TEST(Scenario, ReadsEveryKindOfStep) {
     auto steps = ParseScenario(R"({"steps": [
         {"t": 0.5, "press": true}, {"frame": 40, "release": true}, {"waitFor": "@OnReplay", "delay": 0.2, "tap": "@OnReplay"},
         {"t": 1, "tap": "Canvas/Win/Next"}, {"t": 1, "key": 27}, {"t": 2, "native": "{\"type\":7}"},
-        {"t": 2, "scene": "game"}, {"t": 3, "bot": false}, {"t": 4, "stop": true}]})",
+        {"t": 2, "scene": "game"}, {"t": 3, "bot": false}, {"t": 4, "stop": true}, {"t": 5, "click": "@OnReplay"}]})",
                                problem);
     ASSERT_TRUE(steps) << problem;
-    ASSERT_EQ(steps->size(), 9u);
+    ASSERT_EQ(steps->size(), 10u);
     using A = ScenarioStep::Action;
     using W = ScenarioStep::When;
     EXPECT_EQ((*steps)[0].when, W::Time);
@@ -38,6 +38,8 @@ TEST(Scenario, ReadsEveryKindOfStep) {
     EXPECT_EQ((*steps)[6].action, A::Scene);
     EXPECT_EQ((*steps)[7].action, A::Bot);
     EXPECT_FALSE((*steps)[7].bot);
+    EXPECT_EQ((*steps)[9].action, A::Click);
+    EXPECT_EQ((*steps)[9].text, "@OnReplay");
     EXPECT_EQ((*steps)[8].action, A::Stop);
     EXPECT_EQ((*steps)[3].source, json::parse(R"({"t": 1, "tap": "Canvas/Win/Next"})"));
 }
@@ -58,6 +60,7 @@ TEST(Scenario, MalformedDocumentsSayWhatAndWhere) {
         {R"({"steps": [{"t": 1, "press": true, "tap": "A"}]})", "step 1: needs exactly one of \"press\""},
         {R"({"steps": [{"t": 1, "press": false}]})", "step 1: \"press\" must be true"},
         {R"({"steps": [{"t": 1, "tap": ""}]})", "step 1: \"tap\" must name"},
+        {R"({"steps": [{"t": 1, "click": 3}]})", "step 1: \"click\" must name"},
         {R"({"steps": [{"t": 1, "key": "esc"}]})", "step 1: \"key\" must be a key code"},
         {R"({"steps": [{"t": 1, "delay": 1, "stop": true}]})", "step 1: \"delay\" belongs to a \"waitFor\" step"},
         {R"({"steps": [3]})", "step 1: must be an object"},
