@@ -59,12 +59,18 @@ engine::Object& ButtonOf(engine::Object& object, std::function<void()> onClick) 
     return object;
 }
 
-// The card of a full-screen ad: the game's panel, a title, a line of explanation, room above them.
-engine::Object& Card(engine::World& world, engine::Object& panel, const char* title, const char* note) {
-    engine::Object& card = Rect(world, "Card", panel, {0.08f, 0.3f}, {0.92f, 0.72f});
-    Picture(world, card, "Sprites/panel").SetRaycastTarget(false);
+// An ad's card: the game's panel, a title, a line of explanation, room above them.
+engine::Image& CardFace(engine::World& world, engine::Object& card, const char* title, const char* note) {
+    engine::Image& face = Picture(world, card, "Sprites/panel");
     Label(world, card, title, 64, kInk, {0.05f, 0.5f}, {0.95f, 0.66f});
     Label(world, card, note, 36, kMutedInk, {0.08f, 0.38f}, {0.92f, 0.5f});
+    return face;
+}
+
+// The card of a full-screen ad, over its dimmed backdrop.
+engine::Object& Card(engine::World& world, engine::Object& panel, const char* title, const char* note) {
+    engine::Object& card = Rect(world, "Card", panel, {0.08f, 0.3f}, {0.92f, 0.72f});
+    CardFace(world, card, title, note).SetRaycastTarget(false);
     return card;
 }
 
@@ -129,10 +135,7 @@ void PlaceholderAdPanels::Build() {
 
     // The big native ad is a card of its own over the game, without a backdrop.
     engine::Object& bigNative = Rect(world, "BigNative", canvasObject, {0.08f, 0.25f}, {0.92f, 0.75f});
-    Picture(world, bigNative, "Sprites/panel");
-    Label(world, bigNative, "Big native ad", 64, kInk, {0.05f, 0.5f}, {0.95f, 0.66f});
-    Label(world, bigNative, "The channel's native panel shows here.", 36, kMutedInk, {0.08f, 0.38f},
-          {0.92f, 0.5f});
+    CardFace(world, bigNative, "Big native ad", "The channel's native panel shows here.");
     CloseButton(world, bigNative, {0.92f, 0.93f});
 
     engine::Object& video = Rect(world, "Video", canvasObject, {0, 0}, {1, 1});
