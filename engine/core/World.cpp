@@ -23,8 +23,9 @@ namespace {
 
 constexpr double kStepTolerance = 1e-9;
 
-// The game started from another folder than the project's still finds its assets: from the build
-// tree (build/default/app/stackrise) or from an installed layout with assets beside the binary.
+// The game started from another folder than the project's still finds its assets: beside the
+// binary (an installed layout, or a build tree inside the project), else in the project it was
+// built from.
 std::filesystem::path DefaultAssetsRoot() {
     if (const char* env = std::getenv("STACKRISE_ASSETS"); env && *env) return env;
     const std::filesystem::path local = "assets";
@@ -37,6 +38,9 @@ std::filesystem::path DefaultAssetsRoot() {
     std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
     for (int up = 0; !error && up <= 3 && !folder.empty(); ++up, folder = folder.parent_path())
         if (holdsAssets(folder / "assets")) return folder / "assets";
+#ifdef STACKRISE_SOURCE_ASSETS
+    if (holdsAssets(STACKRISE_SOURCE_ASSETS)) return STACKRISE_SOURCE_ASSETS;
+#endif
     return local;
 }
 

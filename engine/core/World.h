@@ -37,7 +37,8 @@ public:
 
 struct WorldConfig {
     /// The folder that asset paths are resolved in; empty: $STACKRISE_ASSETS, else ./assets, else the
-    /// `assets` folder beside the executable or up to three folders above it.
+    /// `assets` folder beside the executable or up to three folders above it, else the assets of
+    /// the project the engine was built from.
     std::filesystem::path assetsRoot;
 };
 

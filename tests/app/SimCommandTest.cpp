@@ -25,8 +25,8 @@ const json* FindObject(const json& state, const std::string& path) {
     return nullptr;
 }
 
-// Started from another folder, with no STACKRISE_ASSETS, the binary finds the project's assets from
-// where it lies in the build tree.
+// Started from another folder, with no STACKRISE_ASSETS, the binary still finds the project's assets
+// (wherever its build folder lies).
 TEST(SimCommand, FindsItsAssetsFromAnyFolder) {
     app_test::Unset assets("STACKRISE_ASSETS");
     TempFolder folder;
