@@ -116,12 +116,10 @@ void ScenarioRunner::Click(const std::string& target) {
                            object ? "it is not on a canvas" : "no active object of that name");
         return;
     }
-    const glm::vec2 at = rect->ScreenRect().Center();
-    const engine::Graphic* hit = world.EventSystem().Raycast(at);
+    const engine::Graphic* hit = world.EventSystem().Tap(*rect);
     if (!hit || !hit->GetTransform().IsChildOf(*rect))
         engine::Log::Error("click {}: {} takes the press there", target,
                            hit ? PathOf(hit->GetTransform()) : std::string("nothing"));
-    world.EventSystem().Tap(at);
 }
 
 }  // namespace app

@@ -16,7 +16,12 @@ glm::vec2 SdlInput::ToScreen(float x, float y) const {
     glm::vec2 windowSize = window.WindowSize();
     glm::vec2 drawable = window.DrawableSize();
     glm::vec2 ratio = windowSize.x > 0 && windowSize.y > 0 ? drawable / windowSize : glm::vec2(1);
-    return glm::vec2(x * ratio.x, drawable.y - y * ratio.y) - glm::vec2(view.origin);
+    return InView({x * ratio.x, y * ratio.y});
+}
+
+glm::vec2 SdlInput::InView(glm::vec2 drawablePoint) const {
+    float height = float(window.DrawableSize().y);
+    return glm::vec2(drawablePoint.x, height - drawablePoint.y) - glm::vec2(view.origin);
 }
 
 void SdlInput::Publish(Input& input) const {
@@ -57,10 +62,9 @@ void SdlInput::Handle(const SDL_Event& event, World& world) {
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: {
-            glm::vec2 drawable = window.DrawableSize();
             // Finger positions are 0..1 of the window, top left origin.
-            glm::vec2 at = glm::vec2(event.tfinger.x * drawable.x, (1 - event.tfinger.y) * drawable.y) -
-                           glm::vec2(view.origin);
+            glm::vec2 drawable = window.DrawableSize();
+            glm::vec2 at = InView({event.tfinger.x * drawable.x, event.tfinger.y * drawable.y});
             position = at;
             if (event.type == SDL_FINGERMOTION) {
                 if (fingers.count(event.tfinger.fingerId)) fingers[event.tfinger.fingerId] = at;

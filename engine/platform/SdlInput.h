@@ -35,6 +35,8 @@ public:
 private:
     /// Window coordinates (top left origin) to pixels of the view with the origin bottom left.
     glm::vec2 ToScreen(float x, float y) const;
+    /// Drawable pixels (top left origin) to pixels of the view with the origin bottom left.
+    glm::vec2 InView(glm::vec2 drawablePoint) const;
     void Publish(Input& input) const;
 
     SdlWindow& window;

@@ -85,6 +85,12 @@ void EventSystem::Tap(glm::vec2 screenPoint) {
     world.Input().AddPointerEvent({PointerEvent::Kind::Up, screenPoint, tapPointerId});
 }
 
+const Graphic* EventSystem::Tap(const RectTransform& target) {
+    glm::vec2 centre = target.ScreenRect().Center();
+    Tap(centre);
+    return Raycast(centre);
+}
+
 bool EventSystem::Tap(std::string_view path) {
     Object* object = world.Find(path);
     auto* rect = object ? dynamic_cast<RectTransform*>(&object->GetTransform()) : nullptr;
@@ -92,7 +98,7 @@ bool EventSystem::Tap(std::string_view path) {
         Log::Error("Tap on '{}' ignored: no active UI object at that path", path);
         return false;
     }
-    Tap(rect->ScreenRect().Center());
+    Tap(*rect);
     return true;
 }
 

@@ -12,6 +12,7 @@ namespace engine {
 
 class Component;
 class Graphic;
+class RectTransform;
 class World;
 
 /// Routes the frame's pointer events to the UI, in phase 2 of every frame.
@@ -36,6 +37,9 @@ public:
 
     /// Queues a press and a release at `screenPoint` for the next frame's phase 2.
     void Tap(glm::vec2 screenPoint);
+    /// Queues a tap at the centre of `target`, routed as a real tap: whatever is topmost there
+    /// receives it. Returns that graphic as things stand now (null: nothing takes it).
+    const Graphic* Tap(const RectTransform& target);
     /// Queues a tap at the centre of the active UI object at `path` (names from a root separated by
     /// "/", e.g. "Canvas/WinPopup/Next"), for scenario files. It is routed as a real tap: whatever is
     /// topmost at that point receives it. False, with an error logged, when there is no such object.

@@ -163,9 +163,11 @@ TEST_F(WideWindow, TheGameKeepsAPortraitColumnBetweenBars) {
         EXPECT_LT(bar.r + bar.g + bar.b, 0.6f) << "bar at " << x;
     }
     Mouse(true, 240, 100);
+    Finger(true, 0.5f, 0.25f, 3);
     Step();
-    ASSERT_EQ(world.Input().PointerEvents().size(), 1u);
+    ASSERT_EQ(world.Input().PointerEvents().size(), 2u);
     EXPECT_EQ(world.Input().PointerEvents()[0].position, glm::vec2(90, 220));
+    EXPECT_EQ(world.Input().PointerEvents()[1].position, glm::vec2(90, 240)) << "a touch maps alike";
 }
 
 TEST(PortraitView, IsTheWholeOfAPortraitWindowAndACentredColumnOfAWiderOne) {

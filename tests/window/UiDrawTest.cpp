@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "WindowScene.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -23,13 +24,7 @@ protected:
     }
     // A UI object at `min` (canvas units, lower left, reference 1080x1920) of `size`.
     engine::Object& Add(std::string name, glm::vec2 min, glm::vec2 size) {
-        auto rect = std::make_unique<engine::RectTransform>();
-        rect->SetAnchorMin({0, 0});
-        rect->SetAnchorMax({0, 0});
-        rect->SetPivot({0, 0});
-        rect->SetAnchoredPosition(min);
-        rect->SetSizeDelta(size);
-        return world.CreateObject(std::move(name), &canvas->GetTransform(), std::move(rect));
+        return testing_support::AddUiRect(world, std::move(name), canvas->GetTransform(), min, size);
     }
     // Pixels brighter than `level` in a region given in canvas units.
     int Bright(const engine::FrameImage& image, glm::vec2 min, glm::vec2 size, float level = 0.7f) const {

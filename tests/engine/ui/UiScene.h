@@ -4,6 +4,7 @@
 #include <string>
 
 #include "SceneTestContext.h"
+#include "UiRect.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -30,13 +31,7 @@ public:
 
     /// A UI object whose lower-left corner is `min` inside its parent's rectangle.
     engine::Object& Add(std::string name, engine::Transform& parent, glm::vec2 min, glm::vec2 size) {
-        auto rect = std::make_unique<engine::RectTransform>();
-        rect->SetAnchorMin({0, 0});
-        rect->SetAnchorMax({0, 0});
-        rect->SetPivot({0, 0});
-        rect->SetAnchoredPosition(min);
-        rect->SetSizeDelta(size);
-        return World().CreateObject(std::move(name), &parent, std::move(rect));
+        return AddUiRect(World(), std::move(name), parent, min, size);
     }
 
     void Down(glm::vec2 p) { World().Input().AddPointerEvent({engine::PointerEvent::Kind::Down, p}); }
