@@ -71,7 +71,6 @@ bool ApplyWindowSize(std::string_view text, engine::WindowOptions& window) {
 }
 
 int RunPlay(const PlayOptions& options) {
-    engine::Log::SetConsole(true);
     engine::DesktopOptions desktopOptions;
     desktopOptions.window.needsDisplay = true;
     if (!ApplyWindowSize(options.size, desktopOptions.window))

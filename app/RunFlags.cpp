@@ -1,5 +1,7 @@
 #include "app/RunFlags.h"
 
+#include "engine/core/Log.h"
+
 namespace app {
 
 void AddSessionFlags(CLI::App& command, SimOptions& run) {
@@ -32,6 +34,10 @@ void AddRunFlags(CLI::App& command, SimOptions& run) {
     command.add_option("--replay", run.replayFile, "Repeat a run saved with --record");
     command.add_option("--state", run.stateFile, "Write the final state as JSON to this file");
     command.add_flag("--quiet", run.quiet, "Print errors only");
+}
+
+void ApplyQuiet(const SimOptions& run) {
+    engine::Log::SetConsoleLevel(run.quiet ? engine::LogLevel::Error : engine::LogLevel::Info);
 }
 
 }  // namespace app

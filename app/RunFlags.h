@@ -12,5 +12,7 @@ void AddSessionFlags(CLI::App& command, SimOptions& options);
 /// Every flag of a run as `sim` takes them (and `shot`, which renders such a run): the session
 /// flags, the bounds and frame rate, the channel's video answer, record and replay, the state file.
 void AddRunFlags(CLI::App& command, SimOptions& options);
+/// The console as `--quiet` asks: error lines only, or every line.
+void ApplyQuiet(const SimOptions& options);
 
 }  // namespace app

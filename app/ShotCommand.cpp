@@ -1,11 +1,12 @@
 #include "app/ShotCommand.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <system_error>
 
-#include <fmt/format.h>
-
 #include "app/PlayCommand.h"
+#include "app/RunFlags.h"
 #include "app/RunSession.h"
 #include "app/SimCommand.h"
 #include "engine/core/Log.h"
@@ -14,7 +15,7 @@
 namespace app {
 
 int RunShot(const ShotOptions& options) {
-    engine::Log::SetConsole(!options.run.quiet);
+    ApplyQuiet(options.run);
     std::vector<double> times = options.at;
     if (times.empty() || std::any_of(times.begin(), times.end(), [](double t) { return !(t >= 0 && t < 36000); }))
         return FailCommand("shot", "--at takes times in seconds from 0, e.g. 3,20,45");

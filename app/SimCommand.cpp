@@ -1,19 +1,19 @@
 #include "app/SimCommand.h"
 
+#include "app/RunFlags.h"
 #include "app/RunSession.h"
 #include "engine/core/Log.h"
 
 namespace app {
 
 int FailCommand(const char* command, const std::string& problem) {
-    engine::Log::SetConsole(true);
     engine::Log::Error("{}: {}", command, problem);
     return 1;
 }
 
 int RunSim(const SimOptions& given) {
     SimOptions options = given;
-    engine::Log::SetConsole(!options.quiet);
+    ApplyQuiet(options);
     if (options.frames == 0 && options.maxSeconds == 0 && options.levels == 0 && options.replayFile.empty())
         options.frames = 600;
     std::string problem;

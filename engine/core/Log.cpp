@@ -15,6 +15,7 @@ struct LogState {
     std::mutex mutex;
     std::atomic<bool> enabled{true};
     std::atomic<bool> console{true};
+    std::atomic<LogLevel> consoleLevel{LogLevel::Info};
     std::vector<std::pair<Log::SinkId, Log::Sink>> sinks;
     Log::SinkId nextId = 1;
     std::shared_ptr<spdlog::logger> logger;
@@ -31,11 +32,31 @@ LogState& State() {
     return state;
 }
 
+// An entry of several lines (an analytics event with its parameters) as one line of the terminal,
+// so that every line there starts with its level.
+std::string OneLine(std::string_view text) {
+    std::string line;
+    line.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        if (text[i] != '\n' && text[i] != '\r') {
+            line += text[i];
+            continue;
+        }
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        line += " | ";
+    }
+    return line;
+}
+
 }  // namespace
 
 void Log::SetEnabled(bool value) { State().enabled = value; }
 bool Log::Enabled() { return State().enabled; }
 void Log::SetConsole(bool value) { State().console = value; }
+void Log::SetConsoleLevel(LogLevel lowest) {
+    State().consoleLevel = lowest;
+}
 
 Log::SinkId Log::AddSink(Sink sink) {
     auto& s = State();
@@ -53,11 +74,18 @@ void Log::RemoveSink(SinkId id) {
 void Log::Write(LogLevel level, std::string_view text) {
     auto& s = State();
     if (!s.enabled) return;
-    if (s.console) {
+    if (s.console && level >= s.consoleLevel) {
+        const std::string printed = OneLine(text);
         switch (level) {
-            case LogLevel::Info: s.logger->info("{}", text); break;
-            case LogLevel::Warning: s.logger->warn("{}", text); break;
-            case LogLevel::Error: s.logger->error("{}", text); break;
+            case LogLevel::Info:
+                s.logger->info("{}", printed);
+                break;
+            case LogLevel::Warning:
+                s.logger->warn("{}", printed);
+                break;
+            case LogLevel::Error:
+                s.logger->error("{}", printed);
+                break;
         }
     }
     LogLine line{level, std::string(text)};

@@ -16,9 +16,11 @@ struct LogLine {
     std::string text;
 };
 
-/// The debug log: one line per call, to the console and to any attached sinks. The whole log can be
-/// switched off (the service root does so at start-up); errors raised while it is off are dropped
-/// too, as every line is. Sinks are called on the thread that logs; main thread in practice.
+/// The debug log: one entry per call, to the console and to any attached sinks. Sinks receive the
+/// text as it was written; the console prints each entry as one line behind its level, its line
+/// breaks shown as " | ". The whole log can be switched off (the service root does so at start-up);
+/// errors raised while it is off are dropped too, as every entry is. Sinks are called on the thread
+/// that logs; main thread in practice.
 class Log {
 public:
     using Sink = std::function<void(const LogLine&)>;
@@ -38,8 +40,11 @@ public:
 
     static void SetEnabled(bool value);
     static bool Enabled();
-    /// Console output on or off (sinks still receive lines); `sim --quiet` turns it off.
+    /// Console output on or off (sinks still receive lines).
     static void SetConsole(bool value);
+    /// The console prints entries of this level and above (sinks still receive every line);
+    /// `--quiet` prints errors only.
+    static void SetConsoleLevel(LogLevel lowest);
 
     static SinkId AddSink(Sink sink);
     static void RemoveSink(SinkId id);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -117,6 +119,57 @@ TEST(SimCommand, ErrorsExitWithOneClearLine) {
         EXPECT_EQ(run.exitCode, 1) << c.line;
         EXPECT_NE(run.output.find(c.line), std::string::npos) << "wanted: " << c.line << "\ngot: " << run.output;
     }
+}
+
+// Every line of the terminal starts with its level: "I ", "W " or "E ".
+bool EveryLineHasALevel(const std::string& output, const std::string& levels = "IWE") {
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.size() < 2 || levels.find(line[0]) == std::string::npos || line[1] != ' ') return false;
+    return true;
+}
+
+// --quiet leaves out everything but the error lines, and keeps each of them.
+TEST(SimCommand, QuietPrintsEveryErrorLineAndNothingElse) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string line;
+    };
+    TempFolder folder;
+    const std::string tapOnNothing = (folder / "tap.json").string();
+    std::ofstream(tapOnNothing) << R"({"steps": [{"frame": 5, "tap": "No/Such/Button"}]})";
+    const std::vector<Case> cases = {
+        {{"--set-int", "keyLevel=99"},
+         "E LevelManager: level position 99 cannot be loaded; playing position 6\n"},
+        {{"--input", tapOnNothing}, "E tap No/Such/Button: no active object of that name\n"},
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        const std::string data = (folder / ("data" + std::to_string(++run))).string();
+        std::vector<std::string> args = {"sim", "--scene", "game",       "--frames",
+                                         "30",  "--quiet", "--data-dir", data};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        auto printed = Stackrise(folder, args);
+        EXPECT_NE(printed.output.find(c.line), std::string::npos)
+            << "wanted: " << c.line << "got: " << printed.output;
+        EXPECT_TRUE(EveryLineHasALevel(printed.output, "E")) << printed.output;
+    }
+}
+
+// An analytics event with its parameters is one line of the terminal behind its level; the event log
+// keeps the entry's text as it was written.
+TEST(SimCommand, PrintsEachLogEntryAsOneLineWhileTheEventLogKeepsItsText) {
+    TempFolder folder;
+    auto run =
+        Stackrise(folder, {"sim", "--scene", "game", "--frames", "60", "--data-dir",
+                           (folder / "data").string(), "--events", (folder / "events.jsonl").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(("\n" + run.output).find("\nI eventname: level_load | level_name: 1 | map_name: 31\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_TRUE(EveryLineHasALevel(run.output)) << run.output;
+    EXPECT_TRUE(
+        HasLog(ReadEvents(folder / "events.jsonl"), "eventname: level_load\nlevel_name: 1\nmap_name: 31"));
 }
 
 TEST(SimCommand, HelpExplainsEveryFlag) {
