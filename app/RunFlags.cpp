@@ -1,21 +1,50 @@
 #include "app/RunFlags.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/core/Log.h"
 
 namespace app {
 
+namespace {
+
+// A seed is written as the digits of a whole number from 0; the parser would wrap "-1" round.
+CLI::Validator WholeNumber() {
+    return CLI::Validator(
+        [](std::string& value) {
+            bool digits = !value.empty() && std::all_of(value.begin(), value.end(),
+                                                        [](unsigned char c) { return std::isdigit(c) != 0; });
+            return digits ? std::string() : value + " is not a whole number from 0";
+        },
+        "");
+}
+
+}  // namespace
+
+CLI::Validator NonEmptyName() {
+    return CLI::Validator([](std::string& value) { return value.empty() ? "the name is empty" : ""; }, "");
+}
+
 void AddSessionFlags(CLI::App& command, SimOptions& run) {
     command.add_option("--scene", run.scene, "Scene to start in, by name (default: the start-up scene)")
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    command.add_option("--seed", run.seed, "Seed of every random draw")->capture_default_str();
+    command.add_option("--seed", run.seed, "Seed of every random draw")
+        ->check(WholeNumber())
+        ->capture_default_str();
     command.add_option("--date", run.date, "The device's local date, YYYY-MM-DD (default: today)");
-    command.add_option("--data-dir", run.dataDir, "Folder of the saved values (default: the user's data folder)");
+    command
+        .add_option("--data-dir", run.dataDir, "Folder of the saved values (default: the user's data folder)")
+        ->check(NonEmptyName());
     command.add_option("--set-int", run.setInts, "Store KEY=VALUE as a whole number before the first frame");
     command.add_option("--set-float", run.setFloats, "Store KEY=VALUE as a decimal before the first frame");
     command.add_option("--set-string", run.setStrings, "Store KEY=VALUE as text before the first frame");
     auto* bot = command.add_flag("--bot", run.bot, "The built-in autoplayer plays and taps through every screen");
-    command.add_option("--input", run.inputFile, "Play the timed input steps of this scenario file")->excludes(bot);
-    command.add_option("--events", run.eventsFile, "Write every event as a JSON line to this file");
+    command.add_option("--input", run.inputFile, "Play the timed input steps of this scenario file")
+        ->check(NonEmptyName())
+        ->excludes(bot);
+    command.add_option("--events", run.eventsFile, "Write every event as a JSON line to this file")
+        ->check(NonEmptyName());
 }
 
 void AddRunFlags(CLI::App& command, SimOptions& run) {
@@ -29,10 +58,15 @@ void AddRunFlags(CLI::App& command, SimOptions& run) {
         .add_option("--reward-code", run.rewardCode,
                     "What the channel answers to a rewarded video: a code (1 watched, 0 closed early), none, "
                     "or panel (the video panel waits for a tap)")
+        ->check(CLI::IsMember({"1", "0", "none", "panel"}))
         ->capture_default_str();
-    command.add_option("--record", run.recordFile, "Save the run's settings and inputs to this file");
-    command.add_option("--replay", run.replayFile, "Repeat a run saved with --record");
-    command.add_option("--state", run.stateFile, "Write the final state as JSON to this file");
+    command.add_option("--record", run.recordFile, "Save the run's settings and inputs to this file")
+        ->check(NonEmptyName());
+    command.add_option("--replay", run.replayFile, "Repeat a run saved with --record")
+        ->check(NonEmptyName())
+        ->excludes("--input");
+    command.add_option("--state", run.stateFile, "Write the final state as JSON to this file")
+        ->check(NonEmptyName());
     command.add_flag("--quiet", run.quiet, "Print errors only");
 }
 

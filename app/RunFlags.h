@@ -6,6 +6,10 @@
 
 namespace app {
 
+/// Refuses an empty value for a file or folder flag, where it would silently mean "not given" (for
+/// `--data-dir`, the player's own save).
+CLI::Validator NonEmptyName();
+
 /// The flags `play` shares with `sim`: the scene to start in, the seed and date, the stored values,
 /// the autoplayer or a scenario, and the event log.
 void AddSessionFlags(CLI::App& command, SimOptions& options);

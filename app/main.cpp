@@ -9,6 +9,7 @@
 #include "app/RunFlags.h"
 #include "app/ShotCommand.h"
 #include "app/SimCommand.h"
+#include "app/UsageError.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Stackrise: a one-touch arcade climber.", "stackrise"};
@@ -29,7 +30,9 @@ int main(int argc, char** argv) {
     AddRunFlags(*shotCommand, shot.run);
     shotCommand->add_option("--at", shot.at, "Unscaled times in seconds, e.g. 3,20,45")->delimiter(',');
     shotCommand->add_option("--size", shot.size, "Image size in pixels, WIDTHxHEIGHT (default: 540x960)");
-    shotCommand->add_option("--out", shot.out, "Folder for the PNG files")->required();
+    shotCommand->add_option("--out", shot.out, "Folder for the PNG files")
+        ->required()
+        ->check(app::NonEmptyName());
 
     std::vector<std::string> maps;
     CLI::App* levels = cli.add_subcommand("levels", "Authoring tools for the level files.");
@@ -38,7 +41,11 @@ int main(int argc, char** argv) {
         "rebuild", "Rewrite level files with their computed track points, duration and bonus staircase.");
     rebuild->add_option("MAP", maps, "Map names, e.g. 31 (default: every level file)");
 
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app::EndParse(cli, error);
+    }
 
     if (rebuild->parsed()) return app::RunLevelsRebuild(maps);
 

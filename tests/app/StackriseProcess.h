@@ -20,23 +20,30 @@ struct Run {
     std::string output;
 };
 
-/// Unsets an environment variable for the life of the scope.
-class Unset {
+/// Sets an environment variable to `value`, or unsets it, for the life of the scope.
+class EnvOverride {
 public:
-    explicit Unset(const char* name) : name(name) {
-        if (const char* value = std::getenv(name)) saved = value;
-        unsetenv(name);
+    explicit EnvOverride(const char* name, const char* value = nullptr) : name(name) {
+        if (const char* before = std::getenv(name)) saved = before;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
     }
-    ~Unset() {
-        if (saved) setenv(name, saved->c_str(), 1);
+    ~EnvOverride() {
+        if (saved)
+            setenv(name, saved->c_str(), 1);
+        else
+            unsetenv(name);
     }
-    Unset(const Unset&) = delete;
-    Unset& operator=(const Unset&) = delete;
+    EnvOverride(const EnvOverride&) = delete;
+    EnvOverride& operator=(const EnvOverride&) = delete;
 
 private:
     const char* name;
     std::optional<std::string> saved;
 };
+using Unset = EnvOverride;
 
 inline std::string Quote(const std::string& arg) {
     std::string quoted = "'";
