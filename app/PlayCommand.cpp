@@ -75,37 +75,31 @@ int RunPlay(const PlayOptions& options) {
     desktopOptions.window.needsDisplay = true;
     if (!ApplyWindowSize(options.size, desktopOptions.window))
         return FailCommand("play", "--size takes WIDTHxHEIGHT, e.g. 540x960");
-    SimOptions run = options.run;
-    std::string whyNot;
-    // The session lives in a block of its own, so that a headless fallback opens the store afresh.
-    {
-        bool exitAsked = false;
-        // The autoplayer and scenarios cannot close ad panels or pick a video's outcome: for them the
-        // channel answers as it does in sim.
-        const bool scripted = run.bot || !run.inputFile.empty();
-        DesktopChannelOptions channelOptions =
-            scripted ? DesktopChannelOptions::ForSim(run.rewardCode) : DesktopChannelOptions{};
-        channelOptions.onExit = [&exitAsked] { exitAsked = true; };
-        std::string problem;
-        auto session = RunSession::Open(run, std::move(channelOptions), problem);
-        if (!session) return FailCommand("play", problem);
-        if (const std::string& name = session->World().Assets().Settings().productName; !name.empty())
-            desktopOptions.window.title = name;
-        if (auto desktop = engine::Desktop::Open(session->World(), desktopOptions, whyNot)) {
-            engine::Log::Info("play: {}", desktop->Window().Describe());
-            RunFrames(*session, *desktop, exitAsked);
-            problem = session->Finish();
-            return problem.empty() ? 0 : FailCommand("play", problem);
-        }
+    // The window comes first: without one nothing starts, and the player's save stays as it is.
+    std::string problem;
+    auto window = engine::SdlWindow::Open(desktopOptions.window, problem);
+    if (!window) {
+        problem += "; `stackrise sim --bot` plays headless and `stackrise shot` draws frames to PNG files";
+        return FailCommand("play", problem);
     }
-    if (!run.inputFile.empty()) {
-        engine::Log::Info("play: {}; the scenario runs headless instead", whyNot);
-        return RunSim(run);
-    }
-    engine::Log::Info("play: {}; the autoplayer plays three levels headless instead", whyNot);
-    run.bot = true;
-    run.levels = 3;
-    return RunSim(run);
+    const SimOptions& run = options.run;
+    bool exitAsked = false;
+    // The autoplayer and scenarios cannot close ad panels or pick a video's outcome: for them the
+    // channel answers as it does in sim.
+    const bool scripted = run.bot || !run.inputFile.empty();
+    DesktopChannelOptions channelOptions =
+        scripted ? DesktopChannelOptions::ForSim(run.rewardCode) : DesktopChannelOptions{};
+    channelOptions.onExit = [&exitAsked] { exitAsked = true; };
+    auto session = RunSession::Open(run, std::move(channelOptions), problem);
+    if (!session) return FailCommand("play", problem);
+    if (const std::string& name = session->World().Assets().Settings().productName; !name.empty())
+        window->SetTitle(name);
+    auto desktop = engine::Desktop::Open(session->World(), std::move(window), desktopOptions, problem);
+    if (!desktop) return FailCommand("play", problem);
+    engine::Log::Info("play: {}", desktop->Window().Describe());
+    RunFrames(*session, *desktop, exitAsked);
+    problem = session->Finish();
+    return problem.empty() ? 0 : FailCommand("play", problem);
 }
 
 }  // namespace app

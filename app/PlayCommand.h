@@ -26,8 +26,9 @@ std::optional<glm::ivec2> ParseWindowSize(std::string_view text);
 /// Takes a `--size` value into `window`; an empty value keeps its size. False when it is malformed.
 bool ApplyWindowSize(std::string_view text, engine::WindowOptions& window);
 
-/// Plays in a window with real time, sound and input until the window closes. Without a display it
-/// says so in one line and runs the same scene headless instead. Returns the process exit code.
+/// Plays in a window with real time, sound and input until the window closes or the game's exit is
+/// confirmed. Without a display it says so in one line, naming the headless commands, and starts
+/// nothing (the store is not opened). Returns the process exit code.
 int RunPlay(const PlayOptions& options);
 
 }  // namespace app

@@ -14,9 +14,13 @@ Desktop::Desktop(World& world, std::unique_ptr<SdlWindow> window)
     : world(world), window(std::move(window)), input(*this->window) {}
 
 std::unique_ptr<Desktop> Desktop::Open(World& world, const DesktopOptions& options, std::string& whyNot) {
-    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
     auto window = SdlWindow::Open(options.window, whyNot);
     if (!window) return nullptr;
+    return Open(world, std::move(window), options, whyNot);
+}
+
+std::unique_ptr<Desktop> Desktop::Open(World& world, std::unique_ptr<SdlWindow> window,
+                                       const DesktopOptions& options, std::string& whyNot) {
     if (auto icon = world.Assets().Load<const Sprite>("Sprites/app_icon")) window->SetIcon(*icon);
     std::unique_ptr<Desktop> self(new Desktop(world, std::move(window)));
     self->renderer = GlRenderer::Create(self->window->Gl(), world.Assets().Root());

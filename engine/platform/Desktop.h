@@ -27,6 +27,10 @@ class Desktop {
 public:
     /// Null with `whyNot` set to one line when there is no display or no usable GL context.
     static std::unique_ptr<Desktop> Open(World& world, const DesktopOptions& options, std::string& whyNot);
+    /// The same around a window opened beforehand (`options.window` is not read): a command that must
+    /// not start anything without a window opens it first.
+    static std::unique_ptr<Desktop> Open(World& world, std::unique_ptr<SdlWindow> window,
+                                         const DesktopOptions& options, std::string& whyNot);
     ~Desktop();
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;

@@ -35,12 +35,21 @@ void SetAttributes(const ContextKind& kind) {
 
 }  // namespace
 
+bool SdlWindow::DisplayNamed() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
 void SdlWindow::PreferOffscreenWithoutDisplay() {
-    bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-    if (!display) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (!DisplayNamed()) setenv("SDL_VIDEODRIVER", "offscreen", 0);
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::string& whyNot) {
+    // SDL would try its drivers one by one (some say so on stderr) and land on one nobody sees.
+    if (options.needsDisplay && !DisplayNamed() && !std::getenv("SDL_VIDEODRIVER")) {
+        whyNot = "no display to open a window on";
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         whyNot = fmt::format("no display to open a window on ({})", SDL_GetError());
         return nullptr;
@@ -114,6 +123,10 @@ void SdlWindow::ToggleFullscreen() {
 
 bool SdlWindow::Fullscreen() const {
     return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlWindow::SetTitle(const std::string& title) {
+    SDL_SetWindowTitle(window, title.c_str());
 }
 
 void SdlWindow::SetIcon(const Sprite& icon) {

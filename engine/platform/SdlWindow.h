@@ -23,7 +23,7 @@ struct WindowOptions {
     /// Multisampling for smooth edges; dropped when the driver refuses it.
     int samples = 4;
     /// Refuses SDL's offscreen and dummy drivers unless SDL_VIDEODRIVER asks for them: a player needs
-    /// to see the window.
+    /// to see the window. Without DISPLAY, WAYLAND_DISPLAY or SDL_VIDEODRIVER it does not try at all.
     bool needsDisplay = false;
 };
 
@@ -33,6 +33,8 @@ class SdlWindow {
 public:
     /// The window, or null with `whyNot` set to one line (no display, no GL context).
     static std::unique_ptr<SdlWindow> Open(const WindowOptions& options, std::string& whyNot);
+    /// DISPLAY or WAYLAND_DISPLAY is set.
+    static bool DisplayNamed();
     /// Without a display (no DISPLAY or WAYLAND_DISPLAY), windows go to SDL's offscreen driver, where
     /// Mesa still gives a GLES context; an SDL_VIDEODRIVER already set wins. Call before Open.
     static void PreferOffscreenWithoutDisplay();
@@ -51,6 +53,7 @@ public:
     bool Fullscreen() const;
     /// The icon the desktop shows for the window.
     void SetIcon(const Sprite& icon);
+    void SetTitle(const std::string& title);
     /// "OpenGL ES 3.2 Mesa ..." and the video driver.
     std::string Describe() const;
     SDL_Window* Handle() const { return window; }

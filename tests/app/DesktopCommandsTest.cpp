@@ -2,6 +2,8 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 
@@ -13,23 +15,24 @@ using store_test::TempFolder;
 
 namespace {
 
-// The README's first command on a machine without a display still shows the game working.
-TEST(PlayCommand, WithoutADisplaySaysSoInOneLineAndPlaysThreeLevelsHeadless) {
+// Without a display `play` says so in one line, names the headless commands and starts nothing: the
+// store is not opened, neither the one named nor the player's own.
+TEST(PlayCommand, WithoutADisplaySaysSoInOneLineAndTouchesNoStore) {
     Unset display("DISPLAY"), wayland("WAYLAND_DISPLAY"), driver("SDL_VIDEODRIVER");
     TempFolder folder;
-    auto run = Stackrise(folder, {"play", "--data-dir", (folder / "data").string()});
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("I play: no display to open a window on; the autoplayer plays three levels "
-                              "headless instead\n"),
-              std::string::npos)
-        << run.output;
-    const std::regex level(R"(I level (\d): position \d, map \d+, won)");
-    int levels = 0;
-    for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), level);
-         it != std::sregex_iterator(); ++it)
-        EXPECT_EQ((*it)[1], std::to_string(++levels));
-    EXPECT_EQ(levels, 3) << run.output;
-    EXPECT_NE(run.output.find("I summary: 3 levels (3 won, 0 lost)"), std::string::npos) << run.output;
+    const std::filesystem::path userData = folder / "user";
+    app_test::EnvOverride xdg("XDG_DATA_HOME", userData.c_str());
+    const std::string data = (folder / "data").string();
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"play", "--data-dir", data}, {"play"}, {"play", "--bot", "--data-dir", data}, {}}) {
+        auto run = Stackrise(folder, args);
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_EQ(run.output,
+                  "E play: no display to open a window on; `stackrise sim --bot` plays headless and "
+                  "`stackrise shot` draws frames to PNG files\n");
+        EXPECT_FALSE(std::filesystem::exists(data));
+        EXPECT_FALSE(std::filesystem::exists(userData));
+    }
 }
 
 // In a window (SDL's offscreen one, which Mesa draws into without a display) the game runs in real
@@ -43,8 +46,7 @@ TEST(PlayCommand, InAWindowTheGameRunsInRealTimeUntilAskedToStop) {
     auto run = Stackrise(folder, {"play", "--data-dir", (folder / "data").string()},
                          "env ASAN_OPTIONS=detect_leaks=0 timeout --preserve-status -s TERM 4");
     unsetenv("SDL_VIDEODRIVER");
-    if (run.output.find("headless instead") != std::string::npos)
-        GTEST_SKIP() << "no GL here: " << run.output;
+    if (run.output.find("no OpenGL") != std::string::npos) GTEST_SKIP() << "no GL here: " << run.output;
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("(video driver offscreen)"), std::string::npos) << run.output;
     std::smatch summary;
@@ -76,19 +78,28 @@ TEST(ShotCommand, WithoutADisplayWritesTheImages) {
     }
 }
 
-// A designer starts at a given level and keeps the event log, as with sim.
+// A designer starts at a given level and keeps the event log, as with sim. The scenario presses the
+// back key, and for a scenario the channel confirms the exit by itself: `play` ends there.
 TEST(PlayCommand, TakesTheSessionFlagsOfSim) {
-    Unset display("DISPLAY"), wayland("WAYLAND_DISPLAY"), driver("SDL_VIDEODRIVER");
+    Unset display("DISPLAY"), wayland("WAYLAND_DISPLAY");
+    app_test::EnvOverride driver("SDL_VIDEODRIVER", "offscreen");
     TempFolder folder;
-    auto run = Stackrise(
-        folder, {"play", "--data-dir", (folder / "data").string(), "--set-int", "keyLevel=4", "--set-int",
-                 "keyLevelText=4", "--date", "2026-05-01", "--events", (folder / "events.jsonl").string()});
+    const std::string back = (folder / "back.json").string();
+    std::ofstream(back) << R"({"steps": [{"t": 1, "key": 27}]})";
+    // A run the exit does not end is stopped at a minute and exits with timeout's 124.
+    auto run = Stackrise(folder,
+                         {"play", "--scene", "game", "--data-dir", (folder / "data").string(), "--set-int",
+                          "keyLevel=4", "--set-int", "keyLevelText=4", "--date", "2026-05-01", "--input",
+                          back, "--events", (folder / "events.jsonl").string()},
+                         "env ASAN_OPTIONS=detect_leaks=0 timeout 60");
+    if (run.output.find("no OpenGL") != std::string::npos) GTEST_SKIP() << "no GL here: " << run.output;
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("I level 4: position 4, map 34, won"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("I eventname: level_load | level_name: 4 | map_name: 34\n"), std::string::npos)
+        << run.output;
     auto events = app_test::ReadEvents(folder / "events.jsonl");
     EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const nlohmann::json& e) {
-        return e.value("kind", "") == "scene" && e.value("name", "") == "game";
-    }));
+        return e.value("kind", "") == "channel_out" && e.value("code", 0) == 8;
+    })) << "the exit went to the channel";
 }
 
 TEST(PlayCommand, RefusesABadWindowSize) {
