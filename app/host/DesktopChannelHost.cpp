@@ -27,7 +27,8 @@ DesktopChannelHost::DesktopChannelHost(engine::World& w, EventLog& log, DesktopC
     : world(w),
       events(log),
       options(std::move(o)),
-      panels(w, [this](const std::string& code) { Reply(FromAndroid::onResult, code); }),
+      panels(
+          w, [this](const std::string& code) { Reply(FromAndroid::onResult, code); }, [this] { Exit(); }),
       activity(std::make_shared<engine::PlatformObject>()) {}
 
 DesktopChannelHost::~DesktopChannelHost() {
@@ -88,7 +89,7 @@ void DesktopChannelHost::Handle(int code, std::string_view text) {
         case SendAndroid::showBigNative: ShowFullScreen(Panel::BigNative); break;
         case SendAndroid::hideBigNative: panels.Hide(Panel::BigNative); break;
         case SendAndroid::Exit:
-            if (options.onExit) options.onExit();
+            AskToExit();
             break;
         case SendAndroid::switchAccount: Reply(FromAndroid::onSwitchAccount, ""); break;
         case SendAndroid::onLogout: Reply(FromAndroid::LogOut, ""); break;
@@ -121,6 +122,19 @@ void DesktopChannelHost::ShowFullScreen(Panel panel) {
     if (options.panelSeconds <= 0) return;
     world.Scheduler().Invoke(*this, "ClosePanel", world.GetTime().time + options.panelSeconds,
                              [this, panel] { panels.Hide(panel); });
+}
+
+void DesktopChannelHost::AskToExit() {
+    if (!options.askBeforeExit)
+        Exit();
+    else if (panels.IsShown(Panel::Exit))
+        panels.Hide(Panel::Exit);
+    else
+        panels.Show(Panel::Exit);
+}
+
+void DesktopChannelHost::Exit() {
+    if (options.onExit) options.onExit();
 }
 
 void DesktopChannelHost::Reply(int type, const std::string& msg, double delay) {

@@ -25,7 +25,8 @@ class EventLog;
 /// What it does with each message: login (1) is answered with type 2 after a short delay; a
 /// rewarded video (5) with type 7 and the code the player picks on the video panel, or a fixed code,
 /// or never (see DesktopChannelOptions); banner (4, 14), interstitial (3) and big native (19, 16)
-/// show and hide placeholder panels; exit (8) calls onExit; switch account (22) and logout (23) are
+/// show and hide placeholder panels; exit (8) opens or closes the exit dialog, whose confirm calls
+/// onExit (at once without asking, see DesktopChannelOptions); switch account (22) and logout (23) are
 /// answered with types 10 and 9; game archives (25, 26, 31) are kept in memory and answered with
 /// type 12 {"gameArchive": ...}; blocked words (30) with type 13 "true_false". Every message out and
 /// in, and every direct call, goes to the event log: "channel_out" with the code and msg of a
@@ -51,6 +52,9 @@ private:
     void Reply(int type, const std::string& msg, double delay = 0);
     /// Shows the interstitial or big native panel; in sim it closes by itself after panelSeconds.
     void ShowFullScreen(PlaceholderAdPanels::Panel panel);
+    /// The exit dialog opens, or closes when it is open; without asking, the exit is confirmed.
+    void AskToExit();
+    void Exit();
     void CheckActivity(engine::PlatformObject& target) const;
 
     engine::World& world;

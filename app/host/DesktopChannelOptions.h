@@ -33,14 +33,19 @@ struct DesktopChannelOptions {
     /// 0: they wait for their Close button.
     double panelSeconds = 0;
 
-    /// Runs for message 8 (exit); `play` ends its loop here. Empty: the request is only logged.
+    /// An exit request (message 8) opens the exit dialog, as the channel SDK asks the player first on a
+    /// phone; a second request closes it again. False: the exit is confirmed at once (sim).
+    bool askBeforeExit = true;
+    /// Runs when an exit is confirmed; `play` ends its loop here. Empty: the request is only logged.
     std::function<void()> onExit;
 
     /// The options of `sim --reward-code CODE`: "none" never answers, "panel" shows the video panel
-    /// and waits for a tap on one of its buttons (as `play` does), any other text is the code.
+    /// and waits for a tap on one of its buttons (as `play` does), any other text is the code. The
+    /// full-screen panels close by themselves and an exit needs no confirming.
     static DesktopChannelOptions ForSim(std::string_view rewardCode) {
         DesktopChannelOptions options;
         options.panelSeconds = 1.0;
+        options.askBeforeExit = false;
         if (rewardCode == "none") {
             options.reward = Reward::Never;
         } else if (rewardCode == "panel") {

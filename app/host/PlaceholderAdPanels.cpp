@@ -74,27 +74,56 @@ engine::Object& Card(engine::World& world, engine::Object& panel, const char* ti
     return card;
 }
 
+// A click that closes `panel` first and then does `then`, if anything.
+std::function<void()> Closing(engine::Object& panel, std::function<void()> then = {}) {
+    return [object = engine::Ref<engine::Object>(panel), then = std::move(then)] {
+        if (object) object->SetActive(false);
+        if (then) then();
+    };
+}
+
 // The round close button ads carry in their top right corner.
 void CloseButton(engine::World& world, engine::Object& panel, glm::vec2 corner) {
     engine::Object& close = Rect(world, "Close", panel, corner, corner, {120, 120});
     Picture(world, close, "Sprites/icon_close");
-    ButtonOf(close, [object = engine::Ref<engine::Object>(panel)] {
-        if (object) object->SetActive(false);
-    });
+    ButtonOf(close, Closing(panel));
 }
 
-engine::Object& TextButton(engine::World& world, engine::Object& panel, const char* name, const char* sprite,
-                           glm::vec2 at, const char* text, std::function<void()> onClick) {
-    engine::Object& button = Rect(world, name, panel, at, at, {384, 160});
-    Picture(world, button, sprite);
-    Label(world, button, text, 48, kWhite, {0, 0.12f}, {1, 1});
-    return ButtonOf(button, std::move(onClick));
+// One of a dialog's two answers: the button's object name, its sprite and label, and what it does
+// once the dialog is closed.
+struct Answer {
+    const char* name;
+    const char* sprite;
+    const char* text;
+    std::function<void()> then;
+};
+
+void AnswerButton(engine::World& world, engine::Object& dialog, glm::vec2 at, Answer answer) {
+    engine::Object& button = Rect(world, answer.name, dialog, at, at, {384, 160});
+    Picture(world, button, answer.sprite);
+    Label(world, button, answer.text, 48, kWhite, {0, 0.12f}, {1, 1});
+    ButtonOf(button, Closing(dialog, std::move(answer.then)));
+}
+
+// A full-screen dialog over its dimmed backdrop: its card with an icon above the title, and two
+// answers under it.
+engine::Object& Dialog(engine::World& world, engine::Object& canvas, const char* name, const char* title,
+                       const char* note, const char* icon, Answer yes, Answer no) {
+    engine::Object& dialog = Rect(world, name, canvas, {0, 0}, {1, 1});
+    Picture(world, dialog, nullptr, kDim);
+    engine::Object& card = Card(world, dialog, title, note);
+    engine::Object& mark = Rect(world, "Mark", card, {0.5f, 0.8f}, {0.5f, 0.8f}, {200, 200});
+    Picture(world, mark, icon).SetRaycastTarget(false);
+    AnswerButton(world, dialog, {0.3f, 0.37f}, std::move(yes));
+    AnswerButton(world, dialog, {0.7f, 0.37f}, std::move(no));
+    return dialog;
 }
 
 }  // namespace
 
-PlaceholderAdPanels::PlaceholderAdPanels(engine::World& w, std::function<void(const std::string&)> onVideo)
-    : world(w), onVideoResult(std::move(onVideo)) {}
+PlaceholderAdPanels::PlaceholderAdPanels(engine::World& w, std::function<void(const std::string&)> onVideo,
+                                         std::function<void()> onExit)
+    : world(w), onVideoResult(std::move(onVideo)), onExitConfirmed(std::move(onExit)) {}
 
 PlaceholderAdPanels::~PlaceholderAdPanels() {
     // The buttons call back into this object: they go with it.
@@ -138,21 +167,20 @@ void PlaceholderAdPanels::Build() {
     CardFace(world, bigNative, "Big native ad", "The channel's native panel shows here.");
     CloseButton(world, bigNative, {0.92f, 0.93f});
 
-    engine::Object& video = Rect(world, "Video", canvasObject, {0, 0}, {1, 1});
-    Picture(world, video, nullptr, kDim);
-    engine::Object& card = Card(world, video, "Rewarded video", "Watch it to the end to get the reward.");
-    engine::Object& mark = Rect(world, "Mark", card, {0.5f, 0.8f}, {0.5f, 0.8f}, {200, 200});
-    Picture(world, mark, "Sprites/icon_video").SetRaycastTarget(false);
-    auto pick = [this](const char* code) {
-        return [this, code] {
-            Hide(Panel::Video);
-            onVideoResult(code);
-        };
-    };
-    TextButton(world, video, "Watched", "Sprites/button_green", {0.3f, 0.37f}, "Watched", pick("1"));
-    TextButton(world, video, "ClosedEarly", "Sprites/button_grey", {0.7f, 0.37f}, "Closed early", pick("0"));
+    auto pick = [this](const char* code) { return [this, code] { onVideoResult(code); }; };
+    engine::Object& video =
+        Dialog(world, canvasObject, "Video", "Rewarded video", "Watch it to the end to get the reward.",
+               "Sprites/icon_video", {"Watched", "Sprites/button_green", "Watched", pick("1")},
+               {"ClosedEarly", "Sprites/button_grey", "Closed early", pick("0")});
 
-    panels = {banner, inter, bigNative, video};
+    // Made last, so that it shows over any ad the back key is pressed on.
+    engine::Object& exit =
+        Dialog(world, canvasObject, "Exit", "退出游戏？ Quit the game?",
+               "按 Esc 返回游戏 Esc returns to the game", "Sprites/app_icon",
+               {"Confirm", "Sprites/button_green", "确定 Confirm", [this] { onExitConfirmed(); }},
+               {"Cancel", "Sprites/button_grey", "取消 Cancel", {}});
+
+    panels = {banner, inter, bigNative, video, exit};
     for (auto& panel : panels) panel->SetActive(false);
 }
 

@@ -170,16 +170,54 @@ TEST_F(DesktopHost, InSimTheFullScreenPanelsCloseByThemselves) {
     EXPECT_FALSE(host->Panels().IsShown(Panel::BigNative));
 }
 
-TEST_F(DesktopHost, ExitAndTheBackKeyReachTheExitCallback) {
+// In `play` the back key asks first, as the channel SDK does on a phone: the exit dialog opens and the
+// game goes on; the back key again closes it, as its cancel button does; only its confirm exits.
+TEST_F(DesktopHost, TheBackKeyOpensTheExitDialogAndOnlyItsConfirmExits) {
     DesktopChannelOptions options;
     int exits = 0;
     options.onExit = [&] { ++exits; };
     Start(options);
+    Manager();
+    context.Step();
+    auto back = [&] {
+        World().Input().PressKey(engine::KeyCode::Escape);
+        context.Step();
+    };
+    auto dialogShown = [&] { return host->Panels().IsShown(Panel::Exit); };
+
+    back();
+    EXPECT_TRUE(dialogShown());
+    context.Step(120);
+    EXPECT_TRUE(dialogShown()) << "the dialog waits for the player";
+    back();
+    EXPECT_FALSE(dialogShown());
+    back();
+    Click("DesktopChannel/Exit/Cancel");
+    EXPECT_FALSE(dialogShown());
+    EXPECT_EQ(exits, 0);
+
     Manager().Exit();
-    context.Step();
-    World().Input().PressKey(engine::KeyCode::Escape);
-    context.Step();
-    EXPECT_EQ(exits, 2);
+    ASSERT_TRUE(dialogShown());
+    Click("DesktopChannel/Exit/Confirm");
+    EXPECT_FALSE(dialogShown());
+    EXPECT_EQ(exits, 1);
+}
+
+// Headless nobody answers a dialog: each exit request, from the game or from the back and Home keys,
+// is confirmed at once.
+TEST_F(DesktopHost, InSimAnExitIsConfirmedAtOnce) {
+    DesktopChannelOptions options = DesktopChannelOptions::ForSim("1");
+    int exits = 0;
+    options.onExit = [&] { ++exits; };
+    Start(options);
+    Manager().Exit();
+    EXPECT_EQ(exits, 1);
+    for (engine::KeyCode key : {engine::KeyCode::Escape, engine::KeyCode::Home}) {
+        World().Input().PressKey(key);
+        context.Step();
+    }
+    EXPECT_EQ(exits, 3);
+    EXPECT_FALSE(host->Panels().IsShown(Panel::Exit));
 }
 
 TEST_F(DesktopHost, GameArchivesAreKeptAndAnswered) {
