@@ -54,9 +54,8 @@ void Label(engine::World& world, engine::Object& parent, const char* text, int f
     label.SetRaycastTarget(false);
 }
 
-engine::Object& ButtonOf(engine::Object& object, std::function<void()> onClick) {
+void ButtonOf(engine::Object& object, std::function<void()> onClick) {
     object.AddComponent<engine::Button>().onClick.Add(std::move(onClick));
-    return object;
 }
 
 // An ad's card: the game's panel, a title, a line of explanation, room above them.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -129,29 +130,34 @@ bool EveryLineHasALevel(const std::string& output, const std::string& levels = "
     return true;
 }
 
-// --quiet leaves out everything but the error lines, and keeps each of them.
+// --quiet leaves out everything but the error lines, and keeps each of them: a store that is not a
+// database, a level position with no map, a tap on nothing.
 TEST(SimCommand, QuietPrintsEveryErrorLineAndNothingElse) {
     struct Case {
         std::vector<std::string> args;
         std::string line;
     };
     TempFolder folder;
+    const std::filesystem::path brokenStore = folder / "broken";
+    std::filesystem::create_directories(brokenStore);
+    std::ofstream(brokenStore / "store.db") << "not a database";
     const std::string tapOnNothing = (folder / "tap.json").string();
     std::ofstream(tapOnNothing) << R"({"steps": [{"frame": 5, "tap": "No/Such/Button"}]})";
+    const std::string data = (folder / "data").string();
     const std::vector<Case> cases = {
-        {{"--set-int", "keyLevel=99"},
+        {{"--data-dir", brokenStore.string()},
+         "E store " + (brokenStore / "store.db").string() + ": file is not a database (SQLite code 26)"},
+        {{"--data-dir", data, "--set-int", "keyLevel=99"},
          "E LevelManager: level position 99 cannot be loaded; playing position 6\n"},
-        {{"--input", tapOnNothing}, "E tap No/Such/Button: no active object of that name\n"},
+        {{"--data-dir", data, "--input", tapOnNothing},
+         "E tap No/Such/Button: no active object of that name\n"},
     };
-    int run = 0;
     for (const Case& c : cases) {
-        const std::string data = (folder / ("data" + std::to_string(++run))).string();
-        std::vector<std::string> args = {"sim", "--scene", "game",       "--frames",
-                                         "30",  "--quiet", "--data-dir", data};
+        std::vector<std::string> args = {"sim", "--scene", "game", "--frames", "30", "--quiet"};
         args.insert(args.end(), c.args.begin(), c.args.end());
         auto printed = Stackrise(folder, args);
         EXPECT_NE(printed.output.find(c.line), std::string::npos)
-            << "wanted: " << c.line << "got: " << printed.output;
+            << "wanted: " << c.line << "\ngot: " << printed.output;
         EXPECT_TRUE(EveryLineHasALevel(printed.output, "E")) << printed.output;
     }
 }
