@@ -14,6 +14,7 @@
 #include "game/run/PowerTimer.h"
 #include "game/screens/ManagerUI.h"
 #include "game/screens/PopupAnimation.h"
+#include "game/screens/WinStars.h"
 
 namespace app {
 
@@ -63,13 +64,15 @@ json UiState(engine::World& world) {
     json popups = json::array();
     for (game::PopupAnimation* popup : world.FindObjectsOfType<game::PopupAnimation>())
         popups.push_back(popup->Owner().Name());
+    std::vector<game::WinStars*> stars = world.FindObjectsOfType<game::WinStars>();
     return {{"currentCoin", ui->currentCoin},
             {"levelCoin", ui->levelCoin},
             {"isX2Coin", ui->isX2Coin},
             {"textCoinCount", TextOf(ui->textCoinCount)},
             {"textStairCount", TextOf(ui->textStairCount)},
             {"textLevel", TextOf(ui->textLevel)},
-            {"activePopups", popups}};
+            {"activePopups", popups},
+            {"litStars", stars.empty() ? json(nullptr) : json(stars.front()->LitCount())}};
 }
 
 json TimerState(const engine::Ref<game::PowerTimer>& timer) {

@@ -85,6 +85,7 @@ void SdlInput::Handle(const SDL_Event& event, World& world) {
             SDL_Keycode key = event.key.keysym.sym;
             if (key == SDLK_SPACE) spaceHeld = down;
             if (down && !event.key.repeat) {
+                if (key == SDLK_SPACE) input.PressKey(KeyCode::Space);
                 if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) input.PressKey(KeyCode::Escape);
                 if (key == SDLK_HOME || key == SDLK_AC_HOME) input.PressKey(KeyCode::Home);
                 if (key == SDLK_F11 || (key == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT)))

@@ -14,10 +14,10 @@ class SdlWindow;
 class World;
 
 /// Turns SDL events into the world's input: the left mouse button, touches and the space bar hold
-/// the finger; Escape (and Android's back key) press Escape, Home presses Home, F11 or Alt+Enter
-/// switch full screen; mouse and touch
-/// presses and releases become UI pointer events. Keeps World::Screen() at the size of the portrait
-/// view within the drawable, and pointer positions relative to that view.
+/// the finger, and the space bar also presses Space; Escape (and Android's back key) press Escape,
+/// Home presses Home, F11 or Alt+Enter switch full screen; mouse and touch presses and releases
+/// become UI pointer events. Keeps World::Screen() at the size of the portrait view within the
+/// drawable, and pointer positions relative to that view.
 class SdlInput {
 public:
     explicit SdlInput(SdlWindow& window) : window(window) {}

@@ -1,7 +1,11 @@
 #include "game/run/DestroyOnFirstTap.h"
 
 #include "channel/SDKManager.h"
+#include "engine/core/Input.h"
 #include "engine/core/World.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "game/run/Level.h"
 #include "game/screens/ManagerUI.h"
 #include "game/screens/PopupAnimation.h"
@@ -23,6 +27,17 @@ void DestroyOnFirstTap::OnFirstTap() {
     channel::SDKManager::Instance(GetWorld()).ShowBanner("0");
     if (ManagerUI::instance && ManagerUI::instance->objTopButtonReplay)
         ManagerUI::instance->objTopButtonReplay->SetActive(true);
+}
+
+void DestroyOnFirstTap::Update() {
+    if (GetWorld().Input().KeyDown(engine::KeyCode::Space) && Uncovered()) DisableHighlight();
+}
+
+bool DestroyOnFirstTap::Uncovered() {
+    auto* rect = dynamic_cast<engine::RectTransform*>(&GetTransform());
+    if (!rect) return false;
+    const engine::Graphic* top = GetWorld().EventSystem().Raycast(rect->ScreenRect().Center());
+    return top && top->GetTransform().IsChildOf(*rect);
 }
 
 }  // namespace game

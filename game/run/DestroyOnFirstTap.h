@@ -11,7 +11,9 @@ namespace game {
 class PopupAnimation;
 
 /// The tap-to-start hint of the game scene. Its control's click handler DisableHighlight starts the
-/// run, closes the upgrade popup, removes the listed objects and then the hint itself.
+/// run, closes the upgrade popup, removes the listed objects and then the hint itself. The first press
+/// of the space bar does the same while nothing covers the hint (a popup above it takes the press, as
+/// it takes a tap).
 class DestroyOnFirstTap : public engine::Component {
 public:
     /// The upgrade popup shown before the first tap.
@@ -23,6 +25,12 @@ public:
     void DisableHighlight();
     /// Starts the run, asks for the banner and shows the HUD's replay button.
     virtual void OnFirstTap();
+
+    void Update() override;
+
+private:
+    /// Whether a tap at the hint's centre would reach the hint.
+    bool Uncovered();
 };
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "game/screens/ScaleAnimation.h"
 #include "game/screens/SoundManager.h"
 #include "game/screens/Splash.h"
+#include "game/screens/WinStars.h"
 
 namespace game {
 
@@ -72,6 +73,15 @@ void RegisterManagerUI(engine::TypeRegistry& types) {
         .Handler("OnUpgradeMagnet", &M::OnUpgradeMagnet)
         .Handler("OnUpgradeX2", &M::OnUpgradeX2)
         .Handler("OnUpgradeThrough", &M::OnUpgradeThrough);
+}
+
+void RegisterWinStars(engine::TypeRegistry& types) {
+    types.Register<WinStars>("WinStars")
+        .Field("stars", &WinStars::stars)
+        .Field("spriteLit", &WinStars::spriteLit)
+        .Field("spriteDim", &WinStars::spriteDim)
+        .Field("twoStarsStep", &WinStars::twoStarsStep)
+        .Field("threeStarsStep", &WinStars::threeStarsStep);
 }
 
 void RegisterPopupAnimation(engine::TypeRegistry& types) {
@@ -146,6 +156,7 @@ void RegisterDailyReward(engine::TypeRegistry& types) {
 
 void RegisterScreensTypes(engine::TypeRegistry& types) {
     RegisterManagerUI(types);
+    RegisterWinStars(types);
     RegisterPopupAnimation(types);
     RegisterEffects(types);
     RegisterSoundAndSplash(types);

@@ -111,6 +111,18 @@ TEST(ResultScreenScenario, TheX3VideoTriplesTheLevelCoinsOnlyWhenGrantedAndTheNe
     EXPECT_EQ(lines[0].gained, won * 4) << "the granted video credits three times the level's coins on top";
 }
 
+// The autoplayer's first level ends a few steps up the bonus staircase: two stars of three.
+TEST(ResultScreenScenario, TheWinScreenLightsTheStarsTheBonusStepEarns) {
+    TempFolder folder;
+    Played played = PlayScenario(folder, "win_screen.json");
+    ASSERT_EQ(played.run.exitCode, 0) << played.run.output;
+    EXPECT_EQ(played.state["ui"]["activePopups"], json::array({"PopupWin"}));
+    const int step = played.state["level"]["restStepValue"];
+    EXPECT_GE(step, 4);
+    EXPECT_LT(step, 8);
+    EXPECT_EQ(played.state["ui"]["litStars"], 2) << "rested on x" << step;
+}
+
 // Real presses where the buttons show, through the screens a player meets: the consent popup, the
 // sound switch, the first tap, the lose screen's skip and the win screen's x3 with the video panel's
 // "Watched", and the next level. Each press reaches its own button (nothing covers it).

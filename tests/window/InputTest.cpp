@@ -72,19 +72,26 @@ TEST_F(DesktopInput, PressesArriveInScreenPixelsFromTheBottomLeft) {
     EXPECT_EQ(world.Screen().height, height);
 }
 
-TEST_F(DesktopInput, EscapeAndBackPressEscapeAndHomePressesHome) {
+TEST_F(DesktopInput, EscapeAndBackPressEscapeHomePressesHomeAndSpacePressesSpace) {
     struct Case {
         SDL_Keycode key;
         engine::KeyCode expected;
     };
     for (Case c : {Case{SDLK_ESCAPE, engine::KeyCode::Escape}, Case{SDLK_AC_BACK, engine::KeyCode::Escape},
-                   Case{SDLK_HOME, engine::KeyCode::Home}}) {
+                   Case{SDLK_HOME, engine::KeyCode::Home}, Case{SDLK_SPACE, engine::KeyCode::Space}}) {
         Key(true, c.key);
         Step();
         EXPECT_TRUE(world.Input().KeyDown(c.expected)) << SDL_GetKeyName(c.key);
+        SDL_Event repeat{};
+        repeat.type = SDL_KEYDOWN;
+        repeat.key.keysym.sym = c.key;
+        repeat.key.repeat = 1;
+        Send(repeat);
+        Step();
+        EXPECT_FALSE(world.Input().KeyDown(c.expected))
+            << "a key press lasts one frame; a held key's repeats press nothing";
         Key(false, c.key);
         Step();
-        EXPECT_FALSE(world.Input().KeyDown(c.expected)) << "a key press lasts one frame";
     }
 }
 
