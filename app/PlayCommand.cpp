@@ -95,8 +95,7 @@ int RunPlay(const PlayOptions& options) {
         if (auto desktop = engine::Desktop::Open(session->World(), desktopOptions, whyNot)) {
             engine::Log::Info("play: {}", desktop->Window().Describe());
             RunFrames(*session, *desktop, exitAsked);
-            problem = session->Finish();
-            return problem.empty() ? 0 : FailCommand("play", problem);
+            return EndCommand("play", session->Finish());
         }
     }
     if (!run.inputFile.empty()) {

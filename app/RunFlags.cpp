@@ -21,15 +21,20 @@ void AddRunFlags(CLI::App& command, SimOptions& run) {
     command.add_option("--frames", run.frames, "Stop after this many frames (0: no bound)");
     command.add_option("--max-seconds", run.maxSeconds,
                        "Stop after this many unscaled seconds (0: no bound)");
-    command.add_option("--levels", run.levels, "Stop once this many levels have ended (0: no bound)");
+    command.add_option("--levels", run.levels,
+                       "Stop once this many levels have ended (0: no bound); alone, fail after an hour of "
+                       "simulated time");
     command.add_option("--fps", run.fps, "Frames per second of the fixed frame time")->capture_default_str();
     command
         .add_option("--reward-code", run.rewardCode,
                     "What the channel answers to a rewarded video: a code (1 watched, 0 closed early), none, "
                     "or panel (the video panel waits for a tap)")
         ->capture_default_str();
-    command.add_option("--record", run.recordFile, "Save the run's settings and inputs to this file");
-    command.add_option("--replay", run.replayFile, "Repeat a run saved with --record");
+    command.add_option("--record", run.recordFile,
+                       "Save the run's settings, starting store and inputs to this file");
+    command.add_option("--replay", run.replayFile,
+                       "Repeat a run saved with --record from its store (in a temporary folder, or an empty "
+                       "--data-dir)");
     command.add_option("--state", run.stateFile, "Write the final state as JSON to this file");
     command.add_flag("--quiet", run.quiet, "Print errors only");
 }
