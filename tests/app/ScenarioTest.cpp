@@ -183,10 +183,30 @@ TEST(Scenario, AReplayEndsInTheSameStateAsTheRecordedRun) {
     auto hash = [](const std::string& output) { return output.substr(output.find("state hash")); };
     EXPECT_EQ(hash(recorded.output), hash(replayed.output));
 
-    std::ofstream(folder / "bad.json") << R"({"version": 2, "scene": "demo"})";
-    auto bad = app_test::Stackrise(folder, {"sim", "--replay", (folder / "bad.json").string(), "--quiet"});
-    EXPECT_EQ(bad.exitCode, 1);
-    EXPECT_NE(bad.output.find("a setting is missing or of the wrong type"), std::string::npos) << bad.output;
+    // A damaged record says what is wrong with it and runs nothing.
+    json record = json::parse(app_test::ReadText(folder / "run.json"));
+    EXPECT_EQ(record["store"], json({{"demoTaps", 5}})) << "the store the run started from";
+    auto with = [&](const char* key, json value) {
+        json changed = record;
+        changed[key] = std::move(value);
+        return changed;
+    };
+    const std::pair<json, std::string> badRecords[] = {
+        {json{{"version", 2}, {"scene", "demo"}}, "a setting is missing or of the wrong type"},
+        {with("version", 1), "not a run record of this version"},
+        {with("store", nullptr), "the stored values are not an object of keys"},
+        {with("store", {{"demoTaps", json::array()}}),
+         "the stored value of demoTaps is not a whole number, a decimal or a text"},
+        {with("store", {{"demoTaps", 4294967296}}),
+         "the stored value of demoTaps is not a whole number, a decimal or a text"},
+    };
+    for (const auto& [bad, problem] : badRecords) {
+        std::ofstream(folder / "bad.json", std::ios::trunc) << bad.dump();
+        auto run =
+            app_test::Stackrise(folder, {"sim", "--replay", (folder / "bad.json").string(), "--quiet"});
+        EXPECT_EQ(run.exitCode, 1) << problem;
+        EXPECT_NE(run.output.find(problem), std::string::npos) << run.output;
+    }
 }
 
 }  // namespace
