@@ -98,8 +98,7 @@ int RunPlay(const PlayOptions& options) {
     if (!desktop) return FailCommand("play", problem);
     engine::Log::Info("play: {}", desktop->Window().Describe());
     RunFrames(*session, *desktop, exitAsked);
-    problem = session->Finish();
-    return problem.empty() ? 0 : FailCommand("play", problem);
+    return EndCommand("play", session->Finish());
 }
 
 }  // namespace app

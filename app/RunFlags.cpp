@@ -52,7 +52,9 @@ void AddRunFlags(CLI::App& command, SimOptions& run) {
     command.add_option("--frames", run.frames, "Stop after this many frames (0: no bound)");
     command.add_option("--max-seconds", run.maxSeconds,
                        "Stop after this many unscaled seconds (0: no bound)");
-    command.add_option("--levels", run.levels, "Stop once this many levels have ended (0: no bound)");
+    command.add_option("--levels", run.levels,
+                       "Stop once this many levels have ended (0: no bound); alone, fail after an hour of "
+                       "simulated time");
     command.add_option("--fps", run.fps, "Frames per second of the fixed frame time")->capture_default_str();
     command
         .add_option("--reward-code", run.rewardCode,
@@ -60,9 +62,11 @@ void AddRunFlags(CLI::App& command, SimOptions& run) {
                     "or panel (the video panel waits for a tap)")
         ->check(CLI::IsMember({"1", "0", "none", "panel"}))
         ->capture_default_str();
-    command.add_option("--record", run.recordFile, "Save the run's settings and inputs to this file")
+    command.add_option("--record", run.recordFile, "Save the run's settings, starting store and inputs to this file")
         ->check(NonEmptyName());
-    command.add_option("--replay", run.replayFile, "Repeat a run saved with --record")
+    command.add_option("--replay", run.replayFile,
+                       "Repeat a run saved with --record from its store (in a temporary folder, or an empty "
+                       "--data-dir)")
         ->check(NonEmptyName())
         ->excludes("--input");
     command.add_option("--state", run.stateFile, "Write the final state as JSON to this file")

@@ -1,14 +1,19 @@
 #include "app/RunRecord.h"
 
+#include "app/StoredValues.h"
+
 namespace app {
 
 namespace {
 
-constexpr int recordVersion = 1;
+// 2: the store the run started from replaces the --set values.
+constexpr int recordVersion = 2;
 
 }  // namespace
 
-nlohmann::json MakeRunRecord(const SimOptions& options, const std::vector<nlohmann::json>& appliedSteps) {
+nlohmann::json MakeRunRecord(const SimOptions& options,
+                             const std::vector<engine::KeyValueStore::Entry>& startingStore,
+                             const std::vector<nlohmann::json>& appliedSteps) {
     return {{"version", recordVersion},
             {"scene", options.scene},
             {"fps", options.fps},
@@ -18,13 +23,13 @@ nlohmann::json MakeRunRecord(const SimOptions& options, const std::vector<nlohma
             {"frames", options.frames},
             {"maxSeconds", options.maxSeconds},
             {"levels", options.levels},
-            {"setInts", options.setInts},
-            {"setFloats", options.setFloats},
-            {"setStrings", options.setStrings},
+            {"store", StoredValuesJson(startingStore)},
             {"steps", appliedSteps}};
 }
 
-std::string ReadRunRecord(const nlohmann::json& record, SimOptions& options, std::vector<ScenarioStep>& steps) {
+std::string ReadRunRecord(const nlohmann::json& record, SimOptions& options,
+                          std::vector<engine::KeyValueStore::Entry>& startingStore,
+                          std::vector<ScenarioStep>& steps) {
     if (!record.is_object() || record.value("version", 0) != recordVersion) return "not a run record of this version";
     try {
         options.scene = record.at("scene").get<std::string>();
@@ -35,13 +40,17 @@ std::string ReadRunRecord(const nlohmann::json& record, SimOptions& options, std
         options.frames = record.at("frames").get<int>();
         options.maxSeconds = record.at("maxSeconds").get<double>();
         options.levels = record.at("levels").get<int>();
-        options.setInts = record.at("setInts").get<std::vector<std::string>>();
-        options.setFloats = record.at("setFloats").get<std::vector<std::string>>();
-        options.setStrings = record.at("setStrings").get<std::vector<std::string>>();
     } catch (const nlohmann::json::exception& error) {
         return std::string("a setting is missing or of the wrong type: ") + error.what();
     }
+    // The record's store already holds any values the recorded run was given.
+    options.setInts.clear();
+    options.setFloats.clear();
+    options.setStrings.clear();
     std::string problem;
+    auto store = ReadStoredValues(record.value("store", nlohmann::json()), problem);
+    if (!store) return problem;
+    startingStore = std::move(*store);
     auto read = ParseScenarioDocument(nlohmann::json{{"steps", record.value("steps", nlohmann::json::array())}}, problem);
     if (!read) return problem;
     steps = std::move(*read);

@@ -10,6 +10,7 @@
 #include "app/RunRecord.h"
 #include "app/StateDump.h"
 #include "app/StoredSettings.h"
+#include "app/TemporaryFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/SceneManager.h"
@@ -20,6 +21,10 @@
 namespace app {
 
 namespace {
+
+// How long a run bounded only by a count of levels may go on: a game that waits for input that never
+// comes (or whose level never ends) stops there.
+constexpr double levelsRunSeconds = 3600;
 
 std::optional<std::string> ReadText(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -35,8 +40,9 @@ bool WriteJson(const std::filesystem::path& file, const nlohmann::json& document
     return static_cast<bool>(out);
 }
 
-// The steps of --input, or the settings and steps of --replay. Empty when all is well.
-std::string ReadInputs(SimOptions& options, std::vector<ScenarioStep>& steps) {
+// The steps of --input, or the settings, starting store and steps of --replay. Empty when all is well.
+std::string ReadInputs(SimOptions& options, std::vector<engine::KeyValueStore::Entry>& startingStore,
+                       std::vector<ScenarioStep>& steps) {
     if (!options.inputFile.empty() && !options.replayFile.empty()) return "--input and --replay exclude each other";
     const std::filesystem::path& file = options.replayFile.empty() ? options.inputFile : options.replayFile;
     if (file.empty()) return {};
@@ -49,7 +55,8 @@ std::string ReadInputs(SimOptions& options, std::vector<ScenarioStep>& steps) {
         if (read) steps = std::move(*read);
     } else {
         auto record = nlohmann::json::parse(*text, nullptr, false);
-        problem = record.is_discarded() ? "not a JSON document" : ReadRunRecord(record, options, steps);
+        problem = record.is_discarded() ? "not a JSON document"
+                                        : ReadRunRecord(record, options, startingStore, steps);
     }
     return problem.empty() ? std::string() : what + problem;
 }
@@ -67,8 +74,9 @@ std::string CheckBounds(const SimOptions& options) {
 std::unique_ptr<RunSession> RunSession::Open(const SimOptions& given, DesktopChannelOptions channel,
                                              std::string& problem) {
     SimOptions options = given;
+    std::vector<engine::KeyValueStore::Entry> startingStore;
     std::vector<ScenarioStep> steps;
-    problem = ReadInputs(options, steps);
+    problem = ReadInputs(options, startingStore, steps);
     if (problem.empty()) problem = CheckBounds(options);
     if (!problem.empty()) return nullptr;
     if (options.date.empty()) {
@@ -80,21 +88,31 @@ std::unique_ptr<RunSession> RunSession::Open(const SimOptions& given, DesktopCha
         problem = "--date " + options.date + ": expected a calendar day as YYYY-MM-DD";
         return nullptr;
     }
-    auto dataDir = engine::PrepareDataDirectory(options.dataDir);
+    // A replay starts from its record's store: in a folder of its own unless one is named.
+    std::unique_ptr<TemporaryFolder> replayFolder;
+    if (!options.replayFile.empty() && options.dataDir.empty()) {
+        replayFolder = TemporaryFolder::Make("stackrise-replay-", problem);
+        if (!replayFolder) return nullptr;
+    }
+    auto dataDir = engine::PrepareDataDirectory(replayFolder ? replayFolder->Path() : options.dataDir);
     if (!dataDir) {
         problem = "no data folder to keep the store in";
         return nullptr;
     }
-    std::unique_ptr<RunSession> session(
-        new RunSession(std::move(options), std::move(steps), *dataDir, *date, std::move(channel)));
+    std::unique_ptr<RunSession> session(new RunSession(std::move(options), std::move(replayFolder),
+                                                       std::move(startingStore), std::move(steps), *dataDir,
+                                                       *date, std::move(channel)));
     problem = session->Start();
     if (!problem.empty()) return nullptr;
     return session;
 }
 
-RunSession::RunSession(SimOptions o, std::vector<ScenarioStep> steps, const std::filesystem::path& dataDir,
+RunSession::RunSession(SimOptions o, std::unique_ptr<TemporaryFolder> replayFolder,
+                       std::vector<engine::KeyValueStore::Entry> startingValues,
+                       std::vector<ScenarioStep> steps, const std::filesystem::path& dataDir,
                        engine::LocalDate date, DesktopChannelOptions channelOptions)
     : options(std::move(o)),
+      replayFolder(std::move(replayFolder)),
       store(dataDir / engine::KeyValueStore::DefaultFileName),
       storeScope(store),
       dateOverride(date),
@@ -104,7 +122,8 @@ RunSession::RunSession(SimOptions o, std::vector<ScenarioStep> steps, const std:
       scenario(world, events, std::move(steps)),
       bot(world),
       sounds(events),
-      progress(world) {
+      progress(world),
+      startingStore(std::move(startingValues)) {
     engine::Random::Seed(options.seed);
 }
 
@@ -113,8 +132,15 @@ RunSession::~RunSession() = default;
 std::string RunSession::Start() {
     RegisterTypes(world.Types());
     if (!options.eventsFile.empty() && !events.IsOpen()) return "cannot write the event file " + options.eventsFile.string();
+    if (!options.replayFile.empty()) {
+        if (!store.Entries().empty())
+            return "--data-dir " + options.dataDir.string() +
+                   " already holds saved values; a replay starts from the values of its record";
+        if (auto problem = StoreEntries(store, startingStore); !problem.empty()) return problem;
+    }
     if (auto problem = StoreSettings(store, options.setInts, options.setFloats, options.setStrings); !problem.empty())
         return problem;
+    startingStore = store.Entries();
     world.Scenes().AddLoadedListener([this](const engine::Scene& scene) {
         events.Add("scene", {{"name", scene.name}, {"index", scene.buildIndex}});
         sounds.Follow(game::SoundManager::instance.Get());
@@ -126,9 +152,14 @@ std::string RunSession::Start() {
     return {};
 }
 
+bool RunSession::LevelsRunTooLong() const {
+    return options.levels > 0 && options.frames == 0 && options.maxSeconds == 0 &&
+           world.GetTime().unscaledTime + 0.5 / options.fps >= levelsRunSeconds;
+}
+
 bool RunSession::Done() const {
     const engine::Time& time = world.GetTime();
-    return scenario.Stopped() ||
+    return scenario.Stopped() || LevelsRunTooLong() ||
            (options.frames > 0 && time.frameCount >= static_cast<std::uint64_t>(options.frames)) ||
            (options.maxSeconds > 0 && time.unscaledTime + 0.5 / options.fps >= options.maxSeconds) ||
            (options.levels > 0 && static_cast<int>(progress.Finished().size()) >= options.levels);
@@ -143,13 +174,19 @@ void RunSession::Step(double seconds) {
     progress.AfterFrame();
 }
 
-std::string RunSession::Finish() {
+std::vector<std::string> RunSession::Finish() {
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    std::vector<std::string> problems = scenario.Failures();
+    const int played = static_cast<int>(progress.Finished().size());
+    if (LevelsRunTooLong() && played < options.levels)
+        problems.push_back(fmt::format("stopped after {:.0f} s of simulated time with {} of {} levels played",
+                                       levelsRunSeconds, played, options.levels));
     nlohmann::json state = StateDump(world, store);
     if (!options.stateFile.empty() && !WriteJson(options.stateFile, state))
-        return "cannot write the state file " + options.stateFile.string();
-    if (!options.recordFile.empty() && !WriteJson(options.recordFile, MakeRunRecord(options, scenario.Applied())))
-        return "cannot write the record file " + options.recordFile.string();
+        problems.push_back("cannot write the state file " + options.stateFile.string());
+    if (!options.recordFile.empty() &&
+        !WriteJson(options.recordFile, MakeRunRecord(options, startingStore, scenario.Applied())))
+        problems.push_back("cannot write the record file " + options.recordFile.string());
     const double simulated = world.GetTime().unscaledTime;
     engine::Log::Info(
         "summary: {} levels ({} won, {} lost), coins {} -> {}; {} frames of {}, {:.2f} s simulated in {:.3f} s "
@@ -157,7 +194,7 @@ std::string RunSession::Finish() {
         progress.Finished().size(), progress.Won(), progress.Lost(), coinsBefore, game::GameData::coin(),
         world.GetTime().frameCount, world.Scenes().Current().name, simulated, wallSeconds,
         wallSeconds > 0 ? simulated / wallSeconds : 0.0, StateHash(state));
-    return {};
+    return problems;
 }
 
 }  // namespace app

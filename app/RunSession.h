@@ -11,6 +11,7 @@
 #include "app/ScenarioRunner.h"
 #include "app/SimOptions.h"
 #include "app/SoundEvents.h"
+#include "app/TemporaryFolder.h"
 #include "app/bot/Autoplayer.h"
 #include "app/host/DesktopChannel.h"
 #include "engine/core/World.h"
@@ -36,14 +37,16 @@ public:
 
     engine::World& World() { return world; }
     const SimOptions& Options() const { return options; }
-    /// A "stop" step was applied, or a bound of the options is reached.
+    /// A "stop" step was applied, or a bound of the options is reached. A run bounded only by
+    /// `--levels` is also bounded in simulated time.
     bool Done() const;
     /// One frame of `seconds`: the due input steps, then the autoplayer's, the world's frame, the
     /// level bookkeeping.
     void Step(double seconds);
-    /// Writes the state and the record files and prints the summary. Empty, or what could not be
-    /// written.
-    std::string Finish();
+    /// Writes the state and the record files and prints the summary. One line for each thing that
+    /// went wrong: every failed scenario step, a run of levels that ran out of time, a file that could
+    /// not be written; empty for a good run.
+    std::vector<std::string> Finish();
 
 private:
     // The date override lasts as long as the session.
@@ -52,11 +55,16 @@ private:
         ~DateOverride() { engine::LocalDate::SetOverride(std::nullopt); }
     };
 
-    RunSession(SimOptions options, std::vector<ScenarioStep> steps, const std::filesystem::path& dataDir,
-               engine::LocalDate date, DesktopChannelOptions channel);
+    RunSession(SimOptions options, std::unique_ptr<TemporaryFolder> replayFolder,
+               std::vector<engine::KeyValueStore::Entry> startingStore, std::vector<ScenarioStep> steps,
+               const std::filesystem::path& dataDir, engine::LocalDate date, DesktopChannelOptions channel);
     std::string Start();
+    /// The run is bounded only by `--levels` and has used up its simulated time.
+    bool LevelsRunTooLong() const;
 
     SimOptions options;
+    /// The data folder of a replay with no `--data-dir`; it outlives the store kept in it.
+    std::unique_ptr<TemporaryFolder> replayFolder;
     engine::KeyValueStore store;
     engine::Prefs::Scope storeScope;
     DateOverride dateOverride;
@@ -67,6 +75,8 @@ private:
     Autoplayer bot;
     SoundEvents sounds;
     LevelProgress progress;
+    /// Every value of the store before the first frame (for a replay: first what its record holds).
+    std::vector<engine::KeyValueStore::Entry> startingStore;
     int coinsBefore = 0;
     std::chrono::steady_clock::time_point wallStart;
 };

@@ -1,5 +1,7 @@
 #include "app/ScenarioRunner.h"
 
+#include <fmt/format.h>
+
 #include "app/EventLog.h"
 #include "app/StateDump.h"
 #include "engine/core/Log.h"
@@ -25,10 +27,22 @@ ScenarioRunner::ScenarioRunner(engine::World& w, EventLog& e, std::vector<Scenar
 
 void ScenarioRunner::BeforeFrame() {
     while (!stopped && next < steps.size() && Due(steps[next])) {
-        Apply(steps[next]);
+        const ScenarioStep& step = steps[next];
+        if (std::string problem = Apply(step); !problem.empty())
+            failures.push_back(fmt::format("scenario step {} ({} \"{}\"): {}", next + 1,
+                                           step.action == ScenarioStep::Action::Tap ? "tap" : "click",
+                                           step.text, problem));
         ++next;
         readySince.reset();
     }
+}
+
+std::vector<std::string> ScenarioRunner::Failures() const {
+    std::vector<std::string> lines = failures;
+    if (!stopped && next < steps.size() && steps[next].when == ScenarioStep::When::WaitFor && !readySince)
+        lines.push_back(fmt::format("scenario step {} (waitFor \"{}\"): never matched before the run ended",
+                                    next + 1, steps[next].waitFor));
+    return lines;
 }
 
 bool ScenarioRunner::Due(const ScenarioStep& step) {
@@ -57,7 +71,7 @@ engine::Object* ScenarioRunner::Resolve(const std::string& target) const {
     return nullptr;
 }
 
-void ScenarioRunner::Apply(const ScenarioStep& step) {
+std::string ScenarioRunner::Apply(const ScenarioStep& step) {
     events.Add("input", {{"step", step.source}});
     nlohmann::json replayed = step.source;
     for (const char* moment : {"t", "frame", "waitFor", "delay"}) replayed.erase(moment);
@@ -68,8 +82,10 @@ void ScenarioRunner::Apply(const ScenarioStep& step) {
     switch (step.action) {
         case ScenarioStep::Action::Press: input.SetPointer(true, centre); break;
         case ScenarioStep::Action::Release: input.SetPointer(false, centre); break;
-        case ScenarioStep::Action::Tap: Tap(step.text); break;
-        case ScenarioStep::Action::Click: Click(step.text); break;
+        case ScenarioStep::Action::Tap:
+            return Tap(step.text);
+        case ScenarioStep::Action::Click:
+            return Click(step.text);
         case ScenarioStep::Action::Key: input.PressKey(static_cast<engine::KeyCode>(step.key)); break;
         case ScenarioStep::Action::Native:
             // Logged like the channel host's own replies: every text that reaches the receiver.
@@ -80,22 +96,23 @@ void ScenarioRunner::Apply(const ScenarioStep& step) {
         case ScenarioStep::Action::Bot: bot = step.bot; break;
         case ScenarioStep::Action::Stop: stopped = true; break;
     }
+    return {};
 }
 
 // Clicks the object itself, whatever covers it: press, release and click on every pointer handler
 // it carries.
-void ScenarioRunner::Tap(const std::string& target) {
+std::string ScenarioRunner::Tap(const std::string& target) {
     engine::Object* object = Resolve(target);
     std::vector<engine::PointerHandler*> handlers;
     if (object)
         for (engine::Component* c : object->GetComponents<engine::Component>())
             if (auto* handler = dynamic_cast<engine::PointerHandler*>(c)) handlers.push_back(handler);
     if (handlers.empty()) {
-        engine::Log::Error("tap {}: {}", target,
-                           object                      ? "nothing there takes a tap"
-                           : target.starts_with('@')   ? "no active, interactable button runs that handler"
-                                                       : "no active object of that name");
-        return;
+        std::string problem = object                    ? "nothing there takes a tap"
+                              : target.starts_with('@') ? "no active, interactable button runs that handler"
+                                                        : "no active object of that name";
+        engine::Log::Error("tap {}: {}", target, problem);
+        return problem;
     }
     engine::PointerEvent down{engine::PointerEvent::Kind::Down, world.Screen().Size() * 0.5f,
                               engine::EventSystem::tapPointerId};
@@ -104,22 +121,24 @@ void ScenarioRunner::Tap(const std::string& target) {
     for (auto* handler : handlers) handler->OnPointerDown(down);
     for (auto* handler : handlers) handler->OnPointerUp(up);
     for (auto* handler : handlers) handler->OnPointerClick(up);
+    return {};
 }
 
 // Presses where the object shows, as a player's finger would: whatever is topmost there receives it.
-// A click that something else covers is still made, with an error line naming what took it.
-void ScenarioRunner::Click(const std::string& target) {
+// A click that something else covers is still made, and fails with an error line naming what took it.
+std::string ScenarioRunner::Click(const std::string& target) {
     engine::Object* object = Resolve(target);
     auto* rect = object ? dynamic_cast<engine::RectTransform*>(&object->GetTransform()) : nullptr;
+    std::string problem;
     if (!rect) {
-        engine::Log::Error("click {}: {}", target,
-                           object ? "it is not on a canvas" : "no active object of that name");
-        return;
+        problem = object ? "it is not on a canvas" : "no active object of that name";
+    } else {
+        const engine::Graphic* hit = world.EventSystem().Tap(*rect);
+        if (!hit || !hit->GetTransform().IsChildOf(*rect))
+            problem = (hit ? PathOf(hit->GetTransform()) : std::string("nothing")) + " takes the press there";
     }
-    const engine::Graphic* hit = world.EventSystem().Tap(*rect);
-    if (!hit || !hit->GetTransform().IsChildOf(*rect))
-        engine::Log::Error("click {}: {} takes the press there", target,
-                           hit ? PathOf(hit->GetTransform()) : std::string("nothing"));
+    if (!problem.empty()) engine::Log::Error("click {}: {}", target, problem);
+    return problem;
 }
 
 }  // namespace app

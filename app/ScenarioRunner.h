@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/Scenario.h"
@@ -27,16 +28,20 @@ public:
     bool Stopped() const { return stopped; }
     /// Whether the autoplayer should play: the last "bot" step's value, or `initial`.
     bool BotWanted(bool initial) const { return bot.value_or(initial); }
-    /// Applies a step now (the autoplayer's, or a due one).
-    void Apply(const ScenarioStep& step);
+    /// Applies a step now (the autoplayer's, or a due one). Empty, or why it failed: a tap or click
+    /// that reached nothing, or not its target (also written as an error line).
+    std::string Apply(const ScenarioStep& step);
+    /// One line per failed step of the scenario, naming it: each tap or click that failed, and the
+    /// "waitFor" step the run ended waiting for, when its condition never held.
+    std::vector<std::string> Failures() const;
     /// Every step applied so far, as a step that applies at the same frame count (for replays).
     const std::vector<nlohmann::json>& Applied() const { return applied; }
 
 private:
     bool Due(const ScenarioStep& step);
     bool Ready(const ScenarioStep& step) const;
-    void Tap(const std::string& target);
-    void Click(const std::string& target);
+    std::string Tap(const std::string& target);
+    std::string Click(const std::string& target);
     /// The object a tap or wait names: "@Handler" is the first active, interactable button whose click
     /// runs that handler; anything else is an active object's path.
     engine::Object* Resolve(const std::string& target) const;
@@ -49,6 +54,7 @@ private:
     std::optional<double> readySince;
     std::optional<bool> bot;
     std::vector<nlohmann::json> applied;
+    std::vector<std::string> failures;
     bool stopped = false;
 };
 

@@ -59,8 +59,7 @@ int RunShot(const ShotOptions& options) {
             engine::Log::Info("shot: {}", file.string());
         }
     }
-    problem = session->Finish();
-    return problem.empty() ? 0 : FailCommand("shot", problem);
+    return EndCommand("shot", session->Finish());
 }
 
 }  // namespace app

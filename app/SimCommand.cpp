@@ -11,6 +11,11 @@ int FailCommand(const char* command, const std::string& problem) {
     return 1;
 }
 
+int EndCommand(const char* command, const std::vector<std::string>& problems) {
+    for (const std::string& problem : problems) FailCommand(command, problem);
+    return problems.empty() ? 0 : 1;
+}
+
 int RunSim(const SimOptions& given) {
     SimOptions options = given;
     ApplyQuiet(options);
@@ -21,8 +26,7 @@ int RunSim(const SimOptions& given) {
     if (!session) return FailCommand("sim", problem);
     const double frameTime = 1.0 / session->Options().fps;
     while (!session->Done()) session->Step(frameTime);
-    problem = session->Finish();
-    return problem.empty() ? 0 : FailCommand("sim", problem);
+    return EndCommand("sim", session->Finish());
 }
 
 }  // namespace app

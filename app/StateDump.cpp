@@ -1,11 +1,11 @@
 #include "app/StateDump.h"
 
 #include <cstdint>
-#include <variant>
 
 #include <fmt/format.h>
 
 #include "app/GameStateDump.h"
+#include "app/StoredValues.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/KeyValueStore.h"
@@ -26,9 +26,6 @@ std::string PathOf(const engine::Transform& t) {
 
 nlohmann::json StateDump(engine::World& world, engine::KeyValueStore& store) {
     const engine::Time& time = world.GetTime();
-    nlohmann::json stored = nlohmann::json::object();
-    for (const auto& entry : store.Entries())
-        std::visit([&](const auto& value) { stored[entry.key] = value; }, entry.value);
     nlohmann::json objects = nlohmann::json::array();
     for (engine::Object* object : world.Objects()) {
         const engine::Transform& t = object->GetTransform();
@@ -46,7 +43,7 @@ nlohmann::json StateDump(engine::World& world, engine::KeyValueStore& store) {
             {"t", time.unscaledTime},
             {"gameTime", time.time},
             {"timeScale", time.timeScale},
-            {"store", stored},
+            {"store", StoredValuesJson(store.Entries())},
             {"objects", objects}};
     state.update(GameStateDump(world));
     return state;

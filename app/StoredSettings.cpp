@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <optional>
-#include <utility>
 #include <variant>
 
 #include <fmt/format.h>
@@ -13,6 +12,7 @@ namespace app {
 
 namespace {
 
+using Entry = engine::KeyValueStore::Entry;
 using Value = engine::KeyValueStore::Value;
 
 template <class Number>
@@ -45,24 +45,28 @@ bool Store(engine::KeyValueStore& store, const std::string& key, const Value& va
 
 }  // namespace
 
+std::string StoreEntries(engine::KeyValueStore& store, const std::vector<Entry>& entries) {
+    for (const auto& [key, value] : entries)
+        if (!Store(store, key, value)) return "the value of " + key + " was not stored";
+    return {};
+}
+
 std::string StoreSettings(engine::KeyValueStore& store, const std::vector<std::string>& ints,
                           const std::vector<std::string>& floats, const std::vector<std::string>& strings) {
     const Option options[] = {{ints, "--set-int", "whole number", &ParseNumber<int>},
                               {floats, "--set-float", "decimal", &ParseNumber<float>},
                               {strings, "--set-string", "text", &ParseText}};
     // Everything is checked before anything is stored.
-    std::vector<std::pair<std::string, Value>> settings;
+    std::vector<Entry> settings;
     for (const Option& option : options)
         for (const std::string& item : option.items) {
             auto equals = item.find('=');
             std::optional<Value> value;
             if (equals != std::string::npos && equals > 0) value = option.parse(std::string_view(item).substr(equals + 1));
             if (!value) return fmt::format("{} {}: expected KEY=VALUE with a {} value", option.name, item, option.kind);
-            settings.emplace_back(item.substr(0, equals), std::move(*value));
+            settings.push_back({item.substr(0, equals), std::move(*value)});
         }
-    for (const auto& [key, value] : settings)
-        if (!Store(store, key, value)) return "the value of " + key + " was not stored";
-    return {};
+    return StoreEntries(store, settings);
 }
 
 }  // namespace app

@@ -3,9 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class KeyValueStore;
-}
+#include "engine/store/KeyValueStore.h"
 
 namespace app {
 
@@ -13,6 +11,10 @@ namespace app {
 /// Returns what is wrong with the first malformed one (nothing is stored then), or a failed save;
 /// empty when every value is stored.
 std::string StoreSettings(engine::KeyValueStore& store, const std::vector<std::string>& ints,
-                   const std::vector<std::string>& floats, const std::vector<std::string>& strings);
+                          const std::vector<std::string>& floats, const std::vector<std::string>& strings);
+
+/// Stores each entry with its own type. Empty, or which value could not be saved.
+std::string StoreEntries(engine::KeyValueStore& store,
+                         const std::vector<engine::KeyValueStore::Entry>& entries);
 
 }  // namespace app

@@ -40,8 +40,9 @@ TEST(ResultScreenScenario, TheLoseScreenSkipsOnlyForAGrantedVideoAndTheReplayRel
     };
     const Case cases[] = {
         {"lose_then_skip.json", "1", 2, "32", 2, {"1"}},
-        {"lose_then_skip.json", "0", 1, "31", 1, {"0"}},
-        {"lose_then_skip.json", "none", 1, "31", 1, {}},
+        // Refused or unanswered, the skip leaves the lose screen as it is.
+        {"lose_then_skip_refused.json", "0", 1, "31", 1, {"0"}},
+        {"lose_then_skip_refused.json", "none", 1, "31", 1, {}},
         // With no answer from the host, a result injected as the native side sends it still pays.
         {"lose_then_skip_by_native_reply.json", "none", 2, "32", 2, {"1"}},
         {"lose_then_replay.json", "1", 1, "31", 2, {}},
@@ -142,13 +143,17 @@ TEST(ResultScreenScenario, APlayersClicksReachEveryButtonOnTheirWay) {
     EXPECT_EQ(StoredInt(played.state, "keyCoin", 0), 5 + 4 * levelTwo);
 }
 
-// A press where an ad panel covers the button goes to the panel, as a finger's would, and says so.
-TEST(ResultScreenScenario, AClickUnderAnAdPanelReachesThePanelAndSaysSo) {
+// A press where an ad panel covers the button goes to the panel, as a finger's would, says so and
+// fails the run.
+TEST(ResultScreenScenario, AClickUnderAnAdPanelReachesThePanelAndFailsItsStep) {
     TempFolder folder;
     Played played = PlayScenario(folder, "click_under_an_ad.json", {"--set-int", "keyAcceptedGDPR=1"});
-    ASSERT_EQ(played.run.exitCode, 0) << played.run.output;
+    EXPECT_EQ(played.run.exitCode, 1);
     EXPECT_EQ(played.LogTexts("error"),
-              std::vector<std::string>{"click @OnSkipTapped: DesktopChannel/BigNative takes the press there"});
+              (std::vector<std::string>{"click @OnSkipTapped: DesktopChannel/BigNative takes the press there",
+                                        "sim: scenario step 2 (click \"@OnSkipTapped\"): "
+                                        "DesktopChannel/BigNative takes the press there"}))
+        << "the press when it is made, the failed step at the end";
     EXPECT_EQ(VideoResults(played), std::vector<std::string>()) << "no video was asked for";
     EXPECT_EQ(StoredInt(played.state, "keyLevel", 1), 1);
 }

@@ -87,7 +87,7 @@ TEST(Scenario, StepsDriveTheRunAndAreLogged) {
                                             (folder / "steps.json").string(), "--data-dir", (folder / "data").string(),
                                             "--state", (folder / "state.json").string(), "--events",
                                             (folder / "events.jsonl").string(), "--quiet"});
-    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.exitCode, 1) << "the two taps on nothing fail the run\n" << run.output;
     json state = json::parse(app_test::ReadText(folder / "state.json"));
     EXPECT_EQ(state["frame"], 120) << "the stop step ends the run at t = 2";
     EXPECT_EQ(state["store"]["demoTaps"], 2) << "the step after the stop never runs";
@@ -118,6 +118,52 @@ TEST(Scenario, StepsDriveTheRunAndAreLogged) {
 
 namespace {
 
+// Each step that fails (a tap or click that reaches nothing or not its target, a wait for something
+// that never came) fails the run with a line naming it; a scenario whose steps all do what they say
+// ends well.
+TEST(Scenario, EveryFailedStepFailsTheRunWithALineNamingIt) {
+    struct Case {
+        const char* steps;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {R"([{"t": 0.1, "tap": "Nowhere"}])",
+         {"scenario step 1 (tap \"Nowhere\"): no active object of that name"}},
+        {R"([{"t": 0.1, "tap": "Panel"}])", {"scenario step 1 (tap \"Panel\"): nothing there takes a tap"}},
+        {R"([{"t": 0.1, "tap": "Panel/Counter"}, {"t": 0.2, "tap": "@OnLockedTapped"}])",
+         {"scenario step 2 (tap \"@OnLockedTapped\"): no active, interactable button runs that handler"}},
+        {R"([{"t": 0.1, "click": "Nowhere"}])",
+         {"scenario step 1 (click \"Nowhere\"): no active object of that name"}},
+        {R"([{"t": 0.1, "click": "Panel/Counter"}])",
+         {"scenario step 1 (click \"Panel/Counter\"): it is not on a canvas"}},
+        {R"([{"t": 0.1, "tap": "Panel/Counter"}, {"waitFor": "Nowhere", "tap": "Panel/Counter"}, {"t": 1, "stop": true}])",
+         {"scenario step 2 (waitFor \"Nowhere\"): never matched before the run ended"}},
+        {R"([{"t": 0.1, "tap": "Nowhere"}, {"t": 0.2, "tap": "Panel/Counter"}, {"t": 0.3, "click": "Panel"},
+            {"waitFor": "Gone", "stop": true}])",
+         {"scenario step 1 (tap \"Nowhere\"): no active object of that name",
+          "scenario step 3 (click \"Panel\"): it is not on a canvas",
+          "scenario step 4 (waitFor \"Gone\"): never matched before the run ended"}},
+        {R"([{"t": 0.1, "tap": "Panel/Counter"}, {"waitFor": "Panel/Counter", "delay": 0.2, "tap": "@OnCounterTapped"}])",
+         {}},
+        // Nothing after a stop runs, so nothing there fails.
+        {R"([{"t": 0.5, "stop": true}, {"waitFor": "Gone", "tap": "Nowhere"}])", {}},
+    };
+    store_test::TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        std::ofstream(folder / "steps.json", std::ios::trunc) << R"({"steps": )" << c.steps << "}";
+        auto run = app_test::Stackrise(
+            folder, {"sim", "--scene", "demo", "--frames", "120", "--input", (folder / "steps.json").string(),
+                     "--data-dir", (folder / "data").string(), "--quiet"});
+        EXPECT_EQ(run.exitCode, c.lines.empty() ? 0 : 1) << run.output;
+        std::vector<std::string> lines;
+        for (std::size_t at = run.output.find("sim: "); at != std::string::npos;
+             at = run.output.find("sim: ", at + 1))
+            lines.push_back(run.output.substr(at + 5, run.output.find('\n', at) - at - 5));
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
 TEST(Scenario, AReplayEndsInTheSameStateAsTheRecordedRun) {
     store_test::TempFolder folder;
     std::ofstream(folder / "steps.json") << R"({"steps": [
@@ -137,10 +183,30 @@ TEST(Scenario, AReplayEndsInTheSameStateAsTheRecordedRun) {
     auto hash = [](const std::string& output) { return output.substr(output.find("state hash")); };
     EXPECT_EQ(hash(recorded.output), hash(replayed.output));
 
-    std::ofstream(folder / "bad.json") << R"({"version": 1, "scene": "demo"})";
-    auto bad = app_test::Stackrise(folder, {"sim", "--replay", (folder / "bad.json").string(), "--quiet"});
-    EXPECT_EQ(bad.exitCode, 1);
-    EXPECT_NE(bad.output.find("a setting is missing or of the wrong type"), std::string::npos) << bad.output;
+    // A damaged record says what is wrong with it and runs nothing.
+    json record = json::parse(app_test::ReadText(folder / "run.json"));
+    EXPECT_EQ(record["store"], json({{"demoTaps", 5}})) << "the store the run started from";
+    auto with = [&](const char* key, json value) {
+        json changed = record;
+        changed[key] = std::move(value);
+        return changed;
+    };
+    const std::pair<json, std::string> badRecords[] = {
+        {json{{"version", 2}, {"scene", "demo"}}, "a setting is missing or of the wrong type"},
+        {with("version", 1), "not a run record of this version"},
+        {with("store", nullptr), "the stored values are not an object of keys"},
+        {with("store", {{"demoTaps", json::array()}}),
+         "the stored value of demoTaps is not a whole number, a decimal or a text"},
+        {with("store", {{"demoTaps", 4294967296}}),
+         "the stored value of demoTaps is not a whole number, a decimal or a text"},
+    };
+    for (const auto& [bad, problem] : badRecords) {
+        std::ofstream(folder / "bad.json", std::ios::trunc) << bad.dump();
+        auto run =
+            app_test::Stackrise(folder, {"sim", "--replay", (folder / "bad.json").string(), "--quiet"});
+        EXPECT_EQ(run.exitCode, 1) << problem;
+        EXPECT_NE(run.output.find(problem), std::string::npos) << run.output;
+    }
 }
 
 }  // namespace

@@ -178,6 +178,72 @@ TEST(SimCommand, PrintsEachLogEntryAsOneLineWhileTheEventLogKeepsItsText) {
         HasLog(ReadEvents(folder / "events.jsonl"), "eventname: level_load\nlevel_name: 1\nmap_name: 31"));
 }
 
+// A run bounded only by a count of levels whose levels never end (the game waits at the start for a
+// tap that never comes; a scenario lets go before the level ends and leaves the lose screen open)
+// stops after an hour of simulated time and says why.
+TEST(SimCommand, ALevelsRunThatNeverEndsStopsAfterAnHourOfSimulatedTime) {
+    TempFolder folder;
+    std::ofstream(folder / "let_go.json") << R"({"steps": [
+        {"waitFor": "@DisableHighlight", "delay": 0.5, "tap": "@DisableHighlight"},
+        {"t": 3, "press": true}, {"t": 3.5, "release": true}]})";
+    const std::vector<std::vector<std::string>> runs = {
+        {},
+        {"--scene", "game", "--set-int", "keyAcceptedGDPR=1", "--input", (folder / "let_go.json").string()},
+    };
+    const std::string data = (folder / "data").string(), state = (folder / "state.json").string();
+    for (const auto& extra : runs) {
+        std::vector<std::string> args = {"sim", "--levels", "1", "--data-dir", data, "--state", state, "--quiet"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::filesystem::remove_all(data);
+        auto run = Stackrise(folder, args);
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_EQ(run.output, "E sim: stopped after 3600 s of simulated time with 0 of 1 levels played\n");
+        EXPECT_EQ(json::parse(ReadText(state))["frame"], 216000) << "an hour at 60 frames a second";
+    }
+}
+
+// --record keeps every value of the store the run started from, and --replay starts from exactly
+// those: in a temporary folder of its own, removed afterwards, or in an empty --data-dir; a
+// --data-dir that holds values is refused and keeps them.
+TEST(SimCommand, AReplayStartsFromTheStoreTheRecordedRunStartedFrom) {
+    TempFolder folder;
+    const std::string data = (folder / "data").string();
+    const std::string record = (folder / "run.json").string();
+    std::filesystem::create_directories(folder / "tmp");
+    // The replay's temporary folder goes under TMPDIR; no run may touch the user's own data folder.
+    const std::string environment = "TMPDIR=" + app_test::Quote((folder / "tmp").string()) +
+                                    " XDG_DATA_HOME=" + app_test::Quote((folder / "xdg").string());
+    auto progress = Stackrise(folder, {"sim", "--bot", "--levels", "1", "--data-dir", data, "--quiet"});
+    ASSERT_EQ(progress.exitCode, 0) << progress.output;
+    auto recorded = Stackrise(folder, {"sim", "--bot", "--levels", "1", "--data-dir", data, "--record",
+                                       record, "--state", (folder / "recorded.json").string()});
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
+    json recordedState = json::parse(ReadText(folder / "recorded.json"));
+    EXPECT_EQ(recordedState["store"]["keyLevel"], 3)
+        << "the second level played from the first one's progress";
+    EXPECT_EQ(json::parse(ReadText(record))["store"]["keyLevel"], 2)
+        << "the record holds the store at the start";
+
+    auto replayed = Stackrise(
+        folder, {"sim", "--replay", record, "--state", (folder / "replayed.json").string()}, environment);
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
+    EXPECT_EQ(json::parse(ReadText(folder / "replayed.json")), recordedState);
+    auto hash = [](const std::string& output) { return output.substr(output.find("state hash")); };
+    EXPECT_EQ(hash(replayed.output), hash(recorded.output));
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "tmp")) << "the replay's folder is removed";
+    EXPECT_FALSE(std::filesystem::exists(folder / "xdg"));
+
+    auto refused = Stackrise(folder, {"sim", "--replay", record, "--data-dir", data, "--quiet"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.output,
+              "E sim: --data-dir " + data +
+                  " already holds saved values; a replay starts from the values of its record\n");
+    auto kept = Stackrise(folder, {"sim", "--scene", "sample", "--frames", "1", "--data-dir", data, "--state",
+                                   (folder / "kept.json").string(), "--quiet"});
+    ASSERT_EQ(kept.exitCode, 0) << kept.output;
+    EXPECT_EQ(json::parse(ReadText(folder / "kept.json"))["store"], recordedState["store"]);
+}
+
 TEST(SimCommand, HelpExplainsEveryFlag) {
     TempFolder folder;
     auto run = Stackrise(folder, {"sim", "--help"});
