@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/run/Level.h"
 #include "game/run/Tag.h"
@@ -23,15 +24,16 @@ struct Box {
     bool Holds(glm::vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.z && p.y <= max.z; }
 };
 
-/// The boxes of the level's colliders tagged `tag`: solid ones, or trigger volumes.
+/// The boxes of the scene's colliders on objects tagged `tag`: solid ones, or trigger volumes.
 std::vector<Box> Boxes(const Level& level, const char* tag, bool triggers) {
     std::vector<Box> boxes;
-    for (engine::BoxCollider* collider : level.Owner().GetComponentsInChildren<engine::BoxCollider>()) {
-        if (!collider->Owner().CompareTag(tag) || collider->isTrigger != triggers) continue;
-        Box box{collider->Owner().Name(), {}, {}};
-        collider->WorldBounds(box.min, box.max);
-        boxes.push_back(box);
-    }
+    for (engine::Object* o : level.GetWorld().FindObjectsWithTag(tag))
+        for (engine::BoxCollider* collider : o->GetComponents<engine::BoxCollider>()) {
+            if (collider->isTrigger != triggers) continue;
+            Box box{o->Name(), {}, {}};
+            collider->WorldBounds(box.min, box.max);
+            boxes.push_back(box);
+        }
     return boxes;
 }
 

@@ -21,8 +21,8 @@ struct SideEntry {
     float top = 0;
 };
 
-/// The top of the lowest solid ground ("land") among the level's active objects; none when the
-/// level has no ground.
+/// The top of the lowest solid ground (active objects tagged "land") in the level's scene; none when
+/// there is no ground.
 std::optional<float> LowestGround(const Level& level);
 
 /// Walks the level's track (its stored points, on the ground plane) and reports each place where it

@@ -20,23 +20,31 @@ struct Run {
     std::string output;
 };
 
-/// Unsets an environment variable for the life of the scope.
-class Unset {
+/// Sets an environment variable (unsets it, with no value) for the life of the scope.
+class ScopedEnv {
 public:
-    explicit Unset(const char* name) : name(name) {
-        if (const char* value = std::getenv(name)) saved = value;
-        unsetenv(name);
+    explicit ScopedEnv(const char* name, const std::optional<std::string>& value = std::nullopt)
+        : name(name) {
+        if (const char* before = std::getenv(name)) saved = before;
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
     }
-    ~Unset() {
-        if (saved) setenv(name, saved->c_str(), 1);
+    ~ScopedEnv() {
+        if (saved)
+            setenv(name, saved->c_str(), 1);
+        else
+            unsetenv(name);
     }
-    Unset(const Unset&) = delete;
-    Unset& operator=(const Unset&) = delete;
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
 
 private:
     const char* name;
     std::optional<std::string> saved;
 };
+using Unset = ScopedEnv;
 
 inline std::string Quote(const std::string& arg) {
     std::string quoted = "'";
