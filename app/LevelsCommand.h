@@ -16,4 +16,13 @@ int RunLevelsRebuild(const std::vector<std::string>& maps);
 /// The same over the assets folder `assetsRoot`.
 int RunLevelsRebuild(const std::filesystem::path& assetsRoot, const std::vector<std::string>& maps);
 
+/// `stackrise levels check [MAP...]`: reads each named level file (every one with no names) and
+/// reports, one line each, stored values that are not the computed ones and every place where the
+/// track meets higher ground from the side with no wall in front; a level without either gets one
+/// "ok" line. Writes nothing; returns 0 when every level is ok, 1 otherwise.
+int RunLevelsCheck(const std::vector<std::string>& maps);
+
+/// The same over the assets folder `assetsRoot`.
+int RunLevelsCheck(const std::filesystem::path& assetsRoot, const std::vector<std::string>& maps);
+
 }  // namespace app

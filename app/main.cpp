@@ -40,6 +40,9 @@ int main(int argc, char** argv) {
     CLI::App* rebuild = levels->add_subcommand(
         "rebuild", "Rewrite level files with their computed track points, duration and bonus staircase.");
     rebuild->add_option("MAP", maps, "Map names, e.g. 31 (default: every level file)");
+    CLI::App* check = levels->add_subcommand(
+        "check", "Report stale stored values and ground that the track meets from the side without a wall.");
+    check->add_option("MAP", maps, "Map names, e.g. 31 (default: every level file)");
 
     try {
         cli.parse(argc, argv);
@@ -48,6 +51,7 @@ int main(int argc, char** argv) {
     }
 
     if (rebuild->parsed()) return app::RunLevelsRebuild(maps);
+    if (check->parsed()) return app::RunLevelsCheck(maps);
 
     if (simCommand->parsed()) return app::RunSim(sim);
     if (shotCommand->parsed()) return app::RunShot(shot);

@@ -34,21 +34,6 @@ constexpr float secondsPerStair = 0.06f;
 /// The bonus staircase: climbing starts this far before its first step.
 constexpr float staircaseLead = 1.5f;
 
-/// The world-space bounds of a box collider.
-void Bounds(const engine::BoxCollider& box, glm::vec3& min, glm::vec3& max) {
-    const engine::Transform& t = box.Owner().GetTransform();
-    min = glm::vec3(std::numeric_limits<float>::max());
-    max = -min;
-    glm::vec3 half = box.size * 0.5f;
-    for (int i = 0; i < 8; ++i) {
-        glm::vec3 corner = box.center + glm::vec3(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y,
-                                                  i & 4 ? half.z : -half.z);
-        glm::vec3 p = t.TransformPoint(corner);
-        min = glm::min(min, p);
-        max = glm::max(max, p);
-    }
-}
-
 /// Seconds the "through" power-up still runs (a long time when no HUD timer counts it down).
 float ThroughLeft(const game::Player& player) {
     if (!player.isThrough) return 0;
@@ -71,7 +56,7 @@ void ClimbPlanner::Survey(engine::World& world, game::Level& level) {
             for (engine::BoxCollider* box : o->GetComponents<engine::BoxCollider>()) {
                 if (solidOnly && box->isTrigger) continue;
                 Box b{kind, {}, {}};
-                Bounds(*box, b.min, b.max);
+                box->WorldBounds(b.min, b.max);
                 boxes.push_back(b);
                 if (firstOnly) break;
             }
@@ -148,7 +133,7 @@ bool ClimbPlanner::WantHold(engine::World& world) {
     if (!body || level->stairCount <= 0) return false;
 
     glm::vec3 min, max;
-    Bounds(*body, min, max);
+    body->WorldBounds(min, max);
     float bottom = min.y;
     glm::vec3 centre = (min + max) * 0.5f;
     std::vector<glm::vec2> ahead = SampleAhead({centre.x, centre.z});

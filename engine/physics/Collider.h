@@ -32,6 +32,9 @@ public:
     /// The box in local units, before the transform's scale: centre and full size.
     virtual glm::vec3 BoxCenter() const = 0;
     virtual glm::vec3 BoxSize() const = 0;
+    /// The smallest world-space box, aligned with the world axes, that holds the collider's box as
+    /// its transform places it now.
+    void WorldBounds(glm::vec3& min, glm::vec3& max) const;
 
     void Awake() final;
     void OnDestroy() final;

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/progress/GameData.h"
 #include "game/run/Const.h"
+#include "game/run/LevelGround.h"
 #include "game/run/LevelManager.h"
 #include "game/run/Player.h"
 #include "game/run/RunSounds.h"
@@ -49,12 +50,22 @@ void Level::Start() {
 }
 
 void Level::Update() {
+    if (isLevelStart && !isLevelEnd && lowestGround && playerTransform) {
+        float y = playerTransform->Position().y;
+        if (y < *lowestGround - fallLossDepth) {
+            engine::Log::Warning(
+                fmt::format("runner fell below the track (y {:.1f}, lowest ground {:.1f}): level lost", y,
+                            *lowestGround));
+            LoseRunner();
+        }
+    }
     if (lookAtCamera && m_camera && playerTransform)
         m_camera->GetTransform().LookAt(playerTransform->Position());
 }
 
 void Level::OnStartLevel() {
     isLevelStart = true;
+    lowestGround = LowestGround(*this);
     GetWorld().SetTimeScale(1);
     if (player) player->OnStart();
     StartMoving();
@@ -114,6 +125,10 @@ void Level::ReduceStair() {
         RunSounds::Play(RunSounds::stairsLost);
         return;
     }
+    LoseRunner();
+}
+
+void Level::LoseRunner() {
     // From here on the runner lands on nothing; the camera stays behind.
     if (player)
         if (auto* box = player->Owner().GetComponent<engine::BoxCollider>()) box->isTrigger = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -54,6 +55,13 @@ public:
     /// Coin multiplier of the bonus step the runner came to rest on; 0 until then (and for a rest on
     /// an end volume without a step).
     int restStepValue = 0;
+    /// The top of the lowest ground of the track, taken when the run starts; none for a level
+    /// without ground.
+    std::optional<float> lowestGround;
+
+    /// A runner this far below the lowest ground has fallen off the track for good: nothing is left
+    /// to land on, so the level counts as lost.
+    static constexpr float fallLossDepth = 20;
 
     /// The level of the current scene; set when it is created.
     static inline engine::Ref<Level> instance;
@@ -96,6 +104,8 @@ public:
 private:
     /// Keeps stairCount and the HUD in step with the stock.
     void SetStock(float stock);
+    /// The runner is out: it lands on nothing from here on, the camera stays behind, the level is lost.
+    void LoseRunner();
     void StartFlyAround();
 };
 

@@ -192,7 +192,8 @@ int SpawnSteps(json& creatorNode, const json& creatorFields, const std::filesyst
     return count;
 }
 
-/// Runs the level's own authoring steps on the placed objects: the track's points and duration.
+/// Runs the level's own authoring steps on the placed objects: the track's points and duration; and
+/// inspects the ground along those points.
 bool ComputeTrack(const std::filesystem::path& assetsRoot, const std::string& path, LevelRebuild& result) {
     engine::World scratch(engine::WorldConfig{assetsRoot});
     RegisterRunTypes(scratch.Types());
@@ -210,6 +211,7 @@ bool ComputeTrack(const std::filesystem::path& assetsRoot, const std::string& pa
     level->GetPoints();
     result.points = static_cast<int>(level->points.size());
     result.duration = level->duration;
+    result.sideEntries = FindSideEntries(*level);
     return true;
 }
 

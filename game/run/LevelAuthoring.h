@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "game/run/LevelGround.h"
 
 namespace game {
 
@@ -20,6 +23,9 @@ struct LevelRebuild {
     float duration = 0;
     /// Bonus steps laid out by the level's EndStairCreator objects.
     int steps = 0;
+    /// Where the track meets higher ground from the side with no wall in front (FindSideEntries on
+    /// the computed points).
+    std::vector<SideEntry> sideEntries;
 };
 
 /// The authoring steps of a level, for `stackrise levels rebuild`: reads "Levels/Level_<map>.json"
@@ -31,6 +37,7 @@ struct LevelRebuild {
 /// - for every object carrying an EndStairCreator, the staircase of SpawnEndStairLevel as child
 ///   objects copied from its `endStairTemplate` (ids renumbered to stay unique in the file, values,
 ///   top-step flag and labels set), after every object tagged "end" in the file is removed.
+/// The placed ground is inspected too (`sideEntries`); it is reported, not changed.
 /// The file is replaced in one rename; Check mode writes nothing (for `stackrise levels check`).
 /// `map` is a map name ("31"); names that are not confined to the assets folder are refused.
 /// Main thread only (it runs a scratch world).

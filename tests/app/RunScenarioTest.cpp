@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "ScenarioPlay.h"
+#include "channel/SendAndroid.h"
 
 using app_test::Played;
 using app_test::PlayScenario;
@@ -96,6 +99,96 @@ TEST(RunScenario, AWallHalvesTheStockAndAWallMetWithNoWholeStairLosesTheLevel) {
     ASSERT_GE(stock, 2);
     EXPECT_DOUBLE_EQ(after["currentStairCount"].get<double>(), stock / 2);
     EXPECT_EQ(after["stairCount"], int(stock / 2));
+}
+
+/// Removes every object named `name` from an object tree; how many it removed.
+int RemoveNamed(json& nodes, const std::string& name) {
+    int removed = 0;
+    for (auto it = nodes.begin(); it != nodes.end();) {
+        if (it->value("name", "") == name) {
+            it = nodes.erase(it);
+            ++removed;
+            continue;
+        }
+        if (it->contains("children")) removed += RemoveNamed((*it)["children"], name);
+        ++it;
+    }
+    return removed;
+}
+
+/// A copy of the packaged assets whose map 31 has raised ground with no wall at its front edge.
+std::filesystem::path AssetsWithFrontlessRaisedGround(const TempFolder& folder) {
+    const std::filesystem::path assets = folder / "assets";
+    std::filesystem::copy(std::getenv("STACKRISE_ASSETS"), assets, std::filesystem::copy_options::recursive);
+    const std::filesystem::path file = assets / "Levels/Level_31.json";
+    json level = json::parse(ReadText(file));
+    EXPECT_EQ(RemoveNamed(level["objects"], "FrontWall"), 1) << "map 31 has one front wall to take away";
+    std::ofstream(file) << level.dump();
+    return assets;
+}
+
+/// The unscaled times of the messages of `code` sent to the channel.
+std::vector<double> ChannelTimes(const Played& played, int code) {
+    std::vector<double> times;
+    for (const json& e : played.OfKind("channel_out"))
+        if (e.value("code", -1) == code) times.push_back(e["t"]);
+    return times;
+}
+
+// The autoplayer plays map 31 but lets go early before the raised ground, so that the runner meets it
+// at floor height, then climbs there. The shipped map has a wall at the raised ground's front edge: the
+// runner is knocked back and goes on. Without it the runner walks into the ground's side and sinks
+// through when it climbs; it ends the level as lost once it has fallen far below the ground.
+TEST(RunScenario, ARunnerThatMeetsRaisedGroundLowIsKnockedBackAndOneThatSinksBelowTheTrackLoses) {
+    constexpr int levelLostSound = 4;
+    const std::string fell = "runner fell below the track";
+    auto fallLines = [&](const Played& played) {
+        std::vector<json> lines;
+        for (const json& e : played.OfKind("log"))
+            if (e["text"].get<std::string>().find(fell) != std::string::npos) lines.push_back(e);
+        return lines;
+    };
+    {
+        SCOPED_TRACE("the shipped map");
+        TempFolder folder;
+        Played played = PlayScenario(folder, "early_release_at_raised_ground.json");
+        ASSERT_EQ(played.run.exitCode, 0) << played.run.output;
+        EXPECT_EQ(played.state["level"]["mapName"], "31");
+        EXPECT_FALSE(played.state["level"]["isLevelEnd"]);
+        EXPECT_GE(played.state["runner"]["worldPosition"][1].get<double>(), 0.5) << "never under the floor";
+        EXPECT_EQ(fallLines(played).size(), 0u);
+        EXPECT_GE(played.SoundTimes(stairsLostSound).size(), 1u) << "the front wall halved the stock";
+    }
+    {
+        SCOPED_TRACE("raised ground with no front wall");
+        TempFolder folder;
+        app_test::EnvOverride assets("STACKRISE_ASSETS", AssetsWithFrontlessRaisedGround(folder).c_str());
+        Played played = PlayScenario(folder, "early_release_at_raised_ground.json");
+        ASSERT_EQ(played.run.exitCode, 0) << played.run.output;
+        EXPECT_EQ(played.state["level"]["mapName"], "31");
+        EXPECT_TRUE(played.state["level"]["isLevelEnd"]);
+        EXPECT_EQ(played.state["ui"]["activePopups"], json::array({"PopupLose"}));
+        std::vector<json> lines = fallLines(played);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0]["level"], "warning");
+        const std::string text = lines[0]["text"];
+        EXPECT_TRUE(text.ends_with("lowest ground 0.0): level lost")) << text;
+        EXPECT_LT(std::stod(text.substr(text.find("(y ") + 3)), -20) << text;
+
+        // The lose screen's own steps, as a wall's loss takes them.
+        const double lost = lines[0]["t"];
+        EXPECT_EQ(played.SoundTimes(levelLostSound), std::vector<double>{lost});
+        const double frame = 1.0 / 60;
+        std::vector<double> hidden = ChannelTimes(played, channel::SendAndroid::HideBanner);
+        std::vector<double> inters = ChannelTimes(played, channel::SendAndroid::ShowInterVideo);
+        std::vector<double> native = ChannelTimes(played, channel::SendAndroid::showBigNative);
+        ASSERT_EQ(hidden.size(), 1u);
+        ASSERT_EQ(inters.size(), 1u);
+        ASSERT_EQ(native.size(), 1u);
+        EXPECT_NEAR(hidden[0], lost, frame / 2);
+        EXPECT_NEAR(inters[0], lost + 0.8, frame + 1e-9);
+        EXPECT_NEAR(native[0], inters[0] + 2.0, frame + 1e-9);
+    }
 }
 
 TEST(RunScenario, APowerUpsTimerCountsDownTheStoredDurationAndTheStateShowsItsFill) {

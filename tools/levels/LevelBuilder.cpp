@@ -97,11 +97,7 @@ void LevelBuilder::Coins(float s, int count, float height) {
 
 void LevelBuilder::Wall(float s, float height) {
     float top = SurfaceAt(s) + height;
-    json wall = Placed("Wall", "wall", s, top / 2);
-    wall["transform"]["scale"] = Vec({trackWidth, top, wallDepth});
-    Add(wall, Renderer("Box", "Wall"));
-    Add(wall, Component("BoxCollider", {{"isTrigger", true}}));
-    obstacles.push_back(std::move(wall));
+    WallVolume("Wall", s, top, trackWidth);
     // Taken only by a runner that clears the wall: the block lies just over its top.
     json block = Placed("StairBlockOver", "stair", s, top + 0.7f);
     Add(block, Trigger({0, 0, 0}, {1.0f, 0.6f, 0.6f}));
@@ -116,6 +112,14 @@ void LevelBuilder::Wall(float s, float height) {
     }
 }
 
+void LevelBuilder::WallVolume(const std::string& name, float s, float top, float width) {
+    json wall = Placed(name, "wall", s, top / 2);
+    wall["transform"]["scale"] = Vec({width, top, wallDepth});
+    Add(wall, Renderer("Box", "Wall"));
+    Add(wall, Component("BoxCollider", {{"isTrigger", true}}));
+    obstacles.push_back(std::move(wall));
+}
+
 void LevelBuilder::PowerUp(float s, const std::string& tag, float height) {
     static const std::map<std::string, std::string> materials = {
         {"magnet", "PowerMagnet"}, {"x2", "PowerX2"}, {"through", "PowerThrough"}};
@@ -127,6 +131,8 @@ void LevelBuilder::PowerUp(float s, const std::string& tag, float height) {
 }
 
 void LevelBuilder::RaisedGround(float s, float length, float height) {
+    // Flush with the front face: a runner below the top meets the wall, never the ground's side.
+    WallVolume("FrontWall", s - wallDepth / 2, height, groundWidth);
     json block = Placed("RaisedGround", "land", s + length / 2, height / 2);
     block["transform"]["scale"] = Vec({groundWidth, height, length});
     Add(block, Renderer("Box", "Land"));

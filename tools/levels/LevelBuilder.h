@@ -30,7 +30,8 @@ public:
     void Wall(float s, float height);
     /// A power-up pick-up (tag "magnet", "x2" or "through") `height` above the ground.
     void PowerUp(float s, const std::string& tag, float height);
-    /// Raised ground from s for `length`, `height` high, with a forced-fall volume just after it.
+    /// Raised ground from s for `length`, `height` high, with a forced-fall volume just after it. A
+    /// wall as high as its top stands at its front edge: ground met from the side cannot be landed on.
     void RaisedGround(float s, float length, float height);
     void SpeedZone(float s);
     /// Decorations beside the track that slide, bob, circle or spin.
@@ -50,6 +51,8 @@ private:
     nlohmann::json Visual(const std::string& name, const char* mesh, const std::string& material,
                           glm::vec3 position, glm::vec3 scale, glm::vec3 rotation = glm::vec3(0));
     nlohmann::json Trigger(glm::vec3 center, glm::vec3 size);
+    /// A wall volume at s from the base ground up to `top`, `width` across the track.
+    void WallVolume(const std::string& name, float s, float top, float width);
     nlohmann::json Ref(int id) const { return {{"ref", id}}; }
     nlohmann::json BuildWays(std::vector<int>& wayIds);
     nlohmann::json BuildGround();

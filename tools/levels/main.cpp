@@ -1,13 +1,13 @@
-// Writes the level files of positions 1 to 6 (assets/Levels/Level_<map>.json) from their plans, then
-// runs the level rebuild on each, so that the stored points, duration and bonus steps are computed.
+// Writes the level files of positions 1 to 6 (assets/Levels/Level_<map>.json) from their plans, runs
+// the level rebuild on them, so that the stored points, duration and bonus steps are computed, and
+// then the level check.
 // Usage: stackrise_levelgen ASSETS_FOLDER
 
 #include <fmt/format.h>
 
 #include <fstream>
 
-#include "engine/core/Log.h"
-#include "game/run/LevelAuthoring.h"
+#include "app/LevelsCommand.h"
 #include "tools/levels/Course.h"
 
 int main(int argc, char** argv) {
@@ -16,28 +16,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::filesystem::path assets = argv[1];
-    int failed = 0;
+    std::vector<std::string> maps;
     for (const levelgen::MapPlan& plan : levelgen::MapPlans()) {
         levelgen::LevelBuilder level(plan.map, levelgen::Track(plan.legs));
         levelgen::LayCourse(plan, level);
         std::filesystem::path file = assets / "Levels" / ("Level_" + plan.map + ".json");
-        {
-            std::ofstream out(file, std::ios::binary | std::ios::trunc);
-            out << level.Build().dump(1) << '\n';
-            if (!out) {
-                fmt::print(stderr, "{}: cannot be written\n", file.string());
-                ++failed;
-                continue;
-            }
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << level.Build().dump(1) << '\n';
+        if (!out) {
+            fmt::print(stderr, "{}: cannot be written\n", file.string());
+            return 1;
         }
-        game::LevelRebuild rebuilt = game::RebuildLevelFile(assets, plan.map);
-        if (!rebuilt.written) {
-            fmt::print(stderr, "Level_{}: {}\n", plan.map, rebuilt.error);
-            ++failed;
-            continue;
-        }
-        fmt::print("Level_{}: {} points, {:.1f} s, {} bonus steps\n", plan.map, rebuilt.points, rebuilt.duration,
-                   rebuilt.steps);
+        maps.push_back(plan.map);
     }
-    return failed == 0 ? 0 : 1;
+    if (app::RunLevelsRebuild(assets, maps) != 0) return 1;
+    return app::RunLevelsCheck(assets, maps);
 }

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/LevelsCommand.h"
 #include "engine/store/TempFolder.h"
@@ -8,6 +15,31 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+/// What a command returned and printed.
+struct Printed {
+    int result = -1;
+    std::string out, err;
+};
+
+Printed Capture(const std::function<int()>& command) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    Printed printed;
+    printed.result = command();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    printed.out = testing::internal::GetCapturedStdout();
+    printed.err = testing::internal::GetCapturedStderr();
+    return printed;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
 
 /// A copy of two packaged level files with the parts and materials they name.
 class LevelsRebuild : public testing::Test {
@@ -24,14 +56,96 @@ protected:
     store_test::TempFolder folder;
 };
 
-TEST_F(LevelsRebuild, ThePackagedFilesHoldTheValuesTheRebuildComputes) {
+TEST_F(LevelsRebuild, ThePackagedFilesHoldTheValuesTheRebuildComputesAndItPrintsOneLinePerLevel) {
     std::string before31 = Read("Levels/Level_31.json"), before36 = Read("Levels/Level_36.json");
-    EXPECT_EQ(app::RunLevelsRebuild(folder.Path(), {"31"}), 0);
+    Printed printed = Capture([&] { return app::RunLevelsRebuild(folder.Path(), {"31"}); });
+    EXPECT_EQ(printed.result, 0);
     EXPECT_EQ(Read("Levels/Level_31.json"), before31);
     // No names: every level file of the folder.
-    EXPECT_EQ(app::RunLevelsRebuild(folder.Path(), {}), 0);
+    Printed every = Capture([&] { return app::RunLevelsRebuild(folder.Path(), {}); });
+    EXPECT_EQ(every.result, 0);
     EXPECT_EQ(Read("Levels/Level_31.json"), before31);
     EXPECT_EQ(Read("Levels/Level_36.json"), before36);
+
+    // Only the command's own lines: the level code's debug lines ("distance: ...") stay off.
+    const std::regex line(R"(Level_3[16]: \d+ points, \d+\.\d\d s, 20 bonus steps)");
+    std::vector<std::string> lines = Lines(printed.out + printed.err);
+    std::vector<std::string> everyLine = Lines(every.out + every.err);
+    EXPECT_EQ(lines.size(), 1u);
+    EXPECT_EQ(everyLine.size(), 2u);
+    lines.insert(lines.end(), everyLine.begin(), everyLine.end());
+    for (const std::string& text : lines) EXPECT_TRUE(std::regex_match(text, line)) << text;
+}
+
+/// A small level: a 40 long straight track over ground, raised ground 1.5 high from z 20 to 30 and,
+/// when asked, a wall as high at its front edge. Its stored values are the rebuild's.
+nlohmann::json SmallLevel(bool frontWall) {
+    using nlohmann::json;
+    auto point = [](int id, float z) {
+        return json{{"name", "Point"}, {"id", id}, {"transform", {{"position", {0, 0, z}}}}};
+    };
+    auto box = [](const char* name, const char* tag, float y, float z, json scale, bool trigger) {
+        return json{{"name", name},
+                    {"tag", tag},
+                    {"transform", {{"position", {0, y, z}}, {"scale", scale}}},
+                    {"components", {{{"type", "BoxCollider"}, {"fields", {{"isTrigger", trigger}}}}}}};
+    };
+    json children = {
+        {{"name", "Way1"},
+         {"id", 2},
+         {"components", {{{"type", "Way"}, {"fields", {{"listPoints", {{{"ref", 3}}, {{"ref", 4}}}}}}}}},
+         {"children", {point(3, 0), point(4, 40)}}},
+        box("Ground", "land", -0.5f, 20, {4, 1, 50}, false),
+        box("RaisedGround", "land", 0.75f, 25, {4, 1.5f, 10}, false)};
+    if (frontWall) children.push_back(box("FrontWall", "wall", 0.75f, 19.75f, {4, 1.5f, 0.5f}, true));
+    json level = {{"name", "Level_t"},
+                  {"id", 1},
+                  {"components", {{{"type", "Level"}, {"fields", {{"ways", {{{"ref", 2}}}}}}}}},
+                  {"children", children}};
+    return {{"objects", {level}}};
+}
+
+TEST_F(LevelsRebuild, TheCheckReportsGroundMetFromTheSideAndStaleValuesAndWritesNothing) {
+    struct Case {
+        const char* name;
+        bool frontWall;
+        bool stale;
+        int result;
+        std::vector<std::string> lines;
+    };
+    const std::string sideEntry =
+        "Level_t: \"RaisedGround\" (top 1.50) is met from the side at x 0.00, z 20.00 "
+        "by a runner at height 0.00, with no wall in front";
+    const std::string stale =
+        "Level_t: the stored points, duration or bonus steps are not the computed ones "
+        "(stackrise levels rebuild t rewrites them)";
+    const Case cases[] = {
+        {"a wall in front", true, false, 0, {"Level_t: ok (2 points, 5.71 s, 0 bonus steps)"}},
+        {"raised ground with no wall in front", false, false, 1, {sideEntry}},
+        {"stale values", true, true, 1, {stale}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store_test::WriteBytes(folder / "Levels/Level_t.json", SmallLevel(c.frontWall).dump());
+        if (!c.stale) {
+            ASSERT_EQ(app::RunLevelsRebuild(folder.Path(), {"t"}), 0);
+        }
+        std::string before = Read("Levels/Level_t.json");
+        Printed printed = Capture([&] { return app::RunLevelsCheck(folder.Path(), {"t"}); });
+        EXPECT_EQ(printed.result, c.result);
+        EXPECT_EQ(Lines(printed.out + printed.err), c.lines);
+        EXPECT_EQ(Read("Levels/Level_t.json"), before);
+    }
+}
+
+TEST(LevelsCheck, EveryPackagedLevelIsOk) {
+    fs::path packaged = std::getenv("STACKRISE_ASSETS");
+    Printed printed = Capture([&] { return app::RunLevelsCheck(packaged, {}); });
+    EXPECT_EQ(printed.result, 0) << printed.err;
+    EXPECT_EQ(printed.err, "");
+    std::vector<std::string> lines = Lines(printed.out);
+    ASSERT_EQ(lines.size(), 6u);
+    for (const std::string& text : lines) EXPECT_NE(text.find(": ok ("), std::string::npos) << text;
 }
 
 TEST_F(LevelsRebuild, AStaleFileGetsItsValuesBackAndABadNameFailsAndTouchesNothing) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,58 @@ TEST(LevelEnd, ALossStopsTheAnchorHidesTheCounterAndLeavesTheCameraBehind) {
     scene.RunFor(1.5);
     EXPECT_FALSE(track.level->lookAtCamera);
     EXPECT_EQ(camera.Position(), cameraAt);
+}
+
+// The ground starts 10 ahead of the runner, which climbs once and lets go over the gap: nothing is
+// below it. Ground lower than the track's (a sunken box far ahead) moves the depth at which it is lost.
+TEST(LevelEnd, ARunnerFallenFarBelowTheLowestGroundLosesTheLevelOnceAndSaysSo) {
+    struct Case {
+        const char* name;
+        float sunkenTop;  // top of a second, lower piece of ground far ahead; 0: none
+        float lowest;
+    };
+    const Case cases[] = {{"the track's ground", 0, 0}, {"ground 5 lower far ahead", -5, -5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunScene scene;
+        RunTrack track(scene);
+        engine::Object& ground = *scene.World().FindWithTag("land");
+        ground.GetTransform().SetPosition({0, -0.5f, 60});
+        ground.GetComponent<engine::BoxCollider>()->size = {10, 1, 100};
+        if (c.sunkenTop != 0) {
+            engine::Object& sunken = scene.World().CreateObject("Sunken");
+            sunken.SetTag("land");
+            sunken.GetTransform().SetPosition({0, c.sunkenTop - 0.5f, 200});
+            sunken.AddComponent<engine::BoxCollider>();
+        }
+        track.AddSounds();
+        track.Build();
+        track.SetStock(5);
+        track.StartRun();
+        scene.Hold(true);
+        scene.Step(3);
+        scene.Hold(false);
+        const float depth = c.lowest - game::Level::fallLossDepth;
+        while (!track.level->isLevelEnd && scene.World().GetTime().time < 30) {
+            ASSERT_GE(track.RunnerHeight(), depth - 1) << "lost as soon as it is that low";
+            scene.Step();
+        }
+        ASSERT_TRUE(track.level->isLevelEnd);
+        EXPECT_LT(track.RunnerHeight(), depth);
+        ASSERT_TRUE(track.level->lowestGround);
+        EXPECT_FLOAT_EQ(*track.level->lowestGround, c.lowest);
+        EXPECT_TRUE(track.hud->popupLose->ActiveSelf());
+        EXPECT_FALSE(track.stairPanel->ActiveSelf());
+        EXPECT_TRUE(track.collider->isTrigger) << "it lands on nothing from here on";
+        EXPECT_EQ(engine::Camera::Main(scene.World())->GetTransform().Parent(), nullptr);
+        scene.RunFor(2);
+        int lines = 0;
+        for (const engine::LogLine& line : scene.log.Lines())
+            lines += line.text.find("runner fell below the track") != std::string::npos;
+        EXPECT_EQ(lines, 1);
+        EXPECT_TRUE(scene.Logged(fmt::format("lowest ground {:.1f}): level lost", c.lowest)));
+        EXPECT_EQ(std::count(track.sounds.begin(), track.sounds.end(), 4), 1) << "the level-lost sound, once";
+    }
 }
 
 TEST(LevelEnd, ArrivalClearsPlacedStairsAndFliesTheCameraAroundTheRunner) {
