@@ -14,10 +14,6 @@
 
 namespace engine {
 
-namespace {
-constexpr float kPressedShade = 0.8f;
-}
-
 UiRenderer::UiRenderer(const GlApi& gl, SpriteTextures& sprites, TextTextures& texts)
     : gl(gl),
       sprites(sprites),
@@ -49,10 +45,7 @@ void UiRenderer::Draw(World& world) {
 
 void UiRenderer::DrawMesh(MeshGraphic& graphic, float canvasScale) {
     auto* rect = dynamic_cast<const RectTransform*>(&graphic.GetTransform());
-    glm::vec4 tint = graphic.Color();
-    // A button's own graphic darkens while it is held down.
-    if (const Button* button = graphic.Owner().GetComponent<Button>(); button && button->Pressed() && button->Interactable())
-        tint = glm::vec4(glm::vec3(tint) * kPressedShade, tint.a);
+    glm::vec4 tint = graphic.Color() * ButtonTint(graphic);
     if (!rect || tint.a <= 0) return;
     const VertexHelper& mesh = graphic.GetMesh();
     vertices.clear();
@@ -68,7 +61,7 @@ void UiRenderer::DrawMesh(MeshGraphic& graphic, float canvasScale) {
 
 void UiRenderer::DrawText(Text& text, float canvasScale) {
     auto* rect = dynamic_cast<const RectTransform*>(&text.GetTransform());
-    glm::vec4 color = text.Color();
+    glm::vec4 color = text.Color() * ButtonTint(text);
     if (!rect || color.a <= 0 || text.text.empty()) return;
     Rect screen = rect->ScreenRect();
     Rect local = rect->LocalRect();

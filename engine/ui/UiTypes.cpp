@@ -92,7 +92,9 @@ void RegisterUiTypes(TypeRegistry& types) {
         .Field("handler", &HandlerCall::handler);
     types.Register<Button>("Button")
         .Property("interactable", &Button::Interactable, &Button::SetInteractable)
-        .Field("onClickHandlers", &Button::onClickHandlers);
+        .Field("onClickHandlers", &Button::onClickHandlers)
+        .Field("pressedColor", &Button::pressedColor)
+        .Field("disabledColor", &Button::disabledColor);
 
     RegisterLayoutGroup(types);
 }

@@ -122,6 +122,33 @@ TEST_F(UiDraw, AHeldButtonIsShaded) {
     EXPECT_NEAR(middle(Draw()).r, idle.r, 0.01f);
 }
 
+// A button that cannot be used is drawn greyed and faded over what lies beneath, its label too, and
+// as it was once it can be used again.
+TEST_F(UiDraw, ANonInteractableButtonIsDrawnWithItsDisabledColour) {
+    engine::Object& object = Add("Button", {240, 700}, {600, 400});
+    object.AddComponent<engine::Image>();
+    auto& button = object.AddComponent<engine::Button>();
+    // The label stands above the image, white over the dark background.
+    auto& label = testing_support::AddUiRect(world, "Label", object.GetTransform(), {0, 500}, {600, 300})
+                      .AddComponent<engine::Text>();
+    label.text = "OK";
+    label.fontSize = 200;
+    label.alignment = engine::Text::Alignment::MiddleCenter;
+    auto middle = [this](const engine::FrameImage& image) {
+        return image.Mean(width / 2 - 10, height / 2 - 10, 20, 20);
+    };
+    engine::FrameImage usable = Draw();
+    ASSERT_GT(Bright(usable, {240, 1200}, {600, 300}), 20);
+    button.SetInteractable(false);
+    engine::FrameImage disabled = Draw();
+    const glm::vec4 tint = button.disabledColor;
+    const glm::vec4 faded = glm::mix(camera->clearColor, tint, tint.a);
+    EXPECT_LT(testing_support::Distance(middle(disabled), faded), 0.03f);
+    EXPECT_EQ(Bright(disabled, {240, 1200}, {600, 300}), 0) << "the label is greyed as well";
+    button.SetInteractable(true);
+    EXPECT_LT(testing_support::Distance(middle(Draw()), middle(usable)), 0.01f);
+}
+
 // The hollow mask builds its own mesh: the shade is drawn around the hole and nothing inside it.
 TEST_F(UiDraw, AHollowMaskShadesAroundItsHole) {
     engine::Object& hole = Add("Hole", {340, 760}, {400, 400});
