@@ -85,7 +85,9 @@ void RegisterUiTypes(TypeRegistry& types) {
         .Field("fontSize", &Text::fontSize)
         .Field("alignment", &Text::alignment)
         .Field("worldSpace", &Text::worldSpace)
-        .Field("characterSize", &Text::characterSize);
+        .Field("characterSize", &Text::characterSize)
+        .Field("outlineWidth", &Text::outlineWidth)
+        .Field("outlineColor", &Text::outlineColor);
 
     types.RegisterRecord<HandlerCall>("HandlerCall")
         .Field("target", &HandlerCall::target)

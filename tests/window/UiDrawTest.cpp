@@ -68,6 +68,25 @@ TEST_F(UiDraw, TextIsDrawnInsideItsRectangle) {
     EXPECT_EQ(Bright(Draw(), {140, 1500}, {800, 240}), 0);
 }
 
+// An outline rings the glyphs in its colour, so that light text reads over light ground; the soft
+// shadow of light text without one stays faint.
+TEST_F(UiDraw, AnOutlinedTextIsRingedInItsOutlineColour) {
+    camera->clearColor = {0.6f, 0.8f, 1, 1};
+    auto& text = Add("Hint", {140, 1500}, {800, 240}).AddComponent<engine::Text>();
+    text.text = "Hold 按住";
+    text.fontSize = 150;
+    text.alignment = engine::Text::Alignment::MiddleCenter;
+    auto dark = [this](const engine::FrameImage& image) {
+        return Bright(image, {0, 1400}, {1080, 440}, -1) - Bright(image, {0, 1400}, {1080, 440}, 0.3f);
+    };
+    EXPECT_EQ(dark(Draw()), 0);
+    text.outlineWidth = 8;
+    text.outlineColor = {0, 0, 0, 1};
+    EXPECT_GT(dark(Draw()), 60);
+    text.SetColor({1, 1, 1, 0});
+    EXPECT_EQ(dark(Draw()), 0) << "the outline fades with its text";
+}
+
 // A horizontally filled image covers the filled part of its rectangle only, and its tint fades it.
 TEST_F(UiDraw, FilledImagesShowTheirFillAndTint) {
     auto& image = Add("Bar", {0, 600}, {1080, 600}).AddComponent<engine::Image>();
