@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/RectTransform.h"
 
 namespace app {
 
@@ -29,12 +30,18 @@ nlohmann::json StateDump(engine::World& world, engine::KeyValueStore& store) {
     nlohmann::json objects = nlohmann::json::array();
     for (engine::Object* object : world.Objects()) {
         const engine::Transform& t = object->GetTransform();
-        objects.push_back({{"path", PathOf(t)},
-                           {"tag", object->Tag()},
-                           {"active", object->ActiveInHierarchy()},
-                           {"position", Vector(t.Position())},
-                           {"euler", Vector(t.EulerAngles())},
-                           {"scale", Vector(t.LocalScale())}});
+        nlohmann::json entry = {{"path", PathOf(t)},
+                                {"tag", object->Tag()},
+                                {"active", object->ActiveInHierarchy()},
+                                {"position", Vector(t.Position())},
+                                {"euler", Vector(t.EulerAngles())},
+                                {"scale", Vector(t.LocalScale())}};
+        // Where a UI object shows: its rectangle on the canvas, lower-left corner and size.
+        if (auto* rect = dynamic_cast<const engine::RectTransform*>(&t)) {
+            engine::Rect r = rect->CanvasRect();
+            entry["rect"] = {r.min.x, r.min.y, r.size.x, r.size.y};
+        }
+        objects.push_back(std::move(entry));
     }
     const engine::Scene& scene = world.Scenes().Current();
     nlohmann::json state = {{"scene", scene.name},

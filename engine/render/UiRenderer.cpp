@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/World.h"
@@ -13,10 +14,6 @@
 #include "engine/ui/Text.h"
 
 namespace engine {
-
-namespace {
-constexpr float kPressedShade = 0.8f;
-}
 
 UiRenderer::UiRenderer(const GlApi& gl, SpriteTextures& sprites, TextTextures& texts)
     : gl(gl),
@@ -49,10 +46,7 @@ void UiRenderer::Draw(World& world) {
 
 void UiRenderer::DrawMesh(MeshGraphic& graphic, float canvasScale) {
     auto* rect = dynamic_cast<const RectTransform*>(&graphic.GetTransform());
-    glm::vec4 tint = graphic.Color();
-    // A button's own graphic darkens while it is held down.
-    if (const Button* button = graphic.Owner().GetComponent<Button>(); button && button->Pressed() && button->Interactable())
-        tint = glm::vec4(glm::vec3(tint) * kPressedShade, tint.a);
+    glm::vec4 tint = graphic.Color() * ButtonTint(graphic);
     if (!rect || tint.a <= 0) return;
     const VertexHelper& mesh = graphic.GetMesh();
     vertices.clear();
@@ -68,7 +62,7 @@ void UiRenderer::DrawMesh(MeshGraphic& graphic, float canvasScale) {
 
 void UiRenderer::DrawText(Text& text, float canvasScale) {
     auto* rect = dynamic_cast<const RectTransform*>(&text.GetTransform());
-    glm::vec4 color = text.Color();
+    glm::vec4 color = text.Color() * ButtonTint(text);
     if (!rect || color.a <= 0 || text.text.empty()) return;
     Rect screen = rect->ScreenRect();
     Rect local = rect->LocalRect();
@@ -87,9 +81,15 @@ void UiRenderer::DrawText(Text& text, float canvasScale) {
                   screen.Max().y - size.y - (screen.size.y - size.y) * 0.5f * float(row)};
     // Whole pixels keep unscaled text sharp.
     if (std::abs(stretch - 1) < 1e-3f) min = glm::round(min);
-    // Light text gets a soft drop shadow so that it reads over the sky and bright panels.
-    float luma = glm::dot(glm::vec3(color), glm::vec3(0.3f, 0.59f, 0.11f));
-    if (luma > 0.6f) {
+    if (float width = text.outlineWidth * canvasScale * stretch; width > 0) {
+        // The glyphs drawn eight times around their place make the outline.
+        glm::vec4 outline{glm::vec3(text.outlineColor), text.outlineColor.a * color.a};
+        for (int i = 0; i < 8; ++i) {
+            float angle = float(i) * glm::quarter_pi<float>();
+            DrawTexture(*texture, min + width * glm::vec2(std::cos(angle), std::sin(angle)), size, outline);
+        }
+    } else if (glm::dot(glm::vec3(color), glm::vec3(0.3f, 0.59f, 0.11f)) > 0.6f) {
+        // Light text gets a soft drop shadow so that it reads over the sky and bright panels.
         float drop = std::max(1.0f, std::round(float(pixels) * 0.06f)) * stretch;
         DrawTexture(*texture, min + glm::vec2(0, -drop), size, {0.1f, 0.1f, 0.2f, color.a * 0.35f});
     }

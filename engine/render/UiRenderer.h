@@ -17,9 +17,10 @@ class Text;
 class World;
 
 /// Draws the screen-overlay canvases over the 3D view in their draw order: mesh graphics (images
-/// with their sprite, tint and fill, and meshes built by components) and texts, each scaled from the
-/// canvas's reference resolution to the screen, with the rectangles' scales (pressed buttons) and
-/// the graphics' alpha applied; a held button's own graphic is shaded darker.
+/// with their sprite, tint and fill, and meshes built by components) and texts (with their outline
+/// or shadow), each scaled from the canvas's reference resolution to the screen, with the
+/// rectangles' scales (pressed buttons) and the graphics' alpha applied; a button's graphics take its
+/// state's tint (held, not interactable).
 class UiRenderer {
 public:
     UiRenderer(const GlApi& gl, SpriteTextures& sprites, TextTextures& texts);

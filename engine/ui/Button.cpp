@@ -5,12 +5,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
 void Button::SetInteractable(bool value) {
     interactable = value;
     if (!value) pressed = false;
+}
+
+glm::vec4 Button::StateTint() const {
+    if (!interactable) return disabledColor;
+    return pressed ? pressedColor : glm::vec4(1);
 }
 
 bool Button::Click() {
@@ -36,5 +42,10 @@ void Button::OnPointerUp(const PointerEvent&) { pressed = false; }
 void Button::OnPointerClick(const PointerEvent&) { Click(); }
 
 void Button::OnDisable() { pressed = false; }
+
+glm::vec4 ButtonTint(const Graphic& graphic) {
+    const Button* button = graphic.Owner().GetComponentInParent<Button>();
+    return button && button->Enabled() ? button->StateTint() : glm::vec4(1);
+}
 
 }  // namespace engine

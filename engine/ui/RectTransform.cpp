@@ -36,6 +36,19 @@ glm::vec2 RectTransform::PivotInParent() const {
     return glm::mix(lower, upper, pivot) + anchoredPosition;
 }
 
+Rect RectTransform::RectInParent() const {
+    Rect local = LocalRect();
+    return {PivotInParent() + local.min, local.size};
+}
+
+void RectTransform::MoveInParentTo(glm::vec2 min) {
+    glm::vec2 offset = min - RectInParent().min;
+    // Rounding leaves a remainder far below a pixel; moving by it would mark the rectangle changed
+    // on every call.
+    if (glm::any(glm::greaterThan(glm::abs(offset), glm::vec2(1e-3f))))
+        SetAnchoredPosition(anchoredPosition + offset);
+}
+
 glm::vec2 RectTransform::LocalToCanvas(glm::vec2 point) const {
     for (const RectTransform* t = this; t; t = ParentOf(*t)) {
         // The canvas's own rectangle is the screen: its scale does not apply.

@@ -58,6 +58,10 @@ public:
     /// The rectangle in screen pixels, origin bottom left: the canvas rectangle times the canvas's
     /// scale factor (a screen-overlay canvas's world space is the screen).
     Rect ScreenRect() const;
+    /// The unscaled rectangle in its parent's LocalRect space (pivot-relative units).
+    Rect RectInParent() const;
+    /// Moves the rectangle by its anchored position so that RectInParent's lower-left corner is `min`.
+    void MoveInParentTo(glm::vec2 min);
     /// A point of LocalRect's space in the root canvas's units.
     glm::vec2 LocalToCanvas(glm::vec2 point) const;
     /// The canvas this rectangle belongs to (on its root), or null.

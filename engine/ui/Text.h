@@ -24,6 +24,11 @@ public:
     Alignment alignment = Alignment::UpperLeft;
     bool worldSpace = false;
     float characterSize = 0.1f;
+    /// A UI text's outline: drawn around the glyphs this many canvas units wide (0: none), in this
+    /// colour times the text's alpha, so that the text reads over any background. Without one, light
+    /// text gets a soft drop shadow.
+    float outlineWidth = 0;
+    glm::vec4 outlineColor{0.05f, 0.07f, 0.2f, 1};
 };
 
 }  // namespace engine

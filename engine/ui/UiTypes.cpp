@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -43,6 +44,21 @@ void RegisterTextEnums(TypeRegistry& types) {
                            {"LowerRight", A::LowerRight}});
 }
 
+void RegisterLayoutGroup(TypeRegistry& types) {
+    types.RegisterEnum<LayoutGroup::Axis>(
+        {{"Horizontal", LayoutGroup::Axis::Horizontal}, {"Vertical", LayoutGroup::Axis::Vertical}});
+    types.RegisterRecord<RectOffset>("RectOffset")
+        .Field("left", &RectOffset::left)
+        .Field("right", &RectOffset::right)
+        .Field("top", &RectOffset::top)
+        .Field("bottom", &RectOffset::bottom);
+    types.Register<LayoutGroup>("LayoutGroup")
+        .Field("axis", &LayoutGroup::axis)
+        .Field("spacing", &LayoutGroup::spacing)
+        .Field("padding", &LayoutGroup::padding)
+        .Field("childAlignment", &LayoutGroup::childAlignment);
+}
+
 }  // namespace
 
 void RegisterUiTypes(TypeRegistry& types) {
@@ -69,14 +85,20 @@ void RegisterUiTypes(TypeRegistry& types) {
         .Field("fontSize", &Text::fontSize)
         .Field("alignment", &Text::alignment)
         .Field("worldSpace", &Text::worldSpace)
-        .Field("characterSize", &Text::characterSize);
+        .Field("characterSize", &Text::characterSize)
+        .Field("outlineWidth", &Text::outlineWidth)
+        .Field("outlineColor", &Text::outlineColor);
 
     types.RegisterRecord<HandlerCall>("HandlerCall")
         .Field("target", &HandlerCall::target)
         .Field("handler", &HandlerCall::handler);
     types.Register<Button>("Button")
         .Property("interactable", &Button::Interactable, &Button::SetInteractable)
-        .Field("onClickHandlers", &Button::onClickHandlers);
+        .Field("onClickHandlers", &Button::onClickHandlers)
+        .Field("pressedColor", &Button::pressedColor)
+        .Field("disabledColor", &Button::disabledColor);
+
+    RegisterLayoutGroup(types);
 }
 
 }  // namespace engine

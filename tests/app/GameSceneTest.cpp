@@ -11,10 +11,11 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/progress/GameData.h"
 #include "game/progress/PopupDailyReward.h"
@@ -109,6 +110,40 @@ TEST(Scenes, TheGameSceneStartedAloneHasOneServiceRootAndAConsentPopupThatCloses
     EXPECT_TRUE(ok->GetComponent<engine::Button>()->Click());
     f.Step(2);
     EXPECT_FALSE(f.world.Find("ZS_GameService/GDPR"));
+}
+
+// Both scenes carry the consent popup. Its tick box stands beside the label's text rectangle, both
+// inside the accept button; OK is drawn greyed until the player agrees; the ticked box keeps its look.
+TEST(Scenes, TheConsentPopupsTickBoxStandsBesideItsLabelAndOKLooksDisabledUntilAgreed) {
+    for (int index : {startupIndex, gameIndex}) {
+        SCOPED_TRACE(index);
+        GameSceneFixture f;
+        f.Load(index);
+        f.Step();
+        auto rect = [&](const char* path) {
+            engine::Object* o = f.world.Find(std::string("ZS_GameService/GDPR/Panel/") + path);
+            auto* r = o ? dynamic_cast<engine::RectTransform*>(&o->GetTransform()) : nullptr;
+            return r ? r->CanvasRect() : engine::Rect{};
+        };
+        engine::Rect box = rect("Accept/Check"), label = rect("Accept/Label"), accept = rect("Accept");
+        ASSERT_GT(box.size.x * label.size.x, 0) << "the panel shows on a fresh store";
+        EXPECT_LT(box.Max().x, label.min.x) << "the box ends before the label's text begins";
+        for (const engine::Rect& part : {box, label}) {
+            EXPECT_TRUE(accept.Contains(part.min) && accept.Contains(part.Max()))
+                << "a tap on it ticks the box";
+            EXPECT_NEAR(part.Center().y, accept.Center().y, 1) << "one row";
+        }
+
+        engine::Object* ok = f.world.Find("ZS_GameService/GDPR/Panel/OK");
+        engine::Object* check = f.world.Find("ZS_GameService/GDPR/Panel/Accept/Check");
+        ASSERT_TRUE(ok && check);
+        auto* okButton = ok->GetComponent<engine::Button>();
+        EXPECT_EQ(engine::ButtonTint(*ok->GetComponent<engine::Image>()), okButton->disabledColor);
+        ASSERT_TRUE(
+            f.world.Find("ZS_GameService/GDPR/Panel/Accept")->GetComponent<engine::Button>()->Click());
+        EXPECT_EQ(engine::ButtonTint(*ok->GetComponent<engine::Image>()), glm::vec4(1));
+        EXPECT_EQ(engine::ButtonTint(*check->GetComponent<engine::Image>()), glm::vec4(1));
+    }
 }
 
 TEST(Scenes, EveryFieldOfTheHudIsSetAndEveryButtonRunsAHandlerItsTargetHas) {

@@ -212,6 +212,27 @@ TEST(RunScenario, APowerUpsTimerCountsDownTheStoredDurationAndTheStateShowsItsFi
     }
 }
 
+// Map 35 (position 5) holds "through" and then, high over the track, the magnet; the scenario climbs
+// to it. Long durations keep both timers running, so the column shows both in the order they started.
+TEST(RunScenario, TheTimerStartedLastIsPlacedLastInTheHudsColumnOfTimers) {
+    TempFolder folder;
+    Played played = PlayScenario(folder, "through_then_magnet.json",
+                                 {"--set-int", "keyLevel=5", "--set-float", "keyThroughDuration=60",
+                                  "--set-float", "keyMagnetDuration=60"});
+    ASSERT_EQ(played.run.exitCode, 0) << played.run.output;
+    for (const char* running : {"through", "magnet"})
+        ASSERT_TRUE(played.state["power"][running]["counting"]) << running;
+    ASSERT_LT(played.state["power"]["through"]["currentTime"], played.state["power"]["magnet"]["currentTime"])
+        << "through started first";
+    const json* first = app_test::FindObject(played.state, "HUD/Timers/Timer_through");
+    const json* last = app_test::FindObject(played.state, "HUD/Timers/Timer_magnet");
+    ASSERT_TRUE(first && last);
+    const json &upper = (*first)["rect"], &lower = (*last)["rect"];
+    EXPECT_EQ(upper[0], lower[0]) << "one column";
+    EXPECT_LE(lower[1].get<double>() + lower[3].get<double>(), upper[1].get<double>())
+        << "the magnet, started last, is placed below the timer started before it";
+}
+
 // One store over several days: each case is a game-scene start on a date.
 TEST(RunScenario, TheDailyPopupOpensOnTheFirstStartOfADayFromShownLevelFourAndTheClaimPaysTheDaysReward) {
     struct Case {

@@ -39,12 +39,6 @@ std::vector<std::string> RootNames(const json& state) {
     return roots;
 }
 
-const json* Object(const json& state, const std::string& path) {
-    for (const json& o : state["objects"])
-        if (o["path"] == path) return &o;
-    return nullptr;
-}
-
 struct SimRun {
     app_test::Run run;
     std::vector<json> events;
@@ -96,7 +90,7 @@ TEST(SceneRun, TheGameSceneRunsAloneWithItsOwnServiceRootAndItsHudShowsTheStored
     EXPECT_EQ(scenes[0]["index"], 1);
     auto roots = RootNames(sim.state);
     EXPECT_EQ(std::count(roots.begin(), roots.end(), "ZS_GameService"), 1);
-    EXPECT_NE(Object(sim.state, "Level_31"), nullptr) << "position 1 plays map 31";
+    EXPECT_NE(app_test::FindObject(sim.state, "Level_31"), nullptr) << "position 1 plays map 31";
     EXPECT_EQ(sim.state["ui"]["textCoinCount"], "250");
     EXPECT_EQ(sim.state["ui"]["textLevel"], "关卡 2");
     EXPECT_EQ(sim.state["ui"]["activePopups"], json::array({"PopupUpgrades"})) << "the upgrades wait for the first tap";
@@ -134,8 +128,9 @@ TEST(SceneRun, AScenarioTapsThroughTheConsentAndTheHintAndHoldsTheFinger) {
     EXPECT_EQ(ErrorLines(sim.events), "");
     ASSERT_EQ(OfKind(sim.events, "input").size(), 5u);
     EXPECT_EQ(sim.state["store"]["keyAcceptedGDPR"], 1);
-    EXPECT_EQ(Object(sim.state, "ZS_GameService/GDPR"), nullptr) << "the consent panel closed";
-    EXPECT_EQ(Object(sim.state, "HUD/TapToStart"), nullptr) << "the hint went with the first tap";
+    EXPECT_EQ(app_test::FindObject(sim.state, "ZS_GameService/GDPR"), nullptr) << "the consent panel closed";
+    EXPECT_EQ(app_test::FindObject(sim.state, "HUD/TapToStart"), nullptr)
+        << "the hint went with the first tap";
     EXPECT_EQ(sim.state["ui"]["activePopups"], json::array()) << "and the upgrades with it";
     EXPECT_TRUE(sim.state["level"]["isLevelStart"]);
 
@@ -155,8 +150,8 @@ TEST(SceneRun, AScenarioTapsThroughTheConsentAndTheHintAndHoldsTheFinger) {
         }
     EXPECT_GT(placed, 3);
 
-    const json* anchor = Object(sim.state, "Level_31/Anchor");
-    const json* runner = Object(sim.state, "Level_31/Anchor/Runner");
+    const json* anchor = app_test::FindObject(sim.state, "Level_31/Anchor");
+    const json* runner = app_test::FindObject(sim.state, "Level_31/Anchor/Runner");
     ASSERT_TRUE(anchor && runner);
     EXPECT_GT(anchor->at("position")[2].get<double>(), 5) << "the anchor carries the runner along the track";
     EXPECT_GT(runner->at("position")[1].get<double>(), 1.5) << "the held finger made the runner climb";

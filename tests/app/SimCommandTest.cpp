@@ -9,6 +9,7 @@
 
 #include "StackriseProcess.h"
 
+using app_test::FindObject;
 using app_test::ReadEvents;
 using app_test::ReadText;
 using app_test::Stackrise;
@@ -20,12 +21,6 @@ namespace {
 bool HasLog(const std::vector<json>& events, const std::string& text) {
     return std::any_of(events.begin(), events.end(),
                        [&](const json& e) { return e.value("kind", "") == "log" && e.value("text", "") == text; });
-}
-
-const json* FindObject(const json& state, const std::string& path) {
-    for (const json& object : state["objects"])
-        if (object["path"] == path) return &object;
-    return nullptr;
 }
 
 // Started from another folder, with no STACKRISE_ASSETS, the binary still finds the project's assets

@@ -75,4 +75,11 @@ inline std::vector<nlohmann::json> ReadEvents(const std::filesystem::path& file)
     return events;
 }
 
+/// The object at `path` in a `--state` document, or null.
+inline const nlohmann::json* FindObject(const nlohmann::json& state, const std::string& path) {
+    for (const nlohmann::json& object : state["objects"])
+        if (object["path"] == path) return &object;
+    return nullptr;
+}
+
 }  // namespace app_test

@@ -68,6 +68,25 @@ TEST_F(UiDraw, TextIsDrawnInsideItsRectangle) {
     EXPECT_EQ(Bright(Draw(), {140, 1500}, {800, 240}), 0);
 }
 
+// An outline rings the glyphs in its colour, so that light text reads over light ground; the soft
+// shadow of light text without one stays faint.
+TEST_F(UiDraw, AnOutlinedTextIsRingedInItsOutlineColour) {
+    camera->clearColor = {0.6f, 0.8f, 1, 1};
+    auto& text = Add("Hint", {140, 1500}, {800, 240}).AddComponent<engine::Text>();
+    text.text = "Hold 按住";
+    text.fontSize = 150;
+    text.alignment = engine::Text::Alignment::MiddleCenter;
+    auto dark = [this](const engine::FrameImage& image) {
+        return Bright(image, {0, 1400}, {1080, 440}, -1) - Bright(image, {0, 1400}, {1080, 440}, 0.3f);
+    };
+    EXPECT_EQ(dark(Draw()), 0);
+    text.outlineWidth = 8;
+    text.outlineColor = {0, 0, 0, 1};
+    EXPECT_GT(dark(Draw()), 60);
+    text.SetColor({1, 1, 1, 0});
+    EXPECT_EQ(dark(Draw()), 0) << "the outline fades with its text";
+}
+
 // A horizontally filled image covers the filled part of its rectangle only, and its tint fades it.
 TEST_F(UiDraw, FilledImagesShowTheirFillAndTint) {
     auto& image = Add("Bar", {0, 600}, {1080, 600}).AddComponent<engine::Image>();
@@ -120,6 +139,33 @@ TEST_F(UiDraw, AHeldButtonIsShaded) {
     EXPECT_LT(held.r, idle.r - 0.1f);
     world.Input().AddPointerEvent({engine::PointerEvent::Kind::Up, centre});
     EXPECT_NEAR(middle(Draw()).r, idle.r, 0.01f);
+}
+
+// A button that cannot be used is drawn greyed and faded over what lies beneath, its label too, and
+// as it was once it can be used again.
+TEST_F(UiDraw, ANonInteractableButtonIsDrawnWithItsDisabledColour) {
+    engine::Object& object = Add("Button", {240, 700}, {600, 400});
+    object.AddComponent<engine::Image>();
+    auto& button = object.AddComponent<engine::Button>();
+    // The label stands above the image, white over the dark background.
+    auto& label = testing_support::AddUiRect(world, "Label", object.GetTransform(), {0, 500}, {600, 300})
+                      .AddComponent<engine::Text>();
+    label.text = "OK";
+    label.fontSize = 200;
+    label.alignment = engine::Text::Alignment::MiddleCenter;
+    auto middle = [this](const engine::FrameImage& image) {
+        return image.Mean(width / 2 - 10, height / 2 - 10, 20, 20);
+    };
+    engine::FrameImage usable = Draw();
+    ASSERT_GT(Bright(usable, {240, 1200}, {600, 300}), 20);
+    button.SetInteractable(false);
+    engine::FrameImage disabled = Draw();
+    const glm::vec4 tint = button.disabledColor;
+    const glm::vec4 faded = glm::mix(camera->clearColor, tint, tint.a);
+    EXPECT_LT(testing_support::Distance(middle(disabled), faded), 0.03f);
+    EXPECT_EQ(Bright(disabled, {240, 1200}, {600, 300}), 0) << "the label is greyed as well";
+    button.SetInteractable(true);
+    EXPECT_LT(testing_support::Distance(middle(Draw()), middle(usable)), 0.01f);
 }
 
 // The hollow mask builds its own mesh: the shade is drawn around the hole and nothing inside it.

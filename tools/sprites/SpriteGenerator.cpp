@@ -358,6 +358,7 @@ int main(int argc, char** argv) {
     Button("button_grey", kGrey);
     Panel();
     Pill("hud_pill", 360, 112, vec4(0.06f, 0.08f, 0.24f, 0.38f));
+    Pill("pill", 360, 112, vec4(1));
     Pill("bar_back", 600, 56, vec4(0.06f, 0.08f, 0.24f, 0.35f));
     BarFill();
     Coin();

@@ -172,6 +172,37 @@ TEST(EventSystem, ANonInteractableButtonSwallowsPressesWithoutClicking) {
     EXPECT_EQ(scene.clicks.Count("B"), 2u);
 }
 
+// A button's graphics, its own image and its icon, are shaded while it is held and greyed and faded
+// while it cannot be used; a disabled button leaves them as they are.
+TEST(EventSystem, AButtonsGraphicsAreTintedByWhetherItIsHeldOrCannotBeUsed) {
+    const glm::vec4 pressed = Button().pressedColor, disabled = Button().disabledColor;
+    struct Case {
+        const char* what;
+        bool interactable, enabled, held;
+        glm::vec4 tint;
+    };
+    const Case cases[] = {
+        {"idle", true, true, false, glm::vec4(1)},
+        {"held", true, true, true, pressed},
+        {"not interactable", false, true, false, disabled},
+        {"not interactable, pressed", false, true, true, disabled},
+        {"disabled", false, false, true, glm::vec4(1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TwoButtons scene;
+        scene.a.SetInteractable(c.interactable);
+        scene.a.SetEnabled(c.enabled);
+        if (c.held) scene.ui.Down({200, 100});
+        scene.ui.Step();
+        EXPECT_EQ(engine::ButtonTint(*scene.a.GetComponent<Image>()), c.tint);
+        EXPECT_EQ(engine::ButtonTint(scene.iconImage), c.tint);
+        EXPECT_EQ(engine::ButtonTint(*scene.b.GetComponent<Image>()), glm::vec4(1)) << "B is not A's";
+    }
+    EXPECT_NE(disabled, glm::vec4(1)) << "a button that cannot be used looks different";
+    EXPECT_NE(disabled, pressed);
+}
+
 TEST(EventSystem, AClickNeedsThePressAndTheReleaseOnTheSameButton) {
     struct Case {
         const char* what;
