@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/RigidbodyConstraints.h"
+#include "engine/store/Prefs.h"
 #include "engine/tween/TweenManager.h"
 #include "game/progress/GameData.h"
 #include "game/run/CharacterConfig.h"
@@ -272,15 +273,20 @@ void Player::OnEndPosition(engine::Transform& other) {
     ManagerUI* ui = managerUI.Get();
     auto* step = other.Owner().GetComponent<EndStair>();
     if (step && level) level->restStepValue = step->value;
-    if (step && ui) {
-        ui->levelCoin = ui->levelCoin * step->value;
-        ui->IncreaseCoin(ui->levelCoin, true);
-        std::string map = LevelManager::instance ? LevelManager::instance->currentMapName : "";
-        if (auto events = services::ZS_GameService::Events())
-            events->LogEvent("completed_map_" + map, "level_coin", ui->GetLevelCoinEventValue(),
-                             "stair_value", step->value);
+    {
+        // The level's coins and its win are saved together: one without the other would pay the
+        // level twice or not at all.
+        engine::Prefs::Transaction result;
+        if (step && ui) {
+            ui->levelCoin = ui->levelCoin * step->value;
+            ui->IncreaseCoin(ui->levelCoin, true);
+            std::string map = LevelManager::instance ? LevelManager::instance->currentMapName : "";
+            if (auto events = services::ZS_GameService::Events())
+                events->LogEvent("completed_map_" + map, "level_coin", ui->GetLevelCoinEventValue(),
+                                 "stair_value", step->value);
+        }
+        if (ui) ui->OnWin();
     }
-    if (ui) ui->OnWin();
     engine::Transform& t = GetTransform();
     auto& tweens = GetWorld().Tweens();
     if (engine::Transform* anchor = t.Parent()) tweens.Pause(*anchor);
