@@ -56,6 +56,11 @@ constexpr std::array<const char*, 9> kQueryAction = {
     "beginning a group", "committing a group", "rolling a group back",
 };
 
+// What the query of `index` does, as an error line names it.
+std::string Action(std::size_t index, std::string_view key) {
+    return fmt::format(fmt::runtime(kQueryAction[index]), key);
+}
+
 // The type stored next to each value.
 enum class StoredType : std::int64_t { Int = 1, Float = 2, String = 3 };
 
@@ -255,15 +260,12 @@ void KeyValueStore::MoveAsideAndReopen(std::string_view problem) {
 
 template <class Use>
 bool KeyValueStore::Run(Query query, std::string_view key, Use use) {
-    auto action = [&] {
-        return fmt::format(fmt::runtime(kQueryAction[static_cast<std::size_t>(query)]), key);
-    };
+    auto action = [&] { return Action(static_cast<std::size_t>(query), key); };
     bool writes = query == Query::Set || query == Query::Delete || query == Query::DeleteAll;
     bool grouped = writes && groupDepth > 0;
     // A lost group keeps nothing: the changes after its failure are not made at all.
     if (grouped && groupProblem) return false;
     if (!connection) {
-        if (grouped) return FailGroup(fmt::format("{} failed: the store is unavailable", action()));
         if (writes) Log::Error("store {}: {} failed: the store is unavailable", file.string(), action());
         return false;
     }
@@ -287,8 +289,7 @@ bool KeyValueStore::Run(Query query, std::string_view key, Use use) {
 }
 
 std::string KeyValueStore::Failure(Query query, std::string_view key, int result) const {
-    auto index = static_cast<std::size_t>(query);
-    return fmt::format("{} failed: {}", fmt::format(fmt::runtime(kQueryAction[index]), key),
+    return fmt::format("{} failed: {}", Action(static_cast<std::size_t>(query), key),
                        Describe(connection ? connection->db.get() : nullptr, result));
 }
 

@@ -273,20 +273,18 @@ void Player::OnEndPosition(engine::Transform& other) {
     ManagerUI* ui = managerUI.Get();
     auto* step = other.Owner().GetComponent<EndStair>();
     if (step && level) level->restStepValue = step->value;
-    {
-        // The level's coins and its win are saved together: one without the other would pay the
-        // level twice or not at all.
-        engine::Prefs::Transaction result;
-        if (step && ui) {
-            ui->levelCoin = ui->levelCoin * step->value;
-            ui->IncreaseCoin(ui->levelCoin, true);
-            std::string map = LevelManager::instance ? LevelManager::instance->currentMapName : "";
-            if (auto events = services::ZS_GameService::Events())
-                events->LogEvent("completed_map_" + map, "level_coin", ui->GetLevelCoinEventValue(),
-                                 "stair_value", step->value);
-        }
-        if (ui) ui->OnWin();
+    // The level's coins and its win are saved together: one without the other would pay the level
+    // twice or not at all.
+    engine::Prefs::Transaction result;
+    if (step && ui) {
+        ui->levelCoin = ui->levelCoin * step->value;
+        ui->IncreaseCoin(ui->levelCoin, true);
+        std::string map = LevelManager::instance ? LevelManager::instance->currentMapName : "";
+        if (auto events = services::ZS_GameService::Events())
+            events->LogEvent("completed_map_" + map, "level_coin", ui->GetLevelCoinEventValue(),
+                             "stair_value", step->value);
     }
+    if (ui) ui->OnWin();
     engine::Transform& t = GetTransform();
     auto& tweens = GetWorld().Tweens();
     if (engine::Transform* anchor = t.Parent()) tweens.Pause(*anchor);
