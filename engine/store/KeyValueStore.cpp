@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -36,7 +37,7 @@ std::string CreateSchemaSql() {
 }
 
 // The statements of each Query, in its order, and how an error line names them.
-constexpr std::array<const char*, 6> kQuerySql = {
+constexpr std::array<const char*, 9> kQuerySql = {
     "SELECT type, value FROM entries WHERE key = ?1",
     "SELECT 1 FROM entries WHERE key = ?1",
     "INSERT INTO entries (key, type, value) VALUES (?1, ?2, ?3)"
@@ -44,11 +45,21 @@ constexpr std::array<const char*, 6> kQuerySql = {
     "DELETE FROM entries WHERE key = ?1",
     "DELETE FROM entries",
     "SELECT key, type, value FROM entries ORDER BY key",
+    // A group takes the write lock at its start, so that none of its changes can meet a busy file.
+    "BEGIN IMMEDIATE",
+    "COMMIT",
+    "ROLLBACK",
 };
-constexpr std::array<const char*, 6> kQueryAction = {
-    "reading key {:?}", "reading key {:?}", "saving key {:?}", "deleting key {:?}", "deleting all keys",
-    "listing keys",
+constexpr std::array<const char*, 9> kQueryAction = {
+    "reading key {:?}",  "reading key {:?}",   "saving key {:?}",
+    "deleting key {:?}", "deleting all keys",  "listing keys",
+    "beginning a group", "committing a group", "rolling a group back",
 };
+
+// What the query of `index` does, as an error line names it.
+std::string Action(std::size_t index, std::string_view key) {
+    return fmt::format(fmt::runtime(kQueryAction[index]), key);
+}
 
 // The type stored next to each value.
 enum class StoredType : std::int64_t { Int = 1, Float = 2, String = 3 };
@@ -121,7 +132,7 @@ int RunPragma(sqlite3* db, const char* sql, const std::function<void(const Sqlit
 
 }  // namespace
 
-enum class KeyValueStore::Query { Get, Has, Set, Delete, DeleteAll, Entries };
+enum class KeyValueStore::Query { Get, Has, Set, Delete, DeleteAll, Entries, Begin, Commit, Rollback };
 
 /// An open database with every statement prepared once and kept.
 struct KeyValueStore::Connection {
@@ -226,6 +237,8 @@ KeyValueStore::Outcome KeyValueStore::TryOpen(std::string& problem) {
 }
 
 void KeyValueStore::MoveAsideAndReopen(std::string_view problem) {
+    // The open group's changes go aside with the file; the new file must not get the rest of them.
+    if (groupDepth > 0) FailGroup(fmt::format("the file was moved aside: {}", problem));
     if (connection) KeepJournalOnClose(connection->db.get(), true);
     connection.reset();
     std::error_code error;
@@ -247,9 +260,11 @@ void KeyValueStore::MoveAsideAndReopen(std::string_view problem) {
 
 template <class Use>
 bool KeyValueStore::Run(Query query, std::string_view key, Use use) {
-    auto index = static_cast<std::size_t>(query);
-    auto action = [&] { return fmt::format(fmt::runtime(kQueryAction[index]), key); };
+    auto action = [&] { return Action(static_cast<std::size_t>(query), key); };
     bool writes = query == Query::Set || query == Query::Delete || query == Query::DeleteAll;
+    bool grouped = writes && groupDepth > 0;
+    // A lost group keeps nothing: the changes after its failure are not made at all.
+    if (grouped && groupProblem) return false;
     if (!connection) {
         if (writes) Log::Error("store {}: {} failed: the store is unavailable", file.string(), action());
         return false;
@@ -257,14 +272,66 @@ bool KeyValueStore::Run(Query query, std::string_view key, Use use) {
     int result = use(connection->Statement(query));
     if (IsUnreadable(result)) {
         // Damage met after opening: keep the file, continue on a new one, and repeat the request there
-        // so that a save is not lost.
-        MoveAsideAndReopen(fmt::format("{} failed: {}", action(), Describe(connection->db.get(), result)));
-        if (!connection) return false;
+        // so that a save is not lost; inside a group the request would land there without the rest of
+        // its group, so the group fails instead.
+        MoveAsideAndReopen(Failure(query, key, result));
+        if (!connection || groupDepth > 0) return false;
         result = use(connection->Statement(query));
     }
     if (result == SQLITE_DONE) return true;
-    Log::Error("store {}: {} failed: {}", file.string(), action(), Describe(connection->db.get(), result));
+    // Inside a group a failed change loses the group, and so does any failure after which SQLite has
+    // undone the transaction by itself (some I/O and memory failures do): what follows would
+    // otherwise be saved piecemeal.
+    if (grouped || (groupDepth > 0 && !groupProblem && sqlite3_get_autocommit(connection->db.get()) != 0))
+        return FailGroup(Failure(query, key, result));
+    Log::Error("store {}: {}", file.string(), Failure(query, key, result));
     return false;
+}
+
+std::string KeyValueStore::Failure(Query query, std::string_view key, int result) const {
+    return fmt::format("{} failed: {}", Action(static_cast<std::size_t>(query), key),
+                       Describe(connection ? connection->db.get() : nullptr, result));
+}
+
+bool KeyValueStore::FailGroup(std::string problem) {
+    if (!groupProblem) groupProblem = std::move(problem);
+    return false;
+}
+
+void KeyValueStore::BeginGroup() {
+    if (groupDepth++ > 0) return;
+    groupProblem.reset();
+    if (!connection) {
+        FailGroup("the store is unavailable");
+        return;
+    }
+    int result = connection->Statement(Query::Begin).Run();
+    if (result != SQLITE_DONE) FailGroup(Failure(Query::Begin, {}, result));
+}
+
+void KeyValueStore::EndGroup(bool unwinding) {
+    if (unwinding) FailGroup("an exception left it");
+    if (--groupDepth > 0) return;
+    if (!groupProblem) {
+        int result = connection->Statement(Query::Commit).Run();
+        if (result == SQLITE_DONE) return;
+        FailGroup(Failure(Query::Commit, {}, result));
+    }
+    if (connection && sqlite3_get_autocommit(connection->db.get()) == 0) {
+        if (int result = connection->Statement(Query::Rollback).Run(); result != SQLITE_DONE)
+            Log::Error("store {}: {}", file.string(), Failure(Query::Rollback, {}, result));
+    }
+    Log::Error("store {}: a group of changes was not saved, none of it: {}", file.string(), *groupProblem);
+    groupProblem.reset();
+}
+
+KeyValueStore::Transaction::Transaction(KeyValueStore& s)
+    : store(s), exceptionsAtStart(std::uncaught_exceptions()) {
+    store.BeginGroup();
+}
+
+KeyValueStore::Transaction::~Transaction() {
+    store.EndGroup(std::uncaught_exceptions() > exceptionsAtStart);
 }
 
 void KeyValueStore::ReportUndecodable(std::string_view key) const {

@@ -13,9 +13,10 @@ namespace engine {
 /// The game's saved values: integers, floats and strings by key, in one SQLite file.
 ///
 /// Values are typed: a key holds one type at a time, and reading it as another type gives the
-/// default. Every setter and delete is its own committed transaction (WAL journal, synchronous=FULL),
-/// so once it returns true the change survives a process kill or a power loss. Every read goes to
-/// the database; nothing is cached, so another connection's committed change is seen at once.
+/// default. Outside a Transaction every setter and delete is its own committed transaction (WAL
+/// journal, synchronous=FULL), so once it returns true the change survives a process kill or a power
+/// loss; changes that belong together go in one Transaction and land all or nothing. Every read goes
+/// to the database; nothing is cached, so another connection's committed change is seen at once.
 ///
 /// A file that is not a readable store (garbage, truncated, damaged, another program's database)
 /// is moved aside with its -wal and -shm files, kept, never deleted; one error line names both
@@ -35,6 +36,8 @@ public:
 
     static constexpr const char* DefaultFileName = "store.db";
 
+    class Transaction;
+
     /// Opens (or creates) the store file; the folder must exist (see PrepareDataDirectory).
     explicit KeyValueStore(std::filesystem::path file);
     ~KeyValueStore();
@@ -53,7 +56,8 @@ public:
     /// Every stored value in key order (the `sim --state` dump).
     std::vector<Entry> Entries();
 
-    /// Each returns true once the change is committed, false (after an error line) when it is not.
+    /// Each returns true once the change is committed (inside a Transaction: once it is part of the
+    /// group), false when it is not: after an error line, or inside a group after the group's failure.
     bool SetInt(std::string_view key, int value);
     bool SetFloat(std::string_view key, float value);
     bool SetString(std::string_view key, std::string_view value);
@@ -64,6 +68,7 @@ private:
     struct Connection;
     enum class Query;
     enum class Outcome { Ready, Unreadable, Failed };
+    friend class Transaction;
 
     template <class T, class D>
     T Get(std::string_view key, D defaultValue);
@@ -74,9 +79,42 @@ private:
     Outcome TryOpen(std::string& problem);
     void MoveAsideAndReopen(std::string_view problem);
     void ReportUndecodable(std::string_view key) const;
+    /// "<what the query does> failed: <SQLite's message>".
+    std::string Failure(Query query, std::string_view key, int result) const;
+    void BeginGroup();
+    void EndGroup(bool unwinding);
+    /// Keeps the first reason the open group cannot be saved; returns false for the caller to pass on.
+    bool FailGroup(std::string problem);
 
     std::filesystem::path file;
     std::unique_ptr<Connection> connection;
+    /// Nested Transactions alive; the outermost one begins and ends the SQLite transaction.
+    int groupDepth = 0;
+    /// Why the open group is to be rolled back at its end; its changes after this one are refused.
+    std::optional<std::string> groupProblem;
+};
+
+/// Groups every setter and delete made on `store` while it lives into one SQLite transaction, so
+/// that they land all or nothing: a kill or a power loss before its end keeps none of them. Reads
+/// see the group's changes at once; other connections see them once it ends.
+///
+/// A Transaction made while another is alive joins it; the outermost one commits at its end. When a
+/// change of the group fails, the store is moved aside, the commit fails, or an exception leaves any
+/// Transaction of the group, nothing of the group is saved: one error line names the first failure,
+/// and the group's changes after that failure return false and change nothing. A failed read inside
+/// a group loses the group too when SQLite has undone the transaction because of it.
+///
+/// Main thread only; lives in one scope, inside the life of its store.
+class KeyValueStore::Transaction {
+public:
+    explicit Transaction(KeyValueStore& store);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+private:
+    KeyValueStore& store;
+    int exceptionsAtStart;
 };
 
 }  // namespace engine

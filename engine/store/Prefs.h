@@ -1,11 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
-namespace engine {
+#include "engine/store/KeyValueStore.h"
 
-class KeyValueStore;
+namespace engine {
 
 /// The saved values of the running game, reached from anywhere as the game's static settings
 /// classes expect. The app (or a test) installs the store it opened with Use and keeps it alive
@@ -36,6 +37,18 @@ public:
 
     private:
         KeyValueStore* previous;
+    };
+
+    /// Groups the changes of its scope on the installed store into one transaction, all or nothing
+    /// (KeyValueStore::Transaction); with no store installed it does nothing.
+    class Transaction {
+    public:
+        Transaction() {
+            if (current) group.emplace(*current);
+        }
+
+    private:
+        std::optional<KeyValueStore::Transaction> group;
     };
 
 private:

@@ -24,6 +24,8 @@ struct Keyname {
     static constexpr const char* keyLastDate = "keyLastDate";
     static constexpr const char* keyDayCount = "keyDayCount";
     static constexpr const char* keyLastDayLevel = "keyLastDayLevel";
+    /// The position whose win is saved but not yet moved on from (absent when there is none).
+    static constexpr const char* keyLevelWon = "keyLevelWon";
 };
 
 }  // namespace game

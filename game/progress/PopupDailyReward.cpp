@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/store/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/progress/GameData.h"
@@ -78,6 +79,8 @@ void PopupDailyReward::OnClaimTapped() {
         return;
     }
     claimed = true;
+    // The skin of the last step is unlocked and put in use together.
+    engine::Prefs::Transaction claim;
     std::size_t day = dayCount < 0 ? 0 : std::size_t(dayCount);
     auto* hud = ManagerUI::instance.Get();
     if (dayCount <= 5 || GameData::IsShopItemUnlocked(skinTab, rewardSkinId)) {

@@ -13,7 +13,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/LocalDate.h"
+#include "engine/store/Prefs.h"
 #include "game/progress/GameData.h"
+#include "game/progress/LevelResult.h"
 #include "game/progress/PopupDailyReward.h"
 #include "game/run/Level.h"
 #include "services/ZS_FirebaseEventManager.h"
@@ -46,6 +48,7 @@ void LevelManager::Start() {
 
 void LevelManager::SetupLevel() {
     if (isMapGenerating) return;
+    LevelResult::MoveOnFromSavedWin();
     int p = GameData::level();
     if (TryLoadPosition(p)) return;
     engine::Log::Error("LevelManager: level position {} cannot be loaded; playing position {}", p,
@@ -87,6 +90,8 @@ void LevelManager::CheckDaily() {
     if (GameData::dayCount() > 6) return;
     std::string today = GetTodayString();
     if (today == GameData::lastDate()) return;
+    // The day of the offer and the level count it starts are saved together.
+    engine::Prefs::Transaction offer;
     GameData::lastDate(today);
     if (objPopupDaily) objPopupDaily->SetActive(true);
     channel::SDKManager::Instance(GetWorld()).ShowBigNative();

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/RigidbodyConstraints.h"
+#include "engine/store/Prefs.h"
 #include "engine/tween/TweenManager.h"
 #include "game/progress/GameData.h"
 #include "game/run/CharacterConfig.h"
@@ -272,6 +273,9 @@ void Player::OnEndPosition(engine::Transform& other) {
     ManagerUI* ui = managerUI.Get();
     auto* step = other.Owner().GetComponent<EndStair>();
     if (step && level) level->restStepValue = step->value;
+    // The level's coins and its win are saved together: one without the other would pay the level
+    // twice or not at all.
+    engine::Prefs::Transaction result;
     if (step && ui) {
         ui->levelCoin = ui->levelCoin * step->value;
         ui->IncreaseCoin(ui->levelCoin, true);

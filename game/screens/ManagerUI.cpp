@@ -14,10 +14,12 @@
 #include "engine/core/World.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/store/Prefs.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/progress/GameData.h"
+#include "game/progress/LevelResult.h"
 #include "game/run/LevelManager.h"
 #include "game/screens/DurationText.h"
 #include "game/screens/LevelCoinBand.h"
@@ -182,6 +184,8 @@ void ManagerUI::UpdateTextDuration() {
 }
 
 void ManagerUI::UpgradeDuration(float (*get)(), void (*set)(float), float step) {
+    // The price and the longer duration are saved together or not at all.
+    engine::Prefs::Transaction purchase;
     if (IsEnoughCoinToBuy(upgradePrice, true)) set(AddUpgradeStep(get(), step));
 }
 
@@ -215,6 +219,9 @@ void ManagerUI::OnSoundTapped() {
 void ManagerUI::ShowLevelText(bool show) { SetActive(levelText, show); }
 
 void ManagerUI::OnWin() {
+    // Saved with the level's coins (the caller's transaction): a restart moves on instead of paying
+    // the level again.
+    LevelResult::MarkWon();
     SetActive(popupWin, true);
     SetText(txtLevelCoin, "+" + std::to_string(levelCoin));
     if (SoundManager::instance) SoundManager::instance->PlaySound(winSound);
@@ -239,9 +246,7 @@ engine::Routine ManagerUI::WaitShowAds() {
 }
 
 void ManagerUI::AdvanceLevel() {
-    GameData::level(GameData::level() + 1);
-    int shown = GameData::levelText();
-    GameData::levelText(shown + 1);
+    int shown = LevelResult::MoveOn();
     if (levelManager) levelManager->LogLevelPerDay(shown);
 }
 
@@ -260,6 +265,7 @@ void ManagerUI::OnNextLevelTapped() {
 }
 
 void ManagerUI::OnReplay() {
+    LevelResult::ForgetWin();
     ShowLevelText(true);
     channel::SDKManager::Instance(GetWorld()).HideBigNative();
     ReloadScene();

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "TempFolder.h"
+#include "engine/core/Log.h"
+#include "engine/store/KeyValueStore.h"
+
+namespace {
+
+using engine::KeyValueStore;
+using store_test::TempFolder;
+using Entries = std::vector<KeyValueStore::Entry>;
+
+std::vector<std::string> ErrorLines(const engine::MemoryLogSink& log) {
+    std::vector<std::string> lines;
+    for (auto& line : log.Lines())
+        if (line.level == engine::LogLevel::Error) lines.push_back(line.text);
+    return lines;
+}
+
+TEST(StoreGroups, ChangesAreSeenAtOnceHereAndSavedForOthersWhenTheOutermostGroupEnds) {
+    TempFolder folder;
+    auto file = folder / KeyValueStore::DefaultFileName;
+    KeyValueStore store(file);
+    KeyValueStore other(file);
+    ASSERT_TRUE(store.SetInt("gone", 1));
+    {
+        KeyValueStore::Transaction outer(store);
+        EXPECT_TRUE(store.SetInt("coins", 156));
+        {
+            KeyValueStore::Transaction inner(store);
+            EXPECT_TRUE(store.SetFloat("magnet", 5.2f));
+            EXPECT_TRUE(store.SetString("date", "2025101"));
+            EXPECT_TRUE(store.DeleteKey("gone"));
+        }
+        EXPECT_EQ(store.GetInt("coins"), 156) << "a group's change is read back at once";
+        EXPECT_EQ(store.GetString("date"), "2025101");
+        EXPECT_FALSE(store.HasKey("gone"));
+        EXPECT_EQ(other.Entries(), (Entries{{"gone", 1}})) << "the inner end commits nothing";
+    }
+    const Entries saved = {{"coins", 156}, {"date", std::string("2025101")}, {"magnet", 5.2f}};
+    EXPECT_EQ(other.Entries(), saved);
+    EXPECT_EQ(KeyValueStore(file).Entries(), saved);
+}
+
+// Each case runs in a child, before and after a group of two changes around the case's failure.
+struct FailureCase {
+    const char* what;
+    /// What the case does between the group's two changes (to make one of them fail).
+    std::function<void(KeyValueStore&, const std::filesystem::path& file)> midGroup;
+    /// Puts things right after the group, so that later saves work again.
+    std::function<void()> after;
+    /// The failure comes before the group's second change, which must then change nothing.
+    bool refusesLaterChanges;
+};
+
+void LimitFileSize(const std::filesystem::path& file) {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit full{};
+    getrlimit(RLIMIT_FSIZE, &full);
+    full.rlim_cur = std::filesystem::file_size(file.string() + "-wal");
+    setrlimit(RLIMIT_FSIZE, &full);
+}
+
+void LiftFileSizeLimit() {
+    rlimit normal{};
+    getrlimit(RLIMIT_FSIZE, &normal);
+    normal.rlim_cur = normal.rlim_max;
+    setrlimit(RLIMIT_FSIZE, &normal);
+}
+
+TEST(StoreGroups, AFailureAnywhereInAGroupSavesNothingOfItWithOneErrorLineAndLaterSavesWork) {
+    const FailureCase cases[] = {
+        {"a change that runs out of memory",
+         [](KeyValueStore& store, const std::filesystem::path&) {
+             sqlite3_hard_heap_limit64(sqlite3_memory_used() + 64 * 1024);
+             store.SetString("replay", std::string(1 << 20, 'r'));
+             sqlite3_hard_heap_limit64(0);
+         },
+         [] {}, true},
+        {"a read that runs out of memory",
+         [](KeyValueStore& store, const std::filesystem::path&) {
+             // SQLite undoes the open transaction after such a read.
+             store.SetString("replay", std::string(1 << 20, 'r'));
+             sqlite3_hard_heap_limit64(sqlite3_memory_used() + 64 * 1024);
+             store.GetString("replay");
+             sqlite3_hard_heap_limit64(0);
+         },
+         [] {}, true},
+        {"a change that meets a full disk",
+         [](KeyValueStore& store, const std::filesystem::path& file) {
+             // More than the page cache holds, so the change spills to the journal at once.
+             LimitFileSize(file);
+             store.SetString("replay", std::string(8 << 20, 'r'));
+         },
+         LiftFileSizeLimit, true},
+        {"a full disk at the commit",
+         [](KeyValueStore&, const std::filesystem::path& file) { LimitFileSize(file); }, LiftFileSizeLimit,
+         false},
+        {"an exception that leaves an inner group",
+         [](KeyValueStore& store, const std::filesystem::path&) {
+             try {
+                 KeyValueStore::Transaction inner(store);
+                 store.SetInt("skin", 3);
+                 throw std::runtime_error("failed on the way");
+             } catch (const std::runtime_error&) {
+             }
+         },
+         [] {}, true},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        auto file = folder / KeyValueStore::DefaultFileName;
+        std::string report = store_test::InChild([&](std::vector<std::string>& failures) {
+            KeyValueStore store(file);
+            store.SetInt("kept", 1);
+            engine::MemoryLogSink log;
+            bool laterChange = true;
+            {
+                KeyValueStore::Transaction group(store);
+                store.SetInt("coins", 156);
+                c.midGroup(store, file);
+                if (!log.Lines().empty())
+                    failures.push_back("a line before the group's end: " + log.Lines()[0].text);
+                laterChange = store.SetInt("level", 2);
+            }
+            c.after();
+            auto errors = ErrorLines(log);
+            if (errors.size() != 1 || errors[0].find(file.string()) == std::string::npos ||
+                errors[0].find("not saved") == std::string::npos)
+                failures.push_back("not one error line naming the file and the lost group: " +
+                                   (errors.empty() ? std::string("none") : errors[0]));
+            if (laterChange == c.refusesLaterChanges)
+                failures.push_back(laterChange ? "a change after the failure was accepted"
+                                               : "a change before the failure was refused");
+            if (store.Entries() != Entries{{"kept", 1}})
+                failures.push_back("the group left something behind");
+            if (!store.SetInt("after", 1)) failures.push_back("a later save failed");
+        });
+        EXPECT_EQ(report, "");
+        EXPECT_EQ(KeyValueStore(file).Entries(), (Entries{{"after", 1}, {"kept", 1}}));
+    }
+}
+
+TEST(StoreGroups, AKillBeforeAGroupEndsKeepsNoneOfItAndEveryGroupBefore) {
+    TempFolder folder;
+    auto file = folder / KeyValueStore::DefaultFileName;
+    std::string ended = store_test::InChild([&](std::vector<std::string>&) {
+        KeyValueStore store(file);
+        {
+            KeyValueStore::Transaction win(store);
+            store.SetInt("coins", 156);
+            store.SetInt("won", 1);
+        }
+        KeyValueStore::Transaction next(store);
+        store.SetInt("level", 2);
+        store.SetInt("shown", 2);
+        kill(getpid(), SIGKILL);
+    });
+    EXPECT_EQ(ended, "killed by signal 9");
+    EXPECT_EQ(KeyValueStore(file).Entries(), (Entries{{"coins", 156}, {"won", 1}}));
+}
+
+}  // namespace
