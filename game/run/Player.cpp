@@ -50,6 +50,7 @@ void Player::FixedUpdate() {
 void Player::LateUpdate() {
     engine::Transform& t = GetTransform();
     t.SetLocalPosition(t.LocalPosition() + velocity * GetWorld().GetTime().Delta());
+    SetAnimatorBool(Const::animationParamNameIsClimb, velocity.y > 0);
 }
 
 float Player::Now() const {
