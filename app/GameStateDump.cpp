@@ -51,7 +51,7 @@ json RunnerState() {
         // The figure the skin model draws ("plain" where it stands in for one that cannot be read).
         if (auto* model = a->Owner().GetComponentInChildren<engine::MeshRenderer>();
             model && model->mesh == engine::MeshRenderer::MeshKind::Model)
-            figure = model->model ? model->model->name : engine::CharacterFigure::Plain()->name;
+            figure = model->model ? model->model->name : engine::CharacterFigure::plainName;
     }
     return {{"worldPosition", Vector(player->GetTransform().Position())},
             {"localPosition", Vector(player->GetTransform().LocalPosition())},

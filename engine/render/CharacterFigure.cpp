@@ -90,7 +90,7 @@ std::vector<CharacterFigure::Placed> CharacterFigure::Pose(std::string_view clip
 
 std::shared_ptr<CharacterFigure> CharacterFigure::Plain() {
     auto figure = std::make_shared<CharacterFigure>();
-    figure->name = "plain";
+    figure->name = plainName;
     const glm::vec4 grey{0.62f, 0.64f, 0.68f, 1}, dark{0.3f, 0.32f, 0.36f, 1};
     figure->joints = {{"hips", "", {0, 0.62f, 0}}, {"head", "hips", {0, 0.62f, 0}}};
     figure->parts = {

@@ -64,8 +64,10 @@ public:
     /// Figure space of each joint in that pose, in the order of `joints`.
     std::vector<glm::mat4> JointTransforms(std::string_view clip, double seconds) const;
 
-    /// The plain figure that stands in for one that cannot be read: a grey little runner at rest.
+    /// The plain figure that stands in for one that cannot be read: a grey little runner at rest,
+    /// named `plainName`.
     static std::shared_ptr<CharacterFigure> Plain();
+    static constexpr const char* plainName = "plain";
 };
 
 }  // namespace engine

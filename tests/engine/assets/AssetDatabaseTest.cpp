@@ -162,6 +162,7 @@ TEST_F(Assets, FiguresAndMotionsThatCannotBeReadGiveOneErrorLineAndAStandIn) {
     const char* goodFigure = R"({"motions": {"asset": "Characters/Moves"},
         "joints": [{"name": "hips", "position": [0, 0.7, 0]}],
         "parts": [{"name": "body", "joint": "hips", "shape": "Capsule", "size": [0.3, 0.6, 0.2]}]})";
+    const char* plain = engine::CharacterFigure::plainName;
     struct Case {
         const char* figure;
         const char* motions;
@@ -171,20 +172,20 @@ TEST_F(Assets, FiguresAndMotionsThatCannotBeReadGiveOneErrorLineAndAStandIn) {
     };
     const Case cases[] = {
         {goodFigure, R"({"clips": [{"name": "run", "keys": [{"time": 0}]}]})", nullptr, "Figure", 1},
-        {R"({"parts": [)", nullptr, "Characters/Figure.figure.json: malformed JSON at line 1", "plain", 0},
-        {"[1]", nullptr, "Characters/Figure.figure.json: CharacterFigure: expected an object", "plain", 0},
+        {R"({"parts": [)", nullptr, "Characters/Figure.figure.json: malformed JSON at line 1", plain, 0},
+        {"[1]", nullptr, "Characters/Figure.figure.json: CharacterFigure: expected an object", plain, 0},
         {R"({"skin": 1})", nullptr, "Characters/Figure.figure.json: CharacterFigure: unknown field 'skin'",
-         "plain", 0},
+         plain, 0},
         {R"({"parts": [{"name": "a", "size": [1, 2]}]})", nullptr,
          "Characters/Figure.figure.json: CharacterFigure.parts[0].size: expected an array of 3 numbers",
-         "plain", 0},
+         plain, 0},
         {R"({"parts": [{"name": "a", "shape": "Cone"}]})", nullptr,
-         "Characters/Figure.figure.json: CharacterFigure.parts[0].shape: 'Cone' is not a known name", "plain",
+         "Characters/Figure.figure.json: CharacterFigure.parts[0].shape: 'Cone' is not a known name", plain,
          0},
         {R"({"joints": [{"name": "knee", "parent": "hip"}]})", nullptr,
          "Characters/Figure.figure.json: joint 'knee' hangs on 'hip', which is no joint listed before it; "
          "the plain figure stands in",
-         "plain", 0},
+         plain, 0},
         {goodFigure, R"({"clips": [{"name": "run", "keys": [)",
          "Characters/Moves.motions.json: malformed JSON at line 1", "Figure", 0},
         {goodFigure, R"({"clips": [{"name": "run", "length": -1}]})",

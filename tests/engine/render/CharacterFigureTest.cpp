@@ -176,7 +176,7 @@ TEST(CharacterFigure, WhatKeepsAFigureFromBeingDrawnIsNamed) {
 TEST(CharacterFigure, ThePlainFigureCanBeDrawn) {
     auto plain = CharacterFigure::Plain();
     EXPECT_EQ(plain->Check(), "");
-    EXPECT_EQ(plain->name, "plain");
+    EXPECT_EQ(plain->name, CharacterFigure::plainName);
     float top = 0;
     for (const auto& placed : plain->Pose("run", 0)) top = std::max(top, Where(placed.transform).y);
     EXPECT_GT(top, 1) << "a figure as tall as a runner";

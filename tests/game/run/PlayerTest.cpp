@@ -525,7 +525,7 @@ TEST_F(PlayerTest, ASkinWithABrokenFigureWearsThePlainFigureAndTheRunGoesOn) {
     ASSERT_TRUE(track.player->animator);
     auto* figure = track.player->animator->Owner().GetComponent<engine::MeshRenderer>();
     ASSERT_TRUE(figure && figure->model);
-    EXPECT_EQ(figure->model->name, "plain");
+    EXPECT_EQ(figure->model->name, engine::CharacterFigure::plainName);
     std::vector<std::string> errors;
     for (const engine::LogLine& line : log.Lines())
         if (line.level == engine::LogLevel::Error) errors.push_back(line.text);
