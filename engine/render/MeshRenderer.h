@@ -17,7 +17,8 @@ public:
     enum class MeshKind { Box, Cylinder, Sphere, Quad, Model };
 
     MeshKind mesh = MeshKind::Box;
-    /// The figure drawn when `mesh` is Model; without one the plain figure stands in.
+    /// The figure drawn when `mesh` is Model, in its parts' own colours; without one the plain figure
+    /// stands in.
     std::shared_ptr<const CharacterFigure> model;
     /// Shared with every renderer that uses the same asset: changing one changes all of them.
     std::vector<std::shared_ptr<Material>> sharedMaterials;

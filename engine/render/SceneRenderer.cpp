@@ -25,6 +25,7 @@ const glm::vec3 kLightDirection = glm::normalize(glm::vec3(-0.4f, 0.8f, -0.45f))
 const glm::vec3 kSunDirection = glm::normalize(glm::vec3(0.35f, 0.28f, 1.0f));
 constexpr float kFogStart = 45, kFogEnd = 170;
 const glm::vec4 kNoCameraColor{0.08f, 0.09f, 0.12f, 1};
+
 glm::vec4 ColorOr(const Material* m, const char* property, glm::vec4 fallback) {
     return m && m->HasProperty(property) ? m->GetColor(property) : fallback;
 }
