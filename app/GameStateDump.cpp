@@ -4,9 +4,9 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Animator.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/run/Const.h"
 #include "game/run/CountDownProcessing.h"
 #include "game/run/Level.h"
 #include "game/run/LevelManager.h"
@@ -45,17 +45,23 @@ json RunnerState() {
     game::Level* level = game::Level::instance.Get();
     game::Player* player = level ? level->player.Get() : nullptr;
     if (!player) return nullptr;
-    json animator = nullptr;
-    if (engine::Animator* a = player->animator.Get())
-        for (const char* name : {game::Const::animationParamNameIsStart, game::Const::animationParamNameIsFall,
-                                 game::Const::animationParamNameIsWin})
-            animator[name] = a->GetBool(name);
+    json animator = nullptr, clip = nullptr, figure = nullptr;
+    if (engine::Animator* a = player->animator.Get()) {
+        for (const auto& parameter : a->Parameters()) animator[parameter.name] = a->GetBool(parameter.name);
+        if (const auto* state = a->CurrentState()) clip = state->clip;
+        // The figure the skin model draws ("plain" where it stands in for one that cannot be read).
+        if (auto* model = a->Owner().GetComponentInChildren<engine::MeshRenderer>();
+            model && model->mesh == engine::MeshRenderer::MeshKind::Model)
+            figure = model->model ? model->model->name : engine::CharacterFigure::plainName;
+    }
     return {{"worldPosition", Vector(player->GetTransform().Position())},
             {"localPosition", Vector(player->GetTransform().LocalPosition())},
             {"velocity", Vector(player->velocity)},
             {"jumpable", player->jumpable},
             {"isThrough", player->isThrough},
-            {"animator", animator}};
+            {"animator", animator},
+            {"clip", clip},
+            {"figure", figure}};
 }
 
 json UiState(engine::World& world) {

@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/AnimatorController.h"
+#include "engine/render/CharacterFigure.h"
 #include "engine/render/Material.h"
 #include "engine/ui/RectTransform.h"
 
@@ -88,6 +89,16 @@ AssetDatabase::AssetDatabase(std::filesystem::path rootFolder, TypeRegistry& reg
                            bool clean = ReadRecord(types, document, *controller, source, this);
                            return clean || document.is_object() ? std::shared_ptr<void>(controller) : nullptr;
                        })});
+    kinds.emplace(
+        typeid(CharacterFigure),
+        Kind{"figure", ".figure.json", [this](auto& path, auto& source, auto& text) {
+                 std::string name = std::filesystem::path(path).filename().string();
+                 return std::shared_ptr<void>(ReadFigure(text, std::move(name), source, types, this));
+             }});
+    kinds.emplace(typeid(CharacterMotions),
+                  Kind{"motions", ".motions.json", [this](auto&, auto& source, auto& text) {
+                           return std::shared_ptr<void>(ReadMotions(text, source, types, this));
+                       }});
     kinds.emplace(typeid(Sprite), Kind{"sprite", ".png", [](auto& path, auto& source, auto& bytes) {
                                            return std::shared_ptr<void>(ReadSprite(bytes, path, source));
                                        }});

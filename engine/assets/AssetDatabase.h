@@ -27,6 +27,8 @@ class TypeRegistry;
 /// | ObjectTemplate (scenes, templates) | `<path>.json`            |
 /// | Material                           | `<path>.mat.json`        |
 /// | AnimatorController                 | `<path>.controller.json` |
+/// | CharacterFigure                    | `<path>.figure.json`     |
+/// | CharacterMotions                   | `<path>.motions.json`    |
 /// | Sprite (RGBA)                      | `<path>.png`             |
 /// | AudioClip (16-bit PCM, 1 or 2 ch.) | `<path>.wav`             |
 /// | nlohmann::json (a plain document)  | `<path>.json`            |
@@ -34,7 +36,9 @@ class TypeRegistry;
 /// A path is refused, with an error line and as a missing asset, when it is empty or absolute,
 /// contains "..", an empty name between slashes, or characters other than letters, digits, "_",
 /// "-", "/" and "."; a resolved file never lies outside the root. A missing or malformed file gives
-/// one error line naming the file and what is wrong, and null; nothing throws. Main thread only.
+/// one error line naming the file and what is wrong, and null; nothing throws. Malformed figures and
+/// motions are the exception: they load as the plain figure and as motions without clips (kept for
+/// that path), so that a skin model stays in sight. Main thread only.
 class AssetDatabase {
 public:
     /// Registers the record types its formats need (Transform, RectTransform, ProjectSettings) in

@@ -1,40 +1,73 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/core/Ref.h"
+#include "engine/render/CharacterMotions.h"
+#include "engine/render/MeshData.h"
 
 namespace engine {
 
-/// The built-in skin model: a rounded little figure made of the unit shapes, standing on its
-/// origin (feet at y = 0, about 1.6 units tall, facing +z), posed by the clip its Animator plays.
-/// Clips whose names contain "run", "fall" or "win" get a run cycle, a tumbling fall pose and a
-/// jumping cheer; anything else (or no animator) an idle sway. The number a model's name ends with
-/// picks what the figure wears on top ("Characters/skin_3": a crown), so that skins differ in
-/// shape as well as in colour.
-class CharacterFigure {
+/// A skin model's figure (a `.figure.json` asset): a tree of joints, body parts of rounded shapes
+/// hung on them, and the motions that turn the joints. The figure stands on its origin (feet at
+/// y = 0) and faces +z. A MeshRenderer whose mesh is Model draws it, playing the clip its Animator's
+/// state names for as long as that state has lasted.
+class CharacterFigure : public Tracked {
 public:
-    /// Which colour a part takes: the material's `_Color`, skin, a dark shade of `_Color`, the
-    /// material's `_HighlightColor`, or gold.
-    enum class Paint { Body, Skin, Dark, Accent, Gold };
-    struct Part {
-        MeshRenderer::MeshKind shape;
-        /// Model space of the part's unit shape.
-        glm::mat4 transform;
-        Paint paint;
+    enum class Shape { Box, Sphere, Cylinder, Capsule, RoundedBox };
+    struct Joint {
+        std::string name;
+        /// The joint it hangs on; empty for the figure's origin.
+        std::string parent;
+        /// Its place at rest, from the parent joint.
+        glm::vec3 position{0};
     };
-    enum class Motion { Idle, Run, Fall, Win };
+    struct Part {
+        std::string name;
+        /// The joint that carries the part; empty for the figure's origin.
+        std::string joint;
+        Shape shape = Shape::Sphere;
+        /// The part's centre and turn (Euler degrees) from its joint.
+        glm::vec3 position{0};
+        glm::vec3 rotation{0};
+        /// Its whole extent along x, y and z; a capsule runs along y, its caps as round as x allows.
+        glm::vec3 size{1};
+        /// The corner radius of a rounded box.
+        float roundness = 0;
+        glm::vec4 color{1};
 
-    /// What a figure wears: none, a cap, spiky hair, a crown, ears, a backpack.
-    static constexpr int variants = 6;
+        /// The part's mesh at its size, centred on its own origin.
+        MeshData Mesh() const;
+    };
+    /// A part where the pose puts it: figure space of the part's mesh.
+    struct Placed {
+        const Part* part;
+        glm::mat4 transform;
+    };
 
-    static Motion MotionOf(std::string_view clip);
-    /// The trailing number of a model's name modulo `variants`; 0 without one.
-    static int VariantOf(std::string_view model);
-    /// The parts at `seconds` into the motion, wearing `variant`.
-    static std::vector<Part> Pose(Motion motion, double seconds, int variant = 0);
+    std::string name;
+    /// Parents before their children.
+    std::vector<Joint> joints;
+    std::vector<Part> parts;
+    /// May be null: the figure then stands at rest.
+    std::shared_ptr<const CharacterMotions> motions;
+
+    /// Why the figure cannot be drawn, naming the joint or part; empty when it can.
+    std::string Check() const;
+    /// Every part at `seconds` into the clip named `clip`, in the order of `parts`; an unknown clip
+    /// gives the rest pose.
+    std::vector<Placed> Pose(std::string_view clip, double seconds) const;
+    /// Figure space of each joint in that pose, in the order of `joints`.
+    std::vector<glm::mat4> JointTransforms(std::string_view clip, double seconds) const;
+
+    /// The plain figure that stands in for one that cannot be read: a grey little runner at rest,
+    /// named `plainName`.
+    static std::shared_ptr<CharacterFigure> Plain();
+    static constexpr const char* plainName = "plain";
 };
 
 }  // namespace engine

@@ -23,6 +23,25 @@ struct MeshData {
     static MeshData Cylinder(int segments = 24);
     static MeshData Sphere(int rings = 12, int segments = 24);
     static MeshData Quad();
+
+    /// A capsule along y, centred on the origin: a cylinder of `radius` capped by two half spheres,
+    /// `height` from end to end (at least one diameter). `rings` is even.
+    static MeshData Capsule(float radius, float height, int rings = 12, int segments = 24);
+    /// A box of `size` centred on the origin whose edges and corners are rounded with `radius` (at
+    /// most half the smallest side); `steps` rows of vertices run round each edge.
+    static MeshData RoundedBox(glm::vec3 size, float radius, int steps = 4);
+
+    /// This mesh stretched by `factors` (each above 0) along x, y and z, with its normals kept square to
+    /// the stretched surface.
+    MeshData Scaled(glm::vec3 factors) const;
+
+private:
+    /// One ring of a surface of revolution about y: its angle from the top and its shift along y.
+    struct Row {
+        float polar;
+        float shift;
+    };
+    static MeshData Lathe(const std::vector<Row>& rows, float radius, int segments);
 };
 
 }  // namespace engine

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/render/CharacterFigure.h"
 #include "engine/render/Material.h"
 
 namespace engine {
@@ -13,12 +13,13 @@ namespace engine {
 /// inactive object) is not drawn.
 class MeshRenderer : public Component {
 public:
-    /// Built-in unit shapes centred on the object, or a model asset named by `model`.
+    /// Built-in unit shapes centred on the object, or the character figure `model`.
     enum class MeshKind { Box, Cylinder, Sphere, Quad, Model };
 
     MeshKind mesh = MeshKind::Box;
-    /// The model's asset path when `mesh` is Model.
-    std::string model;
+    /// The figure drawn when `mesh` is Model, in its parts' own colours; without one the plain figure
+    /// stands in.
+    std::shared_ptr<const CharacterFigure> model;
     /// Shared with every renderer that uses the same asset: changing one changes all of them.
     std::vector<std::shared_ptr<Material>> sharedMaterials;
 

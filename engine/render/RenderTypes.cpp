@@ -3,6 +3,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CharacterFigure.h"
+#include "engine/render/CharacterMotions.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 
@@ -28,10 +30,49 @@ void RegisterControllerRecords(TypeRegistry& types) {
         .Field("states", &C::states);
 }
 
+void RegisterFigureRecords(TypeRegistry& types) {
+    using M = CharacterMotions;
+    types.RegisterRecord<M::JointPose>("JointPose")
+        .Field("joint", &M::JointPose::joint)
+        .Field("rotation", &M::JointPose::rotation)
+        .Field("position", &M::JointPose::position);
+    types.RegisterRecord<M::Key>("MotionKey").Field("time", &M::Key::time).Field("joints", &M::Key::joints);
+    types.RegisterRecord<M::Clip>("MotionClip")
+        .Field("name", &M::Clip::name)
+        .Field("length", &M::Clip::length)
+        .Field("keys", &M::Clip::keys);
+    types.RegisterRecord<M>("CharacterMotions").Field("clips", &M::clips);
+
+    using F = CharacterFigure;
+    types.RegisterEnum<F::Shape>({{"Box", F::Shape::Box},
+                                  {"Sphere", F::Shape::Sphere},
+                                  {"Cylinder", F::Shape::Cylinder},
+                                  {"Capsule", F::Shape::Capsule},
+                                  {"RoundedBox", F::Shape::RoundedBox}});
+    types.RegisterRecord<F::Joint>("FigureJoint")
+        .Field("name", &F::Joint::name)
+        .Field("parent", &F::Joint::parent)
+        .Field("position", &F::Joint::position);
+    types.RegisterRecord<F::Part>("FigurePart")
+        .Field("name", &F::Part::name)
+        .Field("joint", &F::Part::joint)
+        .Field("shape", &F::Part::shape)
+        .Field("position", &F::Part::position)
+        .Field("rotation", &F::Part::rotation)
+        .Field("size", &F::Part::size)
+        .Field("roundness", &F::Part::roundness)
+        .Field("color", &F::Part::color);
+    types.RegisterRecord<F>("CharacterFigure")
+        .Field("joints", &F::joints)
+        .Field("parts", &F::parts)
+        .Field("motions", &F::motions);
+}
+
 }  // namespace
 
 void RegisterRenderTypes(TypeRegistry& types) {
     RegisterControllerRecords(types);
+    RegisterFigureRecords(types);
     types.RegisterEnum<Camera::ClearFlags>(
         {{"Skybox", Camera::ClearFlags::Skybox}, {"SolidColor", Camera::ClearFlags::SolidColor}});
     types.Register<Camera>("Camera")

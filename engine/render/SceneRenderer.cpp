@@ -25,8 +25,6 @@ const glm::vec3 kLightDirection = glm::normalize(glm::vec3(-0.4f, 0.8f, -0.45f))
 const glm::vec3 kSunDirection = glm::normalize(glm::vec3(0.35f, 0.28f, 1.0f));
 constexpr float kFogStart = 45, kFogEnd = 170;
 const glm::vec4 kNoCameraColor{0.08f, 0.09f, 0.12f, 1};
-const glm::vec4 kSkinColor{1.0f, 0.84f, 0.71f, 1};
-const glm::vec4 kGoldColor{1.0f, 0.78f, 0.2f, 1};
 
 glm::vec4 ColorOr(const Material* m, const char* property, glm::vec4 fallback) {
     return m && m->HasProperty(property) ? m->GetColor(property) : fallback;
@@ -42,22 +40,6 @@ std::vector<std::uint8_t> ShadowPixels(int size) {
             pixels[std::size_t(y * size + x) * 4 + 3] = std::uint8_t(255 * fade * fade * (3 - 2 * fade));
         }
     return pixels;
-}
-
-glm::vec4 PaintColor(CharacterFigure::Paint paint, const Material* material, glm::vec4 color) {
-    switch (paint) {
-        case CharacterFigure::Paint::Body:
-            return color;
-        case CharacterFigure::Paint::Skin:
-            return kSkinColor;
-        case CharacterFigure::Paint::Dark:
-            return {glm::vec3(color) * 0.35f, color.a};
-        case CharacterFigure::Paint::Accent:
-            return ColorOr(material, "_HighlightColor", kGoldColor);
-        case CharacterFigure::Paint::Gold:
-            return kGoldColor;
-    }
-    return color;
 }
 
 int ShapeIndex(MeshRenderer::MeshKind kind) {
@@ -96,7 +78,8 @@ SceneRenderer::SceneRenderer(const GlApi& gl, TextTextures& texts)
       sky(gl, "sky", shaders::skyVertex, shaders::skyFragment),
       textured(gl, "label", shaders::texturedVertex, shaders::texturedFragment),
       labels(gl),
-      shadow(gl, 64, 64, ShadowPixels(64).data()) {
+      shadow(gl, 64, 64, ShadowPixels(64).data()),
+      plainFigure(CharacterFigure::Plain()) {
     shapes[0] = std::make_unique<GpuMesh>(gl, MeshData::Box());
     shapes[1] = std::make_unique<GpuMesh>(gl, MeshData::Cylinder());
     shapes[2] = std::make_unique<GpuMesh>(gl, MeshData::Sphere());
@@ -211,29 +194,36 @@ void SceneRenderer::DrawRenderer(MeshRenderer& renderer, bool transparentPass) {
     }
     const Animator* animator = renderer.Owner().GetComponentInParent<Animator>();
     const AnimatorController::State* state = animator ? animator->CurrentState() : nullptr;
-    CharacterFigure::Motion motion = CharacterFigure::MotionOf(state ? state->clip : "");
     double seconds = animator ? animator->StateTime() : renderer.GetWorld().GetTime().time;
-    int variant = CharacterFigure::VariantOf(renderer.model);
-    for (const CharacterFigure::Part& part : CharacterFigure::Pose(motion, seconds, variant)) {
-        glm::vec4 tint = PaintColor(part.paint, material, color);
-        // Only the body wears the material; skin and shoes keep their own highlight.
-        DrawShape(part.shape, model * part.transform,
-                  part.paint == CharacterFigure::Paint::Body ? material : nullptr, tint);
-    }
+    const CharacterFigure& figure = renderer.model ? *renderer.model : *plainFigure;
+    for (const CharacterFigure::Placed& placed : figure.Pose(state ? state->clip : "", seconds))
+        DrawMesh(FigureMesh(*placed.part), model * placed.transform, nullptr, placed.part->color);
+}
+
+const GpuMesh& SceneRenderer::FigureMesh(const CharacterFigure::Part& part) {
+    auto key = std::make_tuple(int(part.shape), part.size.x, part.size.y, part.size.z, part.roundness);
+    std::unique_ptr<GpuMesh>& mesh = figureMeshes[key];
+    if (!mesh) mesh = std::make_unique<GpuMesh>(gl, part.Mesh());
+    return *mesh;
 }
 
 void SceneRenderer::DrawShape(MeshRenderer::MeshKind kind, const glm::mat4& model, const Material* material,
                               glm::vec4 tint) {
+    // The quad is seen from both sides.
+    if (kind == MeshRenderer::MeshKind::Quad) gl.Disable(GL_CULL_FACE);
+    DrawMesh(*shapes[std::size_t(ShapeIndex(kind))], model, material, tint);
+    if (kind == MeshRenderer::MeshKind::Quad) gl.Enable(GL_CULL_FACE);
+}
+
+void SceneRenderer::DrawMesh(const GpuMesh& mesh, const glm::mat4& model, const Material* material,
+                             glm::vec4 tint) {
     toon.Set("uModel", model);
     toon.Set("uNormalMatrix", glm::transpose(glm::inverse(model)));
     toon.Set("uColor", tint);
     toon.Set("uHighlight", ColorOr(material, "_HighlightColor",
                                    glm::vec4(glm::mix(glm::vec3(tint), glm::vec3(1), 0.25f), 1)));
     toon.Set("uRim", ColorOr(material, "_RimColor", glm::vec4(1, 1, 1, 0.3f)));
-    // The quad is seen from both sides.
-    if (kind == MeshRenderer::MeshKind::Quad) gl.Disable(GL_CULL_FACE);
-    shapes[std::size_t(ShapeIndex(kind))]->Draw();
-    if (kind == MeshRenderer::MeshKind::Quad) gl.Enable(GL_CULL_FACE);
+    mesh.Draw();
 }
 
 void SceneRenderer::DrawFootShadow(const MeshRenderer& model, const View& view) {

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <glm/glm.hpp>
+#include <map>
 #include <memory>
+#include <tuple>
 
+#include "engine/render/CharacterFigure.h"
 #include "engine/render/GpuMesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QuadBatch.h"
@@ -19,8 +22,8 @@ class Text;
 class World;
 
 /// Draws the 3D view of the main camera: the sky (or the clear colour), every active mesh renderer
-/// with its material's toon colours, skin models posed by their animators (with a soft shadow at
-/// their feet), and world-space labels.
+/// with its material's toon colours, character figures posed by their animators (with a soft shadow
+/// at their feet), and world-space labels.
 /// Without a main camera the view is cleared to a neutral dark colour.
 class SceneRenderer {
 public:
@@ -48,6 +51,9 @@ private:
     void DrawRenderer(MeshRenderer& renderer, bool transparentPass);
     void DrawShape(MeshRenderer::MeshKind kind, const glm::mat4& model, const Material* material,
                    glm::vec4 tint);
+    void DrawMesh(const GpuMesh& mesh, const glm::mat4& model, const Material* material, glm::vec4 tint);
+    /// The mesh of a figure part, made on first use and kept for every part of the same shape and size.
+    const GpuMesh& FigureMesh(const CharacterFigure::Part& part);
     void DrawLabel(Text& text, const View& view);
     void DrawFootShadow(const MeshRenderer& model, const View& view);
 
@@ -60,6 +66,8 @@ private:
     QuadBatch labels;
     Texture shadow;
     GLuint emptyVao = 0;
+    std::shared_ptr<const CharacterFigure> plainFigure;
+    std::map<std::tuple<int, float, float, float, float>, std::unique_ptr<GpuMesh>> figureMeshes;
 };
 
 }  // namespace engine

@@ -9,6 +9,8 @@ struct Const {
     static constexpr const char* animationParamNameIsFall = "isFallDown";
     static constexpr const char* animationParamNameIsWin = "isWin";
     static constexpr const char* animationParamNameIsStart = "isStart";
+    /// True while the runner rises; only the figure's pose reads it.
+    static constexpr const char* animationParamNameIsClimb = "isClimb";
     /// Seconds of a popup's show or hide animation.
     static constexpr float popupAnimationDuration = 0.3f;
 };

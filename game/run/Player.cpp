@@ -51,6 +51,7 @@ void Player::FixedUpdate() {
 void Player::LateUpdate() {
     engine::Transform& t = GetTransform();
     t.SetLocalPosition(t.LocalPosition() + velocity * GetWorld().GetTime().Delta());
+    SetAnimatorBool(Const::animationParamNameIsClimb, velocity.y > 0);
 }
 
 float Player::Now() const {

@@ -59,6 +59,7 @@ public:
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
+    /// Moves the runner by its velocity and tells the animator whether it rises ("isClimb").
     void LateUpdate() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
     void OnTriggerEnter(engine::Collider& other) override;

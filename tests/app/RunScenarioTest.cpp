@@ -285,4 +285,28 @@ TEST(RunScenario, MalformedNativeMessagesAreDroppedWithAnErrorLineAndChangeNothi
     EXPECT_TRUE(injected.state["level"]["isLevelStart"]);
 }
 
+// The stored skin dresses the runner in its own modelled figure, which stands idle before the first
+// tap and climbs while the finger is held.
+TEST(RunScenario, TheRunnerWearsTheFigureOfTheStoredSkinAndItsPoseFollowsThePlay) {
+    struct Case {
+        const char* scenario;
+        const char* clip;
+        bool climbing;
+    };
+    const Case cases[] = {{"look_at_start.json", "idle", false}, {"climb_and_stop.json", "climb", true}};
+    for (int skin : {1, 2, 3})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(skin) + " " + c.scenario);
+            TempFolder folder;
+            Played played =
+                PlayScenario(folder, c.scenario, {"--set-int", "keyUsedSkinId=" + std::to_string(skin)});
+            ASSERT_EQ(played.run.exitCode, 0) << played.run.output;
+            const json& runner = played.state["runner"];
+            EXPECT_EQ(runner["figure"], "skin_" + std::to_string(skin));
+            EXPECT_EQ(runner["clip"], c.clip);
+            EXPECT_EQ(runner["animator"]["isClimb"], c.climbing);
+            EXPECT_EQ(played.LogTexts("error"), std::vector<std::string>());
+        }
+}
+
 }  // namespace

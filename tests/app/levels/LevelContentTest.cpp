@@ -209,7 +209,7 @@ TEST_F(PackagedAssets, EverySkinCarriesItsAnimatorParametersAndConfig) {
         ASSERT_NE(animator, nullptr);
         std::set<std::string> names;
         for (const auto& parameter : animator->Parameters()) names.insert(parameter.name);
-        EXPECT_EQ(names, (std::set<std::string>{"isFallDown", "isStart", "isWin"}));
+        EXPECT_EQ(names, (std::set<std::string>{"isClimb", "isFallDown", "isStart", "isWin"}));
         EXPECT_NE(model.GetComponentInChildren<game::CharacterConfig>(), nullptr);
         EXPECT_FALSE(model.GetComponentsInChildren<engine::MeshRenderer>().empty());
     }

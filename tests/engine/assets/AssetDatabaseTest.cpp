@@ -8,6 +8,7 @@
 #include "engine/assets/TempAssetTree.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/CharacterFigure.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -153,6 +154,65 @@ TEST_F(Assets, MissingOrUnreadableFilesOfEachKindGiveAnErrorLineAndNull) {
     auto sprite = Db().Load<const engine::Sprite>("Sprites/none");
     ASSERT_TRUE(sprite) << "the file that appeared later is read";
     EXPECT_EQ(sprite->pixels, (std::vector<std::uint8_t>{1, 2, 3, 4}));
+}
+
+// A figure or motions file that cannot be read costs one error line and keeps the model in sight:
+// the plain figure stands in for the figure, motions without clips for the motions.
+TEST_F(Assets, FiguresAndMotionsThatCannotBeReadGiveOneErrorLineAndAStandIn) {
+    const char* goodFigure = R"({"motions": {"asset": "Characters/Moves"},
+        "joints": [{"name": "hips", "position": [0, 0.7, 0]}],
+        "parts": [{"name": "body", "joint": "hips", "shape": "Capsule", "size": [0.3, 0.6, 0.2]}]})";
+    const char* plain = engine::CharacterFigure::plainName;
+    struct Case {
+        const char* figure;
+        const char* motions;
+        const char* error;  // the start of the one line; null: none
+        const char* figureName;
+        std::size_t clips;
+    };
+    const Case cases[] = {
+        {goodFigure, R"({"clips": [{"name": "run", "keys": [{"time": 0}]}]})", nullptr, "Figure", 1},
+        {R"({"parts": [)", nullptr, "Characters/Figure.figure.json: malformed JSON at line 1", plain, 0},
+        {"[1]", nullptr, "Characters/Figure.figure.json: CharacterFigure: expected an object", plain, 0},
+        {R"({"skin": 1})", nullptr, "Characters/Figure.figure.json: CharacterFigure: unknown field 'skin'",
+         plain, 0},
+        {R"({"parts": [{"name": "a", "size": [1, 2]}]})", nullptr,
+         "Characters/Figure.figure.json: CharacterFigure.parts[0].size: expected an array of 3 numbers",
+         plain, 0},
+        {R"({"parts": [{"name": "a", "shape": "Cone"}]})", nullptr,
+         "Characters/Figure.figure.json: CharacterFigure.parts[0].shape: 'Cone' is not a known name", plain,
+         0},
+        {R"({"joints": [{"name": "knee", "parent": "hip"}]})", nullptr,
+         "Characters/Figure.figure.json: joint 'knee' hangs on 'hip', which is no joint listed before it; "
+         "the plain figure stands in",
+         plain, 0},
+        {goodFigure, R"({"clips": [{"name": "run", "keys": [)",
+         "Characters/Moves.motions.json: malformed JSON at line 1", "Figure", 0},
+        {goodFigure, R"({"clips": [{"name": "run", "length": -1}]})",
+         "Characters/Moves.motions.json: clip 'run' has the length -1, not above 0; the figures stand "
+         "at rest",
+         "Figure", 0},
+        {goodFigure, R"({"clips": 3})",
+         "Characters/Moves.motions.json: CharacterMotions.clips: expected an array", "Figure", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.figure + std::string(" / ") + (c.motions ? c.motions : ""));
+        tree.Write("Characters/Figure.figure.json", c.figure);
+        tree.Write("Characters/Moves.motions.json", c.motions ? c.motions : "{}");
+        Db().UnloadUnused();
+        MemoryLogSink log;
+        auto figure = Db().Load<const engine::CharacterFigure>("Characters/Figure");
+        ASSERT_TRUE(figure);
+        EXPECT_EQ(figure->name, c.figureName);
+        EXPECT_EQ(figure->Check(), "") << "what stands in can be drawn";
+        EXPECT_EQ(figure->motions ? figure->motions->clips.size() : 0u, c.clips);
+        if (!c.error) {
+            EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+            continue;
+        }
+        ASSERT_EQ(log.Lines().size(), 1u) << log.Lines().back().text;
+        EXPECT_EQ(log.Lines()[0].text.rfind(c.error, 0), 0u) << log.Lines()[0].text;
+    }
 }
 
 TEST_F(Assets, TemplateThatRefersToItselfIsReportedAndLoadsWithoutThatReference) {

@@ -49,6 +49,7 @@ protected:
         tree.Write("Materials/Sky.mat.json", R"({"shader": "skybox", "colors": {"_Tint": [0.5, 0.5, 1, 1]}})");
         tree.Write("Sprites/coin.png", testing_support::PngBytes(2, 1, {255, 0, 0, 255, 0, 255, 0, 128}));
         tree.Write("Sounds/coin.wav", testing_support::WavBytes(8000, 1, std::vector<std::int16_t>(4000, 100)));
+        tree.Write("Models/statue.figure.json", R"({"parts": [{"name": "block", "shape": "Box"}]})");
         tree.Write("Animators/Runner.controller.json", R"({
             "parameters": [{"name": "isStart"}, {"name": "isWin", "defaultValue": true}],
             "states": [{"name": "Win", "clip": "Anim/win", "conditions": [{"parameter": "isWin"}]},
@@ -86,7 +87,7 @@ TEST_F(EngineTypes, PhysicsAndRenderFieldsArriveFromTheFile) {
       {"name": "Wall", "components": [{"type": "MeshRenderer", "fields": {
          "mesh": "Cylinder", "sharedMaterial": {"asset": "Materials/Wall"}}}]},
       {"name": "Statue", "components": [{"type": "MeshRenderer", "fields": {
-         "mesh": "Model", "model": "Models/statue", "sharedMaterials": [{"asset": "Materials/Trim"}, {"asset": "Materials/Wall"}]}}]},
+         "mesh": "Model", "model": {"asset": "Models/statue"}, "sharedMaterials": [{"asset": "Materials/Trim"}, {"asset": "Materials/Wall"}]}}]},
       {"name": "Lighting", "components": [{"type": "RenderSettings", "fields": {"skybox": {"asset": "Materials/Sky"}}}]}
     ]}]})");
     EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
@@ -131,7 +132,8 @@ TEST_F(EngineTypes, PhysicsAndRenderFieldsArriveFromTheFile) {
     EXPECT_EQ(wallRenderer->SharedMaterial(), wall) << "the one shared instance of the path";
     auto* statue = Child(root, "Statue").GetComponent<engine::MeshRenderer>();
     EXPECT_EQ(statue->mesh, engine::MeshRenderer::MeshKind::Model);
-    EXPECT_EQ(statue->model, "Models/statue");
+    ASSERT_TRUE(statue->model);
+    EXPECT_EQ(statue->model->name, "statue");
     ASSERT_EQ(statue->sharedMaterials.size(), 2u);
     EXPECT_EQ(statue->sharedMaterials[0]->Name(), "Trim");
     EXPECT_EQ(statue->sharedMaterials[1], wall);

@@ -8,9 +8,9 @@ using engine::MeshData;
 
 namespace {
 
-// Every unit shape is closed around its centre (the quad: faces -z), fits in the unit cube, and winds
-// each triangle counter-clockwise seen from outside, which in the engine's left-handed space means
-// that cross(b - a, c - a) points inward. Normals point outward.
+// Every unit shape (and the shaped ones that fit the unit cube) is closed around its centre (the quad: faces
+// -z), fits in the unit cube, and winds each triangle counter-clockwise seen from outside, which in the
+// engine's left-handed space means that cross(b - a, c - a) points inward. Normals point outward.
 TEST(MeshData, UnitShapesWindTheirTrianglesOutward) {
     struct Case {
         const char* name;
@@ -19,7 +19,12 @@ TEST(MeshData, UnitShapesWindTheirTrianglesOutward) {
     const Case cases[] = {{"box", MeshData::Box()},
                           {"cylinder", MeshData::Cylinder()},
                           {"sphere", MeshData::Sphere()},
-                          {"quad", MeshData::Quad()}};
+                          {"quad", MeshData::Quad()},
+                          {"capsule", MeshData::Capsule(0.25f, 1)},
+                          {"round capsule", MeshData::Capsule(0.5f, 0.4f)},
+                          {"rounded box", MeshData::RoundedBox({1, 1, 1}, 0.2f)},
+                          {"flat rounded box", MeshData::RoundedBox({1, 0.2f, 0.6f}, 0.5f, 3)},
+                          {"stretched sphere", MeshData::Sphere().Scaled({1, 0.3f, 0.6f})}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_FALSE(c.mesh.indices.empty());

@@ -6,6 +6,7 @@
 #include "RunTrack.h"
 #include "engine/physics/RigidbodyConstraints.h"
 #include "engine/render/Animator.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/tween/TweenManager.h"
 #include "game/progress/GameData.h"
 #include "game/run/EndStair.h"
@@ -32,18 +33,23 @@ void ShownLevel(RunScene& scene, const std::string& shown) {
     manager.currentMapName = "31";
 }
 
-void WriteSkin(RunScene& scene) {
+/// Skin 1: a model whose animator sits on a child, as in an imported character, and that draws the
+/// figure file holding `figure`.
+void WriteSkin(RunScene& scene, const std::string& figure = R"({"parts": [{"name": "body"}]})") {
     nlohmann::json controller = {
-        {"parameters", {{{"name", "isStart"}}, {{"name", "isFallDown"}}, {{"name", "isWin"}}}},
+        {"parameters",
+         {{{"name", "isStart"}}, {{"name", "isFallDown"}}, {{"name", "isWin"}}, {{"name", "isClimb"}}}},
         {"states", {{{"name", "Idle"}}}}};
     std::filesystem::path folder = scene.World().Assets().Root() / "Characters";
     std::filesystem::create_directories(folder);
     store_test::WriteBytes(folder / "skin.controller.json", controller.dump());
-    // The controller sits on a child of the model, as in an imported character.
+    store_test::WriteBytes(folder / "skin.figure.json", figure);
     nlohmann::json rig = {
         {"name", "Rig"},
         {"components",
-         {{{"type", "Animator"}, {"fields", {{"controller", {{"asset", "Characters/skin"}}}}}}}}};
+         {{{"type", "Animator"}, {"fields", {{"controller", {{"asset", "Characters/skin"}}}}}},
+          {{"type", "MeshRenderer"},
+           {"fields", {{"mesh", "Model"}, {"model", {{"asset", "Characters/skin"}}}}}}}}};
     scene.WriteAsset(
         "Characters/skin_1",
         {{"objects",
@@ -482,6 +488,57 @@ TEST_F(PlayerTest, AnEndVolumeWithoutAStepIsNoTopStepAndCreditsNothingWhenRested
     EXPECT_TRUE(track.hud->popupWin->ActiveSelf());
     EXPECT_EQ(track.hud->levelCoin, 40);
     EXPECT_FALSE(scene.Logged("completed_map_"));
+}
+
+// The figure climbs while the runner rises: the animator's climb flag is up from the first climbing
+// step to the start of the fall, and down again on the ground.
+TEST_F(PlayerTest, TheAnimatorsClimbFlagIsUpExactlyWhileTheRunnerRises) {
+    WriteSkin(scene);
+    track.Build();
+    track.SetStock(5);
+    track.StartRun();
+    engine::Animator& animator = *track.player->animator;
+    scene.Step(3);
+    EXPECT_FALSE(animator.GetBool("isClimb"));
+    scene.Hold(true);
+    scene.Step();
+    ASSERT_GT(track.player->velocity.y, 0);
+    EXPECT_TRUE(animator.GetBool("isClimb"));
+    scene.Hold(false);
+    while (track.player->velocity.y > 0) {
+        EXPECT_TRUE(animator.GetBool("isClimb"));
+        scene.Step();
+    }
+    EXPECT_FALSE(animator.GetBool("isClimb")) << "falling";
+    EXPECT_TRUE(animator.GetBool("isFallDown"));
+    while (track.player->velocity.y < 0) scene.Step();
+    EXPECT_FALSE(animator.GetBool("isClimb")) << "landed";
+    EXPECT_FALSE(scene.Logged("no parameter"));
+}
+
+// A skin whose figure file is broken still dresses the runner, in the plain figure, with one error
+// line, and the run goes on.
+TEST_F(PlayerTest, ASkinWithABrokenFigureWearsThePlainFigureAndTheRunGoesOn) {
+    WriteSkin(scene, R"({"joints": [{"name": "knee", "parent": "hip"}]})");
+    engine::MemoryLogSink log;
+    track.Build();
+    ASSERT_TRUE(track.player->animator);
+    auto* figure = track.player->animator->Owner().GetComponent<engine::MeshRenderer>();
+    ASSERT_TRUE(figure && figure->model);
+    EXPECT_EQ(figure->model->name, engine::CharacterFigure::plainName);
+    std::vector<std::string> errors;
+    for (const engine::LogLine& line : log.Lines())
+        if (line.level == engine::LogLevel::Error) errors.push_back(line.text);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("Characters/skin.figure.json: joint 'knee' hangs on 'hip'", 0), 0u)
+        << errors[0];
+
+    track.SetStock(5);
+    track.StartRun();
+    scene.Hold(true);
+    scene.Step(3);
+    EXPECT_LT(track.level->stairCount, 5) << "the runner climbs";
+    EXPECT_TRUE(track.player->animator->GetBool("isClimb"));
 }
 
 TEST_F(PlayerTest, AMissingSkinFallsBackToSkinOneAndTheStartAnimationIsGivenOnce) {
