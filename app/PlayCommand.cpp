@@ -94,6 +94,7 @@ int RunPlay(const PlayOptions& options) {
     if (!session) return FailCommand("play", problem);
     if (const std::string& name = session->World().Assets().Settings().productName; !name.empty())
         window->SetTitle(name);
+    desktopOptions.playerPresses = !scripted;
     auto desktop = engine::Desktop::Open(session->World(), std::move(window), desktopOptions, problem);
     if (!desktop) return FailCommand("play", problem);
     engine::Log::Info("play: {}", desktop->Window().Describe());

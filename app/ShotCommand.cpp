@@ -25,6 +25,7 @@ int RunShot(const ShotOptions& options) {
     desktopOptions.audio = false;
     desktopOptions.window.resizable = false;
     desktopOptions.window.vsync = false;
+    desktopOptions.playerPresses = false;
     if (!ApplyWindowSize(options.size, desktopOptions.window))
         return FailCommand("shot", "--size takes WIDTHxHEIGHT, e.g. 540x960");
     std::error_code error;

@@ -23,6 +23,7 @@ std::unique_ptr<Desktop> Desktop::Open(World& world, std::unique_ptr<SdlWindow> 
                                        const DesktopOptions& options, std::string& whyNot) {
     if (auto icon = world.Assets().Load<const Sprite>("Sprites/app_icon")) window->SetIcon(*icon);
     std::unique_ptr<Desktop> self(new Desktop(world, std::move(window)));
+    self->input.SetPlayerPresses(options.playerPresses);
     self->renderer = GlRenderer::Create(self->window->Gl(), world.Assets().Root());
     if (!self->renderer) {
         whyNot = "the renderer's shaders do not build on this GL context";

@@ -17,6 +17,10 @@ struct DesktopOptions {
     WindowOptions window;
     /// Sound on the audio device; without one the world keeps its headless recorder.
     bool audio = true;
+    /// Whether the window's mouse, touch and space-bar presses reach the game. A scripted run (the
+    /// autoplayer, a scenario, a shot) holds the finger itself: a stray event on the window, such as
+    /// the pointer passing over it, must not let go of that hold.
+    bool playerPresses = true;
 };
 
 /// The desktop backend of one world: its window and GL context, the renderer drawn in the frame's

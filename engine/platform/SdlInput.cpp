@@ -10,6 +10,24 @@ namespace engine {
 namespace {
 // Touch pointer ids start here, apart from the mouse (0) and scripted taps (-1).
 constexpr int kFirstTouchPointer = 1;
+
+// The mouse, touches and the space bar: what presses and moves the one finger the game reads.
+bool HoldsTheFinger(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+            return true;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            return event.key.keysym.sym == SDLK_SPACE;
+        default:
+            return false;
+    }
+}
 }  // namespace
 
 glm::vec2 SdlInput::ToScreen(float x, float y) const {
@@ -40,6 +58,7 @@ bool SdlInput::Pump(World& world) {
 }
 
 void SdlInput::Handle(const SDL_Event& event, World& world) {
+    if (!playerPresses && HoldsTheFinger(event)) return;
     Input& input = world.Input();
     switch (event.type) {
         case SDL_QUIT:
@@ -116,7 +135,7 @@ void SdlInput::Handle(const SDL_Event& event, World& world) {
         default:
             break;
     }
-    Publish(input);
+    if (playerPresses) Publish(input);
 }
 
 }  // namespace engine

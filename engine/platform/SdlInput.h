@@ -26,6 +26,9 @@ public:
     bool Pump(World& world);
     /// One event (public for tests that push synthetic events).
     void Handle(const SDL_Event& event, World& world);
+    /// Off, presses of the mouse, touches and the space bar are dropped and the finger is left to
+    /// whoever else drives it; the other keys and the window's events still count.
+    void SetPlayerPresses(bool on) { playerPresses = on; }
     bool QuitRequested() const { return quit; }
     /// Where the game's view lies in the drawable, as of the last Pump.
     const ViewRect& View() const { return view; }
@@ -40,6 +43,7 @@ private:
     void Publish(Input& input) const;
 
     SdlWindow& window;
+    bool playerPresses = true;
     bool quit = false;
     bool mouseHeld = false;
     bool spaceHeld = false;

@@ -111,6 +111,33 @@ TEST_F(DesktopInput, AMinimisedOrHiddenWindowIsInTheBackgroundUntilRestored) {
     EXPECT_FALSE(window(SDL_WINDOWEVENT_SHOWN));
 }
 
+// A scripted run holds the finger itself. With the player's presses off, nothing on the window lets
+// go of that hold or presses for it (the pointer passing over, a click, the space bar, the focus
+// moving away), while the other keys still count.
+TEST_F(DesktopInput, WithThePlayersPressesOffTheWindowLeavesAScriptedHoldAlone) {
+    desktop->Events().SetPlayerPresses(false);
+    world.Input().SetPointer(true, {100, 200});
+    Step();
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    Send(motion);
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    Send(focus);
+    Mouse(true, 10, 20);
+    Mouse(false, 10, 20);
+    Key(true, SDLK_SPACE);
+    Key(false, SDLK_SPACE);
+    Key(true, SDLK_ESCAPE);
+    Step();
+    EXPECT_TRUE(world.Input().PointerHeld());
+    EXPECT_EQ(world.Input().PointerPosition(), glm::vec2(100, 200));
+    EXPECT_TRUE(world.Input().PointerEvents().empty());
+    EXPECT_FALSE(world.Input().KeyDown(engine::KeyCode::Space));
+    EXPECT_TRUE(world.Input().KeyDown(engine::KeyCode::Escape));
+}
+
 TEST_F(DesktopInput, F11AndAltEnterSwitchFullScreen) {
     engine::SdlWindow& window = desktop->Window();
     Key(true, SDLK_F11);
