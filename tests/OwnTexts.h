@@ -22,6 +22,8 @@ inline const std::vector<OwnText>& OwnTexts() {
     static const std::vector<OwnText> texts = {
         {0, "Canvas/Subtitle", "按住屏幕 一路向上 Hold to climb"},
         {0, "Canvas/Status", "正在登录… Signing in…"},
+        {0, "ZS_GameService/GDPR/Panel/Accept/Label", "我同意 I agree"},
+        {1, "ZS_GameService/GDPR/Panel/Accept/Label", "我同意 I agree"},
         {1, "HUD/PopupWin/Content/Header/Title", "恭喜过关! Level complete!"},
         {1, "HUD/PopupWin/Content/GetX3/Text", "三倍领取\nTriple coins"},
         {1, "HUD/PopupWin/Content/Next/Text", "下一关\nNext level"},

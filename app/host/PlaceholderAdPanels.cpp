@@ -154,23 +154,24 @@ void PlaceholderAdPanels::Build() {
 
     engine::Object& banner = Rect(world, "Banner", canvasObject, {0, 0}, {1, 0.08f});
     Picture(world, banner, nullptr, {0.16f, 0.18f, 0.27f, 0.97f});
-    Label(world, banner, "Banner ad", 40, {0.80f, 0.84f, 0.95f, 1});
+    Label(world, banner, "横幅广告 Banner ad", 40, {0.80f, 0.84f, 0.95f, 1});
 
     engine::Object& inter = Rect(world, "Interstitial", canvasObject, {0, 0}, {1, 1});
     Picture(world, inter, nullptr, kDim);
-    Card(world, inter, "Interstitial ad", "The channel's full-screen ad shows here.");
+    Card(world, inter, "插屏广告 Interstitial ad", "渠道的全屏广告 The channel's full-screen ad");
     CloseButton(world, inter, {0.9f, 0.95f});
 
     // The big native ad is a card of its own over the game, without a backdrop.
     engine::Object& bigNative = Rect(world, "BigNative", canvasObject, {0.08f, 0.25f}, {0.92f, 0.75f});
-    CardFace(world, bigNative, "Big native ad", "The channel's native panel shows here.");
+    CardFace(world, bigNative, "原生广告 Big native ad", "渠道的原生广告 The channel's native ad");
     CloseButton(world, bigNative, {0.92f, 0.93f});
 
     auto pick = [this](const char* code) { return [this, code] { onVideoResult(code); }; };
     engine::Object& video =
-        Dialog(world, canvasObject, "Video", "Rewarded video", "Watch it to the end to get the reward.",
-               "Sprites/icon_video", {"Watched", "Sprites/button_green", "Watched", pick("1")},
-               {"ClosedEarly", "Sprites/button_grey", "Closed early", pick("0")});
+        Dialog(world, canvasObject, "Video", "激励视频 Rewarded video",
+               "看完领取奖励 Watch to the end for the reward", "Sprites/icon_video",
+               {"Watched", "Sprites/button_green", "看完了\nWatched", pick("1")},
+               {"ClosedEarly", "Sprites/button_grey", "中途关闭\nClosed early", pick("0")});
 
     // Made last, so that it shows over any ad the back key is pressed on.
     engine::Object& exit =

@@ -57,7 +57,7 @@ TEST(ScreenTexts, TheCheckTellsChineseThenEnglishFromTheRest) {
     EXPECT_TRUE(ChineseThenEnglish("插屏广告\nInterstitial"));
     EXPECT_FALSE(ChineseThenEnglish("下一关"));
     EXPECT_FALSE(ChineseThenEnglish("Next level"));
-    EXPECT_FALSE(ChineseThenEnglish("I agree / 我同意"));
+    EXPECT_FALSE(ChineseThenEnglish("I agree / 我同意")) << "English first";
 }
 
 // Every title, button and label of the screens' own reads in Chinese and then in English.
