@@ -93,9 +93,9 @@ TEST(ScreenTexts, TheTextsTheGameWritesKeepTheirForm) {
         {"HUD/PopupUpgrades/Content/Upgrade_magnet/Buy/Price", "300"},
         {"HUD/PopupWin/Content/Coins/Amount", "+0"},
         {"HUD/PopupCoinReward/Content/Amount", "+0"},
-        {"HUD/PopupDaily/Content/Day1/Amount", "200"},
-        {"HUD/PopupDaily/Content/Day6/Amount", "6400"},
-        {"HUD/PopupDaily/Content/Day7/Coins/Amount", "15600"},
+        {"HUD/PopupDaily/Content/Week1/Day1/Amount", "200"},
+        {"HUD/PopupDaily/Content/Week2/Day6/Amount", "6400"},
+        {"HUD/PopupDaily/Content/Week2/Day7/Coins/Amount", "15600"},
         {"ZS_GameService/GDPR/Panel/Header/Title", "Stackrise GDPR"},
     };
     GameSceneFixture f;
