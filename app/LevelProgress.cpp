@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
-#include "game/progress/GameData.h"
+#include "game/data/GameData.h"
 #include "game/run/Level.h"
 #include "game/run/LevelManager.h"
 #include "game/screens/ManagerUI.h"

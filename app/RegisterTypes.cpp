@@ -2,6 +2,7 @@
 
 #include "app/demo/DemoTypes.h"
 #include "channel/ChannelTypes.h"
+#include "game/GameHooks.h"
 #include "game/run/RunTypes.h"
 #include "game/screens/ScreensTypes.h"
 #include "services/ServicesTypes.h"
@@ -9,6 +10,7 @@
 namespace app {
 
 void RegisterTypes(engine::TypeRegistry& types) {
+    game::InstallGameHooks();
     channel::RegisterChannelTypes(types);
     services::RegisterServicesTypes(types);
     game::RegisterRunTypes(types);

@@ -15,7 +15,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/DataDirectory.h"
-#include "game/progress/GameData.h"
+#include "game/data/GameData.h"
 #include "game/screens/SoundManager.h"
 
 namespace app {

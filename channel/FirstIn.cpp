@@ -9,7 +9,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
-#include "game/screens/Splash.h"
 
 namespace channel {
 
@@ -42,7 +41,7 @@ void FirstIn::Awake() {
         engine::Log::Info("Login successful, enter the game...");
         r.IsLogin = true;
         if (engine::Object* canvas = r.GetWorld().Find("Canvas"))
-            if (auto* splash = canvas->GetComponent<game::Splash>()) splash->NextScene();
+            if (handOver) handOver(*canvas);
     });
     channel.OnLoginFail = WithReceiver(receiver, [](PerchCallback& r) {
         engine::Log::Error("登录失败！");

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Component.h"
+
+namespace engine {
+class Object;
+}
 
 namespace channel {
 
@@ -14,6 +20,10 @@ public:
     void Awake() override;
     /// Asks for the login and keeps this object across scene loads, unless logged in already.
     void Start() override;
+
+    /// What a login success hands the start-up scene's "Canvas" object to, when there is one: the
+    /// game installs its splash's move on to the game scene at start-up.
+    static inline std::function<void(engine::Object& canvas)> handOver;
 };
 
 }  // namespace channel

@@ -4,7 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/store/Prefs.h"
-#include "game/progress/GameData.h"
+#include "game/data/GameData.h"
 #include "services/ZS_FirebaseEventManager.h"
 #include "services/ZS_GameService.h"
 #include "services/ZS_ServiceAdmob.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/run/LevelOrder.h"
+#include "game/data/LevelOrder.h"
 
 namespace services {
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/run/LevelManager.h"
 #include "services/ZS_GameService.h"
 #include "services/ZS_MainThreadDispatcher.h"
 
@@ -45,7 +44,7 @@ void ZS_RemoteConfigController::ApplyFetched(bool isSuccess) {
     parse(KEYNAME_CONFIG_LEVEL_START_INTER, data.interFirstShowLevel);
     parse(KEYNAME_CONFIG_SECOND_START_INTER, data.interFirstShowSecond);
     parse(KEYNAME_CONFIG_LEVEL_START_RATE, data.rateFirstShowLevel, [](int value) {
-        if (auto* levelManager = game::LevelManager::instance.Get()) levelManager->showRateLevel = value;
+        if (rateLevelListener) rateLevelListener(value);
     });
 }
 

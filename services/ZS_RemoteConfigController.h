@@ -39,7 +39,7 @@ public:
     void FetchDataConfig(const std::function<void(bool)>& completionHandler);
     void FetchFireBase() {}
     /// Queues, on the main-thread dispatcher, the parse of the five integer keys into the shared
-    /// record; the rating level also goes to the level manager.
+    /// record; the rating level also goes to `rateLevelListener`.
     void UpdateData(bool isSuccess);
     /// Reports 0, whatever the key: there is no value source behind the controller.
     void TryParseIntData(bool isSuccess, std::string_view keyConfig, std::string_view defaultData,
@@ -50,6 +50,9 @@ public:
     /// One debug line: "Fetch canceled.", else "Fetch encountered an error.", else
     /// "Fetch completed successfully!".
     void FetchComplete(const ZS_FetchTask& fetchTask) const;
+
+    /// Where the applied rating level also goes: the game installs its level manager's at start-up.
+    static inline std::function<void(int)> rateLevelListener;
 
 private:
     static constexpr const char* KEYNAME_CONFIG_INTER_TIMESTEP = "inter_frequency";

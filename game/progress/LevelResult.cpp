@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/Prefs.h"
-#include "game/progress/GameData.h"
-#include "game/progress/Keyname.h"
+#include "game/data/GameData.h"
+#include "game/data/Keyname.h"
 
 using engine::Prefs;
 

@@ -7,7 +7,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/progress/GameData.h"
+#include "game/data/GameData.h"
 #include "game/screens/ManagerUI.h"
 #include "game/screens/PopupAnimation.h"
 

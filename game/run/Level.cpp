@@ -8,7 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Text.h"
-#include "game/progress/GameData.h"
+#include "game/data/GameData.h"
 #include "game/run/Const.h"
 #include "game/run/LevelGround.h"
 #include "game/run/LevelManager.h"

@@ -14,7 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/LocalDate.h"
 #include "engine/store/Prefs.h"
-#include "game/progress/GameData.h"
+#include "game/data/GameData.h"
 #include "game/progress/LevelResult.h"
 #include "game/progress/PopupDailyReward.h"
 #include "game/run/Level.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "game/run/LevelOrder.h"
+#include "game/data/LevelOrder.h"
 
 namespace game {
 

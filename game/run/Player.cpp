@@ -8,7 +8,7 @@
 #include "engine/physics/RigidbodyConstraints.h"
 #include "engine/store/Prefs.h"
 #include "engine/tween/TweenManager.h"
-#include "game/progress/GameData.h"
+#include "game/data/GameData.h"
 #include "game/run/CharacterConfig.h"
 #include "game/run/Const.h"
 #include "game/run/EndStair.h"

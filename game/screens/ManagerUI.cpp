@@ -18,7 +18,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/progress/GameData.h"
+#include "game/data/GameData.h"
 #include "game/progress/LevelResult.h"
 #include "game/run/LevelManager.h"
 #include "game/screens/DurationText.h"

@@ -8,7 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
-#include "game/progress/GameData.h"
+#include "game/data/GameData.h"
 #include "game/screens/ManagerUI.h"
 
 namespace game {

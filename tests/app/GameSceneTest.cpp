@@ -17,7 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/progress/GameData.h"
+#include "game/data/GameData.h"
 #include "game/progress/PopupDailyReward.h"
 #include "game/run/CameraAnimation.h"
 #include "game/run/CameraFollow.h"

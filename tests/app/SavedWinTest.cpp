@@ -5,8 +5,8 @@
 
 #include "GameSceneFixture.h"
 #include "engine/store/Prefs.h"
-#include "game/progress/GameData.h"
-#include "game/progress/Keyname.h"
+#include "game/data/GameData.h"
+#include "game/data/Keyname.h"
 #include "game/run/LevelManager.h"
 #include "game/screens/ManagerUI.h"
 

@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
+#include "game/GameHooks.h"
 #include "game/screens/Splash.h"
 
 namespace {
@@ -37,7 +38,7 @@ bool Logged(const engine::MemoryLogSink& log, const std::string& text, engine::L
     return false;
 }
 
-/// A start-up scene with the splash on "Canvas" and the start-up object, and a game scene.
+/// A start-up scene with the game's splash on "Canvas" and the start-up object, and a game scene.
 class FirstInScene : public ::testing::Test {
 protected:
     FirstInScene() {
@@ -49,6 +50,7 @@ protected:
         world = std::make_unique<engine::World>(engine::WorldConfig{assets.Root()});
         channel::RegisterChannelTypes(world->Types());
         world->Types().Register<game::Splash>("Splash");
+        game::InstallGameHooks();  // the splash hand-over, as the binary installs it
         previous = PerchInterface::Use(std::make_unique<channel::SDKInterfaceAndroid>());
     }
     ~FirstInScene() override {

@@ -5,7 +5,7 @@
 
 #include "ServicesFixture.h"
 #include "engine/store/Prefs.h"
-#include "game/progress/GameData.h"
+#include "game/data/GameData.h"
 #include "services/ZS_AdsController.h"
 #include "services/ZS_AdsControllerBase.h"
 #include "services/ZS_FirebaseEventManager.h"

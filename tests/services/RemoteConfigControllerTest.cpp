@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ServicesFixture.h"
+#include "game/GameHooks.h"
 #include "game/run/LevelManager.h"
 #include "services/ZS_AdsController.h"
 #include "services/ZS_MainThreadDispatcher.h"
@@ -18,6 +19,7 @@ namespace {
 using RemoteConfigController = services_test::ServicesFixture;
 
 TEST_F(RemoteConfigController, TheApplyStepRunsOnTheMainThreadQueueAndSetsTheSharedThresholds) {
+    game::InstallGameHooks();  // the rating level's way into the level manager, as the binary installs it
     World().CreateObject("Dispatcher").AddComponent<services::ZS_MainThreadDispatcher>();
     auto config = std::make_shared<ZS_GameConfigAsset>();
     auto& root = AddRoot(config);

@@ -13,7 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/progress/GameData.h"
+#include "game/data/GameData.h"
 #include "game/run/CountDownProcessing.h"
 #include "game/run/EndStair.h"
 #include "game/run/Level.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "TempStore.h"
-#include "game/progress/GameData.h"
+#include "game/data/GameData.h"
 
 using game::GameData;
 

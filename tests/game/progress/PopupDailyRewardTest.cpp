@@ -8,7 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/progress/GameData.h"
+#include "game/data/GameData.h"
 #include "game/progress/PopupDailyReward.h"
 #include "game/screens/HudFixture.h"
 #include "game/screens/PopupAnimation.h"

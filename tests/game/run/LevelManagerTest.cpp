@@ -5,7 +5,7 @@
 
 #include "RunScene.h"
 #include "engine/platform/LocalDate.h"
-#include "game/progress/GameData.h"
+#include "game/data/GameData.h"
 #include "game/run/Level.h"
 #include "game/run/LevelManager.h"
 #include "game/run/Player.h"

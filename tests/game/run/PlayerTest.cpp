@@ -8,7 +8,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/TweenManager.h"
-#include "game/progress/GameData.h"
+#include "game/data/GameData.h"
 #include "game/run/EndStair.h"
 #include "game/run/LevelManager.h"
 #include "services/ZS_GameConfigAsset.h"

@@ -8,7 +8,7 @@
 #include "channel/PerchInterface.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
-#include "game/progress/GameData.h"
+#include "game/data/GameData.h"
 
 using game::GameData;
 using screens_test::HudFixture;

@@ -14,7 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
-#include "game/progress/GameData.h"
+#include "game/data/GameData.h"
 #include "game/screens/SoundManager.h"
 
 using engine::AudioSource;

@@ -1,7 +1,7 @@
-#include "game/progress/GameData.h"
+#include "game/data/GameData.h"
 
 #include "engine/store/Prefs.h"
-#include "game/progress/Keyname.h"
+#include "game/data/Keyname.h"
 
 using engine::Prefs;
 

@@ -1,4 +1,4 @@
-#include "game/run/LevelOrder.h"
+#include "game/data/LevelOrder.h"
 
 namespace game {
 
