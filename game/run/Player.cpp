@@ -15,10 +15,10 @@
 #include "game/run/Level.h"
 #include "game/run/LevelManager.h"
 #include "game/run/PowerTimer.h"
-#include "game/run/RunSounds.h"
 #include "game/run/Tag.h"
 #include "game/screens/ManagerUI.h"
 #include "game/screens/ScaleAnimation.h"
+#include "game/screens/SoundManager.h"
 #include "services/ZS_FirebaseEventManager.h"
 #include "services/ZS_GameService.h"
 
@@ -192,7 +192,7 @@ void Player::OnItemTrigger(engine::Collider& other) {
     engine::Ref<Player> self(this);
     ManagerUI* ui = managerUI.Get();
     auto startTimer = [&](PowerTimer* timer, std::function<void()> end, float duration) {
-        RunSounds::Play(RunSounds::powerUp);
+        SoundManager::Play(SoundEffect::powerUp);
         if (!timer) return;
         timer->Owner().SetActive(true);
         timer->onCompletion = std::move(end);

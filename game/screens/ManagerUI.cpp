@@ -33,8 +33,6 @@ namespace game {
 
 namespace {
 
-constexpr int winSound = 7;
-
 void SetText(const engine::Ref<engine::Text>& label, std::string value) {
     if (label) label->text = std::move(value);
 }
@@ -224,7 +222,7 @@ void ManagerUI::OnWin() {
     LevelResult::MarkWon();
     SetActive(popupWin, true);
     SetText(txtLevelCoin, "+" + std::to_string(levelCoin));
-    if (SoundManager::instance) SoundManager::instance->PlaySound(winSound);
+    SoundManager::Play(SoundEffect::levelWon);
     ShowLevelText(false);
     StartRoutine(WaitShowAds());
 }

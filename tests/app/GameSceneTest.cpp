@@ -200,7 +200,7 @@ TEST(Scenes, SoundColoursAdsAndTheDispatcherAreInTheGameScene) {
     f.Step();
     game::SoundManager* sound = game::SoundManager::instance.Get();
     ASSERT_TRUE(sound);
-    ASSERT_EQ(sound->listAudios.size(), 8u);
+    ASSERT_EQ(sound->listAudios.size(), std::size_t(game::soundEffectCount));
     for (const auto& clip : sound->listAudios) EXPECT_TRUE(clip);
     ASSERT_EQ(sound->listMusics.size(), 1u);
     EXPECT_TRUE(sound->listMusics[0]);

@@ -402,7 +402,7 @@ TEST_F(PlayerTest, MagnetAndThroughShowTheirEffectsAndTheirEndsHideThem) {
     EXPECT_TRUE(track.hud->powerTimerMagnet->Owner().ActiveSelf());
     EXPECT_TRUE(track.player->isThrough);
     EXPECT_TRUE(shield.ActiveSelf());
-    EXPECT_EQ(track.sounds, (std::vector<int>{2, 2}));
+    EXPECT_EQ(track.sounds, (std::vector{game::SoundEffect::powerUp, game::SoundEffect::powerUp}));
     scene.RunFor(1.2);
     EXPECT_FALSE(track.player->objMagnetController->ActiveSelf());
     EXPECT_FALSE(track.hud->powerTimerMagnet->Owner().ActiveSelf());

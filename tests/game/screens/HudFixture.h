@@ -86,7 +86,9 @@ struct HudFixture {
         o.SetActive(false);
         return o;
     }
-    /// Effect indices of every sound played, in order.
+    /// The clip of `effect` in the fixture's sound manager.
+    static std::string Clip(game::SoundEffect effect) { return "fx" + std::to_string(int(effect)); }
+    /// The clips of every sound played, in order.
     std::vector<std::string> SoundsPlayed() {
         std::vector<std::string> out;
         for (const auto& e : world.Audio().Recorder().TakeEvents())
@@ -108,9 +110,9 @@ private:
         o.SetActive(false);
         o.AddComponent<engine::AudioSource>();
         sound = &o.AddComponent<game::SoundManager>();
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < game::soundEffectCount; ++i) {
             auto clip = std::make_shared<engine::AudioClip>();
-            clip->path = "fx" + std::to_string(i);
+            clip->path = Clip(game::SoundEffect(i));
             clip->samples.resize(100);
             sound->listAudios.push_back(clip);
         }

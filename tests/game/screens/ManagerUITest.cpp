@@ -206,7 +206,7 @@ TEST(ManagerUI, TheWinScreenPlaysTheWinSoundAndTimesTheAds) {
     f.ui->OnWin();
     EXPECT_TRUE(f.popupWin->ActiveSelf());
     EXPECT_EQ(f.ui->txtLevelCoin->text, "+57");
-    EXPECT_EQ(f.SoundsPlayed(), Names{"fx7"});
+    EXPECT_EQ(f.SoundsPlayed(), Names{HudFixture::Clip(game::SoundEffect::levelWon)});
     EXPECT_FALSE(f.levelTextBox->ActiveSelf());
     double shown = f.world.GetTime().time;
     f.RunFor(3);
@@ -386,7 +386,7 @@ TEST(ManagerUI, HudButtonsCarryTheClickSoundAfterEveryReloadOfTheScreens) {
     f.Step();
     f.SoundsPlayed();
     next.Click();
-    EXPECT_EQ(f.SoundsPlayed(), Names{"fx0"});
+    EXPECT_EQ(f.SoundsPlayed(), Names{HudFixture::Clip(game::SoundEffect::click)});
     EXPECT_EQ(next.onClick.Count(), 1u);
 }
 
