@@ -373,7 +373,7 @@ TEST_F(PlayerTest, ACoinDoublerTakenTwiceRunsBothDurationsAndEndsOnce) {
     track.Volume("x2", 24.5f);
     track.Build();
     track.StartRun();
-    game::PowerTimer& timer = *track.hud->powerTimerX2;
+    game::PowerTimer& timer = *track.hud->CellsOf(game::PowerUpKind::x2).timer;
     scene.RunFor(0.6);
     EXPECT_TRUE(track.hud->isX2Coin);
     EXPECT_TRUE(timer.Owner().ActiveSelf());
@@ -399,15 +399,15 @@ TEST_F(PlayerTest, MagnetAndThroughShowTheirEffectsAndTheirEndsHideThem) {
     scene.RunFor(0.6);
     engine::Object& shield = track.hud->animationShieldEffect->Owner();
     EXPECT_TRUE(track.player->objMagnetController->ActiveSelf());
-    EXPECT_TRUE(track.hud->powerTimerMagnet->Owner().ActiveSelf());
+    EXPECT_TRUE(track.hud->CellsOf(game::PowerUpKind::magnet).timer->Owner().ActiveSelf());
     EXPECT_TRUE(track.player->isThrough);
     EXPECT_TRUE(shield.ActiveSelf());
     EXPECT_EQ(track.sounds, (std::vector{game::SoundEffect::powerUp, game::SoundEffect::powerUp}));
     scene.RunFor(1.2);
     EXPECT_FALSE(track.player->objMagnetController->ActiveSelf());
-    EXPECT_FALSE(track.hud->powerTimerMagnet->Owner().ActiveSelf());
+    EXPECT_FALSE(track.hud->CellsOf(game::PowerUpKind::magnet).timer->Owner().ActiveSelf());
     EXPECT_FALSE(track.player->isThrough);
-    EXPECT_FALSE(track.hud->powerTimerThrough->Owner().ActiveSelf());
+    EXPECT_FALSE(track.hud->CellsOf(game::PowerUpKind::through).timer->Owner().ActiveSelf());
     scene.RunFor(1.2);
     EXPECT_FALSE(shield.ActiveSelf());
 }

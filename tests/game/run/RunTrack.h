@@ -151,9 +151,8 @@ private:
         hud->textStairCount = label.AddComponent<engine::Text>();
         hud->floatingTextTemplate = scene.Template(
             "Hud/FloatingText", {{"objects", {{{"name", "Float"}, {"components", {{{"type", "Text"}}}}}}}});
-        hud->powerTimerMagnet = MakePowerTimer(world, "Magnet", &o.GetTransform());
-        hud->powerTimerX2 = MakePowerTimer(world, "X2", &o.GetTransform());
-        hud->powerTimerThrough = MakePowerTimer(world, "Through", &o.GetTransform());
+        for (const game::PowerUp& power : game::powerUps)
+            hud->CellsOf(power.kind).timer = MakePowerTimer(world, power.cell, &o.GetTransform());
         engine::Object& shield = world.CreateObject("Shield", &o.GetTransform());
         shield.SetActive(false);
         hud->animationShieldEffect = shield.AddComponent<game::ScaleAnimation>();

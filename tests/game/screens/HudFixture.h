@@ -142,12 +142,10 @@ private:
         ui->textStairCount = &AddText("Stairs", root);
         ui->txtLevelCoin = &AddText("LevelCoin", root);
         ui->txtCoinReward = &AddText("CoinReward", root);
-        ui->textCurrentDurationMagnet = &AddText("MagnetDuration", root);
-        ui->textCurrentDurationX2 = &AddText("X2Duration", root);
-        ui->textCurrentDurationThrough = &AddText("ThroughDuration", root);
-        ui->textPriceMagnet = &AddText("MagnetPrice", root);
-        ui->textPriceX2 = &AddText("X2Price", root);
-        ui->textPriceThrough = &AddText("ThroughPrice", root);
+        for (const game::PowerUp& power : game::powerUps) {
+            ui->CellsOf(power.kind).durationText = &AddText(std::string(power.cell) + "Duration", root);
+            ui->CellsOf(power.kind).priceText = &AddText(std::string(power.cell) + "Price", root);
+        }
         levelTextBox = &AddRect("LevelText", root);
         levelCaption = &AddText("Caption", levelTextBox->GetTransform());
         ui->levelText = levelTextBox;

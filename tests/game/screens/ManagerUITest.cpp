@@ -11,6 +11,7 @@
 #include "game/progress/GameData.h"
 
 using game::GameData;
+using game::PowerUpKind;
 using screens_test::HudFixture;
 using Names = std::vector<std::string>;
 
@@ -45,9 +46,9 @@ TEST(ManagerUI, StartShowsTheSavedStateOnTheHud) {
     EXPECT_EQ(f.ui->levelManager, f.levelManager);
     EXPECT_EQ(f.ui->currentCoin, 450);
     EXPECT_EQ(f.coinText->text, "450");
-    EXPECT_EQ(f.ui->textCurrentDurationMagnet->text, "5.2s");
-    EXPECT_EQ(f.ui->textCurrentDurationX2->text, "5.0s");
-    EXPECT_EQ(f.ui->textCurrentDurationThrough->text, "2.0s");
+    EXPECT_EQ(f.ui->CellsOf(PowerUpKind::magnet).durationText->text, "5.2s");
+    EXPECT_EQ(f.ui->CellsOf(PowerUpKind::x2).durationText->text, "5.0s");
+    EXPECT_EQ(f.ui->CellsOf(PowerUpKind::through).durationText->text, "2.0s");
     EXPECT_EQ(f.levelCaption->text, "关卡 12");
     EXPECT_EQ(f.render->skybox, f.skies[1]);
     EXPECT_EQ(f.soundButton->GetSprite(), f.soundOffSprite);
@@ -340,13 +341,14 @@ TEST(ManagerUI, UpgradeStepsCostTheirPriceAndRoundToOneDecimal) {
     EXPECT_EQ(GameData::x2Duration(), 5.2f);
     EXPECT_EQ(GameData::throughDuration(), 2.1f);
     EXPECT_EQ(GameData::coin(), 300);
-    EXPECT_EQ(f.ui->textCurrentDurationMagnet->text, "5.0s") << "the texts change from the next load on";
+    EXPECT_EQ(f.ui->CellsOf(PowerUpKind::magnet).durationText->text, "5.0s")
+        << "the texts change from the next load on";
     f.ui->upgradePrice = 301;
     f.ui->OnUpgradeThrough();
     EXPECT_EQ(GameData::throughDuration(), 2.1f) << "short of coins: nothing changes";
     EXPECT_EQ(GameData::coin(), 300);
     f.ui->UpdateTextDuration();
-    EXPECT_EQ(f.ui->textCurrentDurationMagnet->text, "5.4s");
+    EXPECT_EQ(f.ui->CellsOf(PowerUpKind::magnet).durationText->text, "5.4s");
 }
 
 TEST(ManagerUI, TheSoundButtonSwitchesTheEffectsAndItsFace) {
@@ -413,7 +415,7 @@ TEST(ManagerUI, LevelCoinBandFollowsTheLevelCoins) {
     f.ui->levelCoin = 2399;
     EXPECT_EQ(f.ui->GetLevelCoinEventValue(), "2100_2400");
     f.ui->ChangeTextUpgradePrice(450);
-    EXPECT_EQ(f.ui->textPriceX2->text, "450");
+    EXPECT_EQ(f.ui->CellsOf(PowerUpKind::x2).priceText->text, "450");
     EXPECT_EQ(f.ui->upgradePrice, 450);
     f.ui->UpdateTextStair(12);
     EXPECT_EQ(f.ui->textStairCount->text, "x12");
