@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "game/progress/GameData.h"
+#include "game/progress/PowerUps.h"
+#include "game/screens/UpgradeStep.h"
 
 using game::GameData;
 using game::PowerUpKind;
@@ -390,6 +392,26 @@ TEST(ManagerUI, HudButtonsCarryTheClickSoundAfterEveryReloadOfTheScreens) {
     next.Click();
     EXPECT_EQ(f.SoundsPlayed(), Names{HudFixture::Clip(game::SoundEffect::click)});
     EXPECT_EQ(next.onClick.Count(), 1u);
+}
+
+// Each power-up's upgrade button, bound by the name its row gives, buys one step of that power-up's
+// duration and of no other.
+TEST(ManagerUI, EachUpgradeButtonStepsItsOwnPowerUp) {
+    for (const game::PowerUp& power : game::powerUps) {
+        SCOPED_TRACE(power.tag);
+        HudFixture f("3", 300);
+        auto& button = f.AddRect("Buy", f.hud->GetTransform()).AddComponent<engine::Button>();
+        button.onClickHandlers.push_back({f.hud, std::string("OnUpgrade") + power.cell});
+        f.Step();
+        button.Click();
+        EXPECT_EQ(GameData::coin(), 0);
+        for (const game::PowerUp& other : game::powerUps) {
+            float step = other.throughStep ? f.ui->secondUpgradeStep_through : f.ui->secondUpgradeStep;
+            float expected = other.kind == power.kind ? game::AddUpgradeStep(other.defaultDuration, step)
+                                                      : other.defaultDuration;
+            EXPECT_EQ(GameData::powerUpDuration(other.kind), expected) << other.tag;
+        }
+    }
 }
 
 TEST(ManagerUI, SceneButtonsReachTheTapHandlersByName) {
