@@ -10,6 +10,7 @@
 
 #include "ScenarioPlay.h"
 #include "channel/SendAndroid.h"
+#include "game/progress/PowerUps.h"
 
 using app_test::Played;
 using app_test::PlayScenario;
@@ -206,7 +207,10 @@ TEST(RunScenario, APowerUpsTimerCountsDownTheStoredDurationAndTheStateShowsItsFi
         EXPECT_FLOAT_EQ(magnet["allTime"].get<float>(), float(c.allTime));
         EXPECT_NEAR(magnet["currentTime"].get<double>(), c.allTime - 1.0, 0.05);
         EXPECT_NEAR(magnet["fill"].get<double>(), magnet["currentTime"].get<double>() / c.allTime, 1e-4);
-        for (const char* idle : {"x2", "through"}) EXPECT_FALSE(played.state["power"][idle]["counting"]) << idle;
+        for (const game::PowerUp& other : game::powerUps) {
+            if (other.kind == game::PowerUpKind::magnet) continue;
+            EXPECT_FALSE(played.state["power"][other.tag]["counting"]) << other.tag;
+        }
     }
 }
 
