@@ -11,8 +11,9 @@ namespace game {
 /// The power-ups a run can pick up, in the order of their rows below.
 enum class PowerUpKind { magnet, x2, through };
 
-/// Everything the game knows of one power-up. A new power-up is a new row (and kind), its assets
-/// (icon, pick-up material, the scene's cells) and what it does while it runs (Player).
+/// Everything the game knows of one power-up. A new power-up is a new kind and row here, what it
+/// does while it runs (Player::SetPowerUpRunning), and its assets: the icon, the pick-up's material,
+/// its cells in the game scene and its places on the maps.
 struct PowerUp {
     PowerUpKind kind;
     /// The pick-up's tag in a level; also the power-up's name in the state dump and in the game
