@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/data/PowerUps.h"
 #include "game/run/CountDownProcessing.h"
 #include "game/run/Level.h"
 #include "game/run/LevelManager.h"
@@ -94,9 +95,9 @@ json TimerState(const engine::Ref<game::PowerTimer>& timer) {
 json PowerState() {
     game::ManagerUI* ui = game::ManagerUI::instance.Get();
     if (!ui) return nullptr;
-    return {{"magnet", TimerState(ui->powerTimerMagnet)},
-            {"x2", TimerState(ui->powerTimerX2)},
-            {"through", TimerState(ui->powerTimerThrough)}};
+    json power = json::object();
+    for (const game::PowerUp& row : game::powerUps) power[row.tag] = TimerState(ui->CellsOf(row.kind).timer);
+    return power;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/data/PowerUps.h"
 #include "game/run/Const.h"
 #include "game/run/Level.h"
 #include "game/run/Player.h"
@@ -38,8 +39,9 @@ constexpr float staircaseLead = 1.5f;
 float ThroughLeft(const game::Player& player) {
     if (!player.isThrough) return 0;
     game::ManagerUI* ui = game::ManagerUI::instance.Get();
-    if (!ui || !ui->powerTimerThrough || !ui->powerTimerThrough->countDown) return 1e6f;
-    return ui->powerTimerThrough->countDown->currentTime;
+    game::PowerTimer* timer = ui ? ui->CellsOf(game::PowerUpKind::through).timer.Get() : nullptr;
+    if (!timer || !timer->countDown) return 1e6f;
+    return timer->countDown->currentTime;
 }
 
 }  // namespace

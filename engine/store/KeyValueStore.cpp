@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/MoveAside.h"
 #include "engine/store/SqliteStatement.h"
+#include "engine/store/StoreStatements.h"
 
 namespace engine {
 
@@ -36,29 +37,9 @@ std::string CreateSchemaSql() {
         kApplicationId);
 }
 
-// The statements of each Query, in its order, and how an error line names them.
-constexpr std::array<const char*, 9> kQuerySql = {
-    "SELECT type, value FROM entries WHERE key = ?1",
-    "SELECT 1 FROM entries WHERE key = ?1",
-    "INSERT INTO entries (key, type, value) VALUES (?1, ?2, ?3)"
-    " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
-    "DELETE FROM entries WHERE key = ?1",
-    "DELETE FROM entries",
-    "SELECT key, type, value FROM entries ORDER BY key",
-    // A group takes the write lock at its start, so that none of its changes can meet a busy file.
-    "BEGIN IMMEDIATE",
-    "COMMIT",
-    "ROLLBACK",
-};
-constexpr std::array<const char*, 9> kQueryAction = {
-    "reading key {:?}",  "reading key {:?}",   "saving key {:?}",
-    "deleting key {:?}", "deleting all keys",  "listing keys",
-    "beginning a group", "committing a group", "rolling a group back",
-};
-
-// What the query of `index` does, as an error line names it.
-std::string Action(std::size_t index, std::string_view key) {
-    return fmt::format(fmt::runtime(kQueryAction[index]), key);
+// What `query` does, as an error line names it.
+std::string Action(StoreQuery query, std::string_view key) {
+    return fmt::format(fmt::runtime(StatementOf(query).action), key);
 }
 
 // The type stored next to each value.
@@ -132,12 +113,11 @@ int RunPragma(sqlite3* db, const char* sql, const std::function<void(const Sqlit
 
 }  // namespace
 
-enum class KeyValueStore::Query { Get, Has, Set, Delete, DeleteAll, Entries, Begin, Commit, Rollback };
-
 /// An open database with every statement prepared once and kept.
 struct KeyValueStore::Connection {
     explicit Connection(DatabaseHandle handle) : db(std::move(handle)) {
-        for (const char* sql : kQuerySql) statements.push_back(std::make_unique<SqliteStatement>(db.get(), sql));
+        for (const StoreStatement& row : storeStatements)
+            statements.push_back(std::make_unique<SqliteStatement>(db.get(), row.sql));
     }
     SqliteStatement& Statement(Query query) { return *statements[static_cast<std::size_t>(query)]; }
 
@@ -260,8 +240,8 @@ void KeyValueStore::MoveAsideAndReopen(std::string_view problem) {
 
 template <class Use>
 bool KeyValueStore::Run(Query query, std::string_view key, Use use) {
-    auto action = [&] { return Action(static_cast<std::size_t>(query), key); };
-    bool writes = query == Query::Set || query == Query::Delete || query == Query::DeleteAll;
+    auto action = [&] { return Action(query, key); };
+    bool writes = StatementOf(query).writes;
     bool grouped = writes && groupDepth > 0;
     // A lost group keeps nothing: the changes after its failure are not made at all.
     if (grouped && groupProblem) return false;
@@ -289,7 +269,7 @@ bool KeyValueStore::Run(Query query, std::string_view key, Use use) {
 }
 
 std::string KeyValueStore::Failure(Query query, std::string_view key, int result) const {
-    return fmt::format("{} failed: {}", Action(static_cast<std::size_t>(query), key),
+    return fmt::format("{} failed: {}", Action(query, key),
                        Describe(connection ? connection->db.get() : nullptr, result));
 }
 

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+enum class StoreQuery;
+
 /// The game's saved values: integers, floats and strings by key, in one SQLite file.
 ///
 /// Values are typed: a key holds one type at a time, and reading it as another type gives the
@@ -66,7 +68,7 @@ public:
 
 private:
     struct Connection;
-    enum class Query;
+    using Query = StoreQuery;
     enum class Outcome { Ready, Unreadable, Failed };
     friend class Transaction;
 

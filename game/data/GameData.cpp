@@ -2,6 +2,7 @@
 
 #include "engine/store/Prefs.h"
 #include "game/data/Keyname.h"
+#include "game/data/PowerUps.h"
 
 using engine::Prefs;
 
@@ -42,12 +43,31 @@ int GameData::lastDayLevel() { return Prefs::GetInt(Keyname::keyLastDayLevel, 1)
 void GameData::lastDayLevel(int value) { Prefs::SetInt(Keyname::keyLastDayLevel, value); }
 int GameData::coin() { return Prefs::GetInt(Keyname::keyCoin, 0); }
 void GameData::coin(int value) { Prefs::SetInt(Keyname::keyCoin, value); }
-float GameData::throughDuration() { return Prefs::GetFloat(Keyname::keyThroughDuration, 2.0f); }
-void GameData::throughDuration(float value) { Prefs::SetFloat(Keyname::keyThroughDuration, value); }
-float GameData::x2Duration() { return Prefs::GetFloat(Keyname::keyX2Duration, 5.0f); }
-void GameData::x2Duration(float value) { Prefs::SetFloat(Keyname::keyX2Duration, value); }
-float GameData::magnetDuration() { return Prefs::GetFloat(Keyname::keyMagnetDuration, 5.0f); }
-void GameData::magnetDuration(float value) { Prefs::SetFloat(Keyname::keyMagnetDuration, value); }
+float GameData::powerUpDuration(PowerUpKind kind) {
+    const PowerUp& power = PowerUpOf(kind);
+    return Prefs::GetFloat(power.durationKey, power.defaultDuration);
+}
+void GameData::powerUpDuration(PowerUpKind kind, float value) {
+    Prefs::SetFloat(PowerUpOf(kind).durationKey, value);
+}
+float GameData::throughDuration() {
+    return powerUpDuration(PowerUpKind::through);
+}
+void GameData::throughDuration(float value) {
+    powerUpDuration(PowerUpKind::through, value);
+}
+float GameData::x2Duration() {
+    return powerUpDuration(PowerUpKind::x2);
+}
+void GameData::x2Duration(float value) {
+    powerUpDuration(PowerUpKind::x2, value);
+}
+float GameData::magnetDuration() {
+    return powerUpDuration(PowerUpKind::magnet);
+}
+void GameData::magnetDuration(float value) {
+    powerUpDuration(PowerUpKind::magnet, value);
+}
 int GameData::levelLogged() { return Prefs::GetInt(Keyname::keyLoggedLevel, 0); }
 void GameData::levelLogged(int value) { Prefs::SetInt(Keyname::keyLoggedLevel, value); }
 int GameData::usedSkinId() { return Prefs::GetInt(Keyname::keyUsedSkinId, 1); }

@@ -5,6 +5,8 @@
 
 namespace game {
 
+enum class PowerUpKind;
+
 /// The game's saved progress and settings. Nothing is cached: every getter reads the store and every
 /// setter writes it at once. Booleans are stored as 1 and 0 and read as true only for 1.
 class GameData {
@@ -38,6 +40,9 @@ public:
     static void lastDayLevel(int value);
     static int coin();
     static void coin(int value);
+    /// Seconds a power-up lasts, under its row's key (PowerUps.h) with its row's default.
+    static float powerUpDuration(PowerUpKind kind);
+    static void powerUpDuration(PowerUpKind kind, float value);
     static float throughDuration();
     static void throughDuration(float value);
     static float x2Duration();

@@ -13,9 +13,9 @@
 #include "game/run/LevelGround.h"
 #include "game/run/LevelManager.h"
 #include "game/run/Player.h"
-#include "game/run/RunSounds.h"
 #include "game/run/Tag.h"
 #include "game/screens/ManagerUI.h"
+#include "game/screens/SoundManager.h"
 
 namespace game {
 
@@ -109,12 +109,12 @@ void Level::SetStock(float stock) {
 void Level::IncreaseStair() {
     SetStock(currentStairCount + stairStep);
     if (managerUI) managerUI->ShowFloatingText(1);
-    RunSounds::Play(RunSounds::stairPickedUp);
+    SoundManager::Play(SoundEffect::stairPickedUp);
 }
 
 void Level::ReduceStairCount() {
     SetStock(currentStairCount - 1);
-    RunSounds::Play(RunSounds::stairPlaced);
+    SoundManager::Play(SoundEffect::stairPlaced);
 }
 
 void Level::ReduceStair() {
@@ -122,7 +122,7 @@ void Level::ReduceStair() {
         int before = stairCount;
         SetStock(currentStairCount / 2);
         if (managerUI) managerUI->ShowRedFloatingText(before - stairCount);
-        RunSounds::Play(RunSounds::stairsLost);
+        SoundManager::Play(SoundEffect::stairsLost);
         return;
     }
     LoseRunner();
@@ -139,7 +139,7 @@ void Level::LoseRunner() {
 
 void Level::IncreaseCoin() {
     if (managerUI) managerUI->IncreaseCoin();
-    RunSounds::Play(RunSounds::coin);
+    SoundManager::Play(SoundEffect::coin);
 }
 
 void Level::OnLose() {
@@ -148,7 +148,7 @@ void Level::OnLose() {
     if (target) GetWorld().Tweens().Pause(*target);
     if (managerUI) managerUI->OnLose();
     HideStairCounter(managerUI.Get());
-    RunSounds::Play(RunSounds::levelLost);
+    SoundManager::Play(SoundEffect::levelLost);
 }
 
 void Level::OnEndLevel() {

@@ -9,16 +9,17 @@
 #include "engine/store/Prefs.h"
 #include "engine/tween/TweenManager.h"
 #include "game/data/GameData.h"
+#include "game/data/PowerUps.h"
 #include "game/run/CharacterConfig.h"
 #include "game/run/Const.h"
 #include "game/run/EndStair.h"
 #include "game/run/Level.h"
 #include "game/run/LevelManager.h"
 #include "game/run/PowerTimer.h"
-#include "game/run/RunSounds.h"
 #include "game/run/Tag.h"
 #include "game/screens/ManagerUI.h"
 #include "game/screens/ScaleAnimation.h"
+#include "game/screens/SoundManager.h"
 #include "services/ZS_FirebaseEventManager.h"
 #include "services/ZS_GameService.h"
 
@@ -189,55 +190,52 @@ void Player::OnTriggerStay(engine::Collider& other) {
 
 void Player::OnItemTrigger(engine::Collider& other) {
     engine::Object& item = other.Owner();
-    engine::Ref<Player> self(this);
-    ManagerUI* ui = managerUI.Get();
-    auto startTimer = [&](PowerTimer* timer, std::function<void()> end, float duration) {
-        RunSounds::Play(RunSounds::powerUp);
-        if (!timer) return;
-        timer->Owner().SetActive(true);
-        timer->onCompletion = std::move(end);
-        timer->StartPower(duration);
-    };
     if (item.CompareTag(Tag::stair)) {
         if (level) level->IncreaseStair();
     } else if (item.CompareTag(Tag::coin)) {
         if (level) level->IncreaseCoin();
-    } else if (item.CompareTag(Tag::magnet)) {
-        if (objMagnetController) objMagnetController->SetActive(true);
-        PowerTimer* timer = ui ? ui->powerTimerMagnet.Get() : nullptr;
-        startTimer(
-            timer,
-            [self, timer = engine::Ref<PowerTimer>(timer)] {
-                if (self && self->objMagnetController) self->objMagnetController->SetActive(false);
-                if (timer) timer->Owner().SetActive(false);
-            },
-            GameData::magnetDuration());
-    } else if (item.CompareTag(Tag::x2)) {
-        if (ui) ui->isX2Coin = true;
-        PowerTimer* timer = ui ? ui->powerTimerX2.Get() : nullptr;
-        startTimer(
-            timer,
-            [ui = managerUI, timer = engine::Ref<PowerTimer>(timer)] {
-                if (ui) ui->isX2Coin = false;
-                if (timer) timer->Owner().SetActive(false);
-            },
-            GameData::x2Duration());
-    } else if (item.CompareTag(Tag::through)) {
-        isThrough = true;
-        if (ui && ui->animationShieldEffect) ui->animationShieldEffect->Owner().SetActive(true);
-        PowerTimer* timer = ui ? ui->powerTimerThrough.Get() : nullptr;
-        startTimer(
-            timer,
-            [self, ui = managerUI, timer = engine::Ref<PowerTimer>(timer)] {
-                if (self) self->isThrough = false;
-                if (timer) timer->Owner().SetActive(false);
-                if (ui && ui->animationShieldEffect) ui->animationShieldEffect->DoAnimation(false);
-            },
-            GameData::throughDuration());
+    } else if (const PowerUp* power = FindPowerUp(item.Tag())) {
+        StartPowerUp(*power);
     } else {
         return;
     }
     GetWorld().Destroy(item);
+}
+
+void Player::StartPowerUp(const PowerUp& power) {
+    PowerUpKind kind = power.kind;
+    SetPowerUpRunning(kind, this, managerUI.Get(), true);
+    SoundManager::Play(SoundEffect::powerUp);
+    PowerTimer* timer = managerUI ? managerUI->CellsOf(kind).timer.Get() : nullptr;
+    if (!timer) return;
+    timer->Owner().SetActive(true);
+    timer->onCompletion = [self = engine::Ref<Player>(this), ui = managerUI,
+                           timer = engine::Ref<PowerTimer>(timer), kind] {
+        SetPowerUpRunning(kind, self.Get(), ui.Get(), false);
+        if (timer) timer->Owner().SetActive(false);
+    };
+    timer->StartPower(GameData::powerUpDuration(kind));
+}
+
+void Player::SetPowerUpRunning(PowerUpKind kind, Player* player, ManagerUI* ui, bool running) {
+    switch (kind) {
+        case PowerUpKind::magnet:
+            if (player && player->objMagnetController) player->objMagnetController->SetActive(running);
+            break;
+        case PowerUpKind::x2:
+            if (ui) ui->isX2Coin = running;
+            break;
+        case PowerUpKind::through:
+            if (player) player->isThrough = running;
+            if (ui && ui->animationShieldEffect) {
+                // The shield pops up at once and shrinks away at the end.
+                if (running)
+                    ui->animationShieldEffect->Owner().SetActive(true);
+                else
+                    ui->animationShieldEffect->DoAnimation(false);
+            }
+            break;
+    }
 }
 
 void Player::OnWallTrigger() {

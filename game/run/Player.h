@@ -18,6 +18,8 @@ namespace game {
 
 class Level;
 class ManagerUI;
+struct PowerUp;
+enum class PowerUpKind;
 
 /// The runner. It rides on the level's anchor, which carries it along the track; it only moves up
 /// and down relative to the anchor: holding the pointer climbs (placing one stair at most every
@@ -78,6 +80,9 @@ public:
     void ContinueMove();
     void EnableJump();
     void OnItemTrigger(engine::Collider& other);
+    /// A power-up picked up: what it does starts, and its HUD timer starts (or runs longer) for its
+    /// stored duration; the timer's end stops it again.
+    void StartPowerUp(const PowerUp& power);
     void OnWallTrigger();
     /// Arrival on the end: credits the bonus, opens the win screen, hops onto the step.
     void OnEndPosition(engine::Transform& other);
@@ -89,6 +94,8 @@ private:
     void Land();
     /// The end volume qualifies for a rest (not rising, or no stairs left).
     bool CanRestOnEnd() const;
+    /// Switches on or off what `kind` does while it runs; `player` or `ui` may be gone.
+    static void SetPowerUpRunning(PowerUpKind kind, Player* player, ManagerUI* ui, bool running);
 };
 
 }  // namespace game

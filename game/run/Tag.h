@@ -2,11 +2,9 @@
 
 namespace game {
 
-/// Tags that the objects of a level carry.
+/// Tags that the objects of a level carry; a power-up's pick-up carries the tag of its row in
+/// PowerUps.h.
 struct Tag {
-    static constexpr const char* x2 = "x2";
-    static constexpr const char* magnet = "magnet";
-    static constexpr const char* through = "through";
     static constexpr const char* wall = "wall";
     /// A stair block the runner placed.
     static constexpr const char* playerstair = "playerstair";

@@ -33,8 +33,6 @@ namespace game {
 
 namespace {
 
-constexpr int winSound = 7;
-
 void SetText(const engine::Ref<engine::Text>& label, std::string value) {
     if (label) label->text = std::move(value);
 }
@@ -168,7 +166,7 @@ void ManagerUI::SaveCoinData() { GameData::coin(currentCoin); }
 
 void ManagerUI::ChangeTextUpgradePrice(int price) {
     upgradePrice = price;
-    for (auto* text : {&textPriceMagnet, &textPriceX2, &textPriceThrough}) SetText(*text, std::to_string(price));
+    for (PowerUpCells& cells : powerUpCells) SetText(cells.priceText, std::to_string(price));
     engine::Log::Info("ChangeTextUpgradePrice");
 }
 
@@ -178,23 +176,28 @@ void ManagerUI::SwitchSkyMaterial(int skyId) {
 }
 
 void ManagerUI::UpdateTextDuration() {
-    SetText(textCurrentDurationMagnet, DurationText(GameData::magnetDuration()));
-    SetText(textCurrentDurationX2, DurationText(GameData::x2Duration()));
-    SetText(textCurrentDurationThrough, DurationText(GameData::throughDuration()));
+    for (const PowerUp& power : powerUps)
+        SetText(CellsOf(power.kind).durationText, DurationText(GameData::powerUpDuration(power.kind)));
 }
 
-void ManagerUI::UpgradeDuration(float (*get)(), void (*set)(float), float step) {
+void ManagerUI::OnUpgrade(PowerUpKind kind) {
+    float step = PowerUpOf(kind).throughStep ? secondUpgradeStep_through : secondUpgradeStep;
     // The price and the longer duration are saved together or not at all.
     engine::Prefs::Transaction purchase;
-    if (IsEnoughCoinToBuy(upgradePrice, true)) set(AddUpgradeStep(get(), step));
+    if (IsEnoughCoinToBuy(upgradePrice, true))
+        GameData::powerUpDuration(kind, AddUpgradeStep(GameData::powerUpDuration(kind), step));
 }
 
-void ManagerUI::OnUpgradeMagnet() { UpgradeDuration(GameData::magnetDuration, GameData::magnetDuration, secondUpgradeStep); }
+void ManagerUI::OnUpgradeMagnet() {
+    OnUpgrade(PowerUpKind::magnet);
+}
 
-void ManagerUI::OnUpgradeX2() { UpgradeDuration(GameData::x2Duration, GameData::x2Duration, secondUpgradeStep); }
+void ManagerUI::OnUpgradeX2() {
+    OnUpgrade(PowerUpKind::x2);
+}
 
 void ManagerUI::OnUpgradeThrough() {
-    UpgradeDuration(GameData::throughDuration, GameData::throughDuration, secondUpgradeStep_through);
+    OnUpgrade(PowerUpKind::through);
 }
 
 void ManagerUI::EnableX2Coin() { isX2Coin = true; }
@@ -224,7 +227,7 @@ void ManagerUI::OnWin() {
     LevelResult::MarkWon();
     SetActive(popupWin, true);
     SetText(txtLevelCoin, "+" + std::to_string(levelCoin));
-    if (SoundManager::instance) SoundManager::instance->PlaySound(winSound);
+    SoundManager::Play(SoundEffect::levelWon);
     ShowLevelText(false);
     StartRoutine(WaitShowAds());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/data/PowerUps.h"
 
 namespace engine {
 class Image;
@@ -34,6 +36,17 @@ class ScaleAnimation;
 /// levelCoin only; the balance changes when the level ends (or through IncreaseCoin).
 class ManagerUI : public engine::Component {
 public:
+    /// The HUD's cells of one power-up; a scene sets them as powerTimer<cell>,
+    /// textCurrentDuration<cell> and textPrice<cell>, with the cell name of its row.
+    struct PowerUpCells {
+        /// Player starts and hides it.
+        engine::Ref<PowerTimer> timer;
+        /// Its current duration.
+        engine::Ref<engine::Text> durationText;
+        /// The price on its upgrade button.
+        engine::Ref<engine::Text> priceText;
+    };
+
     /// The live HUD controller; empty when the game scene is not loaded.
     static inline engine::Ref<ManagerUI> instance;
 
@@ -49,15 +62,8 @@ public:
     engine::Ref<engine::Text> textStairCount;
     engine::Ref<engine::Text> textCoinCount;
     engine::Ref<engine::Text> txtLevelCoin;
-    engine::Ref<PowerTimer> powerTimerMagnet;
-    engine::Ref<PowerTimer> powerTimerX2;
-    engine::Ref<PowerTimer> powerTimerThrough;
-    engine::Ref<engine::Text> textCurrentDurationMagnet;
-    engine::Ref<engine::Text> textCurrentDurationX2;
-    engine::Ref<engine::Text> textCurrentDurationThrough;
-    engine::Ref<engine::Text> textPriceMagnet;
-    engine::Ref<engine::Text> textPriceX2;
-    engine::Ref<engine::Text> textPriceThrough;
+    /// By PowerUpKind.
+    std::array<PowerUpCells, powerUpCount> powerUpCells;
     engine::Ref<ScaleAnimation> animationShieldEffect;
     /// Background id n uses element n - 1.
     std::vector<std::shared_ptr<engine::Material>> skyMaterials;
@@ -103,6 +109,8 @@ public:
     /// Ids outside 1..skyMaterials.size() leave the skybox as it is.
     void SwitchSkyMaterial(int skyId);
     void UpdateTextDuration();
+    /// One coin-paid step of the power-up's stored duration; nothing when the balance is short.
+    void OnUpgrade(PowerUpKind kind);
     void OnUpgradeMagnet();
     void OnUpgradeX2();
     void OnUpgradeThrough();
@@ -124,6 +132,8 @@ public:
     void OnReplay();
     void OnSoundTapped();
 
+    PowerUpCells& CellsOf(PowerUpKind kind) { return powerUpCells[static_cast<std::size_t>(kind)]; }
+
     /// Rolls the coin counter from `start` to `target` in about 20 steps of 0.05 s.
     engine::Routine LaunchCoin(int start, int target, std::function<void()> onComplete = {});
     /// Hides the banner, shows an interstitial 0.8 s later and the big native ad 2 s after that.
@@ -132,8 +142,6 @@ public:
 private:
     void ShowFlyCoin();
     void ShowLevelText(bool show);
-    /// One coin-paid step of a stored power-up duration.
-    void UpgradeDuration(float (*get)(), void (*set)(float), float step);
     void SpawnFloatingText(const std::string& text, bool red);
     /// Puts `handler` in the rewarded-video slot and asks for a video.
     void ShowRewardVideo(void (ManagerUI::*handler)(const std::string&));

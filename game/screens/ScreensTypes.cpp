@@ -1,5 +1,9 @@
 #include "game/screens/ScreensTypes.h"
 
+#include <cstddef>
+#include <string>
+#include <utility>
+
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/TypeRegistry.h"
@@ -25,9 +29,31 @@ namespace game {
 
 namespace {
 
+template <class M>
+void PowerUpCellField(engine::TypeBuilder<ManagerUI>& ui, const std::string& name, PowerUpKind kind,
+                      M ManagerUI::PowerUpCells::*member) {
+    ui.Property(
+        name,
+        [kind, member](const ManagerUI& m) { return m.powerUpCells[static_cast<std::size_t>(kind)].*member; },
+        [kind, member](ManagerUI& m, M value) { m.CellsOf(kind).*member = std::move(value); });
+}
+
+// The cells and the upgrade tap of each power-up, under the names of its row.
+engine::TypeBuilder<ManagerUI> WithPowerUpCells(engine::TypeBuilder<ManagerUI> ui) {
+    for (const PowerUp& power : powerUps) {
+        const std::string cell = power.cell;
+        PowerUpCellField(ui, "powerTimer" + cell, power.kind, &ManagerUI::PowerUpCells::timer);
+        PowerUpCellField(ui, "textCurrentDuration" + cell, power.kind,
+                         &ManagerUI::PowerUpCells::durationText);
+        PowerUpCellField(ui, "textPrice" + cell, power.kind, &ManagerUI::PowerUpCells::priceText);
+        ui.Handler("OnUpgrade" + cell, [kind = power.kind](ManagerUI& m) { m.OnUpgrade(kind); });
+    }
+    return ui;
+}
+
 void RegisterManagerUI(engine::TypeRegistry& types) {
     using M = ManagerUI;
-    types.Register<M>("ManagerUI")
+    WithPowerUpCells(types.Register<M>("ManagerUI"))
         .Field("popupLose", &M::popupLose)
         .Field("popupWin", &M::popupWin)
         .Field("popupCoinReward", &M::popupCoinReward)
@@ -39,15 +65,6 @@ void RegisterManagerUI(engine::TypeRegistry& types) {
         .Field("textStairCount", &M::textStairCount)
         .Field("textCoinCount", &M::textCoinCount)
         .Field("txtLevelCoin", &M::txtLevelCoin)
-        .Field("powerTimerMagnet", &M::powerTimerMagnet)
-        .Field("powerTimerX2", &M::powerTimerX2)
-        .Field("powerTimerThrough", &M::powerTimerThrough)
-        .Field("textCurrentDurationMagnet", &M::textCurrentDurationMagnet)
-        .Field("textCurrentDurationX2", &M::textCurrentDurationX2)
-        .Field("textCurrentDurationThrough", &M::textCurrentDurationThrough)
-        .Field("textPriceMagnet", &M::textPriceMagnet)
-        .Field("textPriceX2", &M::textPriceX2)
-        .Field("textPriceThrough", &M::textPriceThrough)
         .Field("animationShieldEffect", &M::animationShieldEffect)
         .Field("skyMaterials", &M::skyMaterials)
         .Field("textLevel", &M::textLevel)
@@ -69,10 +86,7 @@ void RegisterManagerUI(engine::TypeRegistry& types) {
         .Handler("OnGetX3Tapped", &M::OnGetX3Tapped)
         .Handler("OnSkipTapped", &M::OnSkipTapped)
         .Handler("OnReplay", &M::OnReplay)
-        .Handler("OnSoundTapped", &M::OnSoundTapped)
-        .Handler("OnUpgradeMagnet", &M::OnUpgradeMagnet)
-        .Handler("OnUpgradeX2", &M::OnUpgradeX2)
-        .Handler("OnUpgradeThrough", &M::OnUpgradeThrough);
+        .Handler("OnSoundTapped", &M::OnSoundTapped);
 }
 
 void RegisterWinStars(engine::TypeRegistry& types) {

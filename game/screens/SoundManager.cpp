@@ -21,7 +21,7 @@ void SoundManager::Awake() {
     instance = this;
     engine::Ref<SoundManager> self(this);
     soundClickAction = [self] {
-        if (self) self->PlaySound(0);
+        if (self) self->PlaySound(SoundEffect::click);
     };
     GameData::soundListener = [self](bool value) {
         if (self) self->SettingSound(value);
@@ -47,6 +47,10 @@ void SoundManager::PlaySound(int index) {
     if (index < 0 || index >= int(listAudios.size()) || !listAudios[std::size_t(index)]) return;
     audioSource->PlayOneShot(listAudios[std::size_t(index)]);
     onPlaySound.Invoke(index);
+}
+
+void SoundManager::Play(SoundEffect effect) {
+    if (instance) instance->PlaySound(effect);
 }
 
 void SoundManager::SettingSound(bool soundOn) {

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Listeners.h"
 #include "engine/core/Ref.h"
+#include "game/screens/SoundEffect.h"
 
 namespace engine {
 class AudioClip;
@@ -18,9 +19,8 @@ class Transform;
 
 namespace game {
 
-/// Plays the game's effects by index (0 click, 1 coin, 2 power-up, 3 stair placed, 4 level lost,
-/// 5 stair block, 6 stairs lost at a wall, 7 level won), keeps the music source, applies the saved
-/// sound switches and gives the HUD's buttons their click sound. The first one created survives
+/// Plays the game's effects by index (SoundEffect), keeps the music source, applies the saved sound
+/// switches and gives the HUD's buttons their click sound. The first one created survives
 /// scene loads; later copies remove themselves.
 class SoundManager : public engine::Component {
 public:
@@ -33,7 +33,7 @@ public:
     engine::Ref<engine::AudioSource> audioSource;
     /// Optional; its enabled flag is the music switch.
     engine::Ref<engine::AudioSource> audioSourceMusic;
-    /// Plays effect 0; the listener every HUD button gets.
+    /// Plays the click; the listener every HUD button gets.
     std::function<void()> soundClickAction;
     /// Each effect that plays, by index, after it started (the run's event log listens).
     engine::Listeners<int> onPlaySound;
@@ -44,6 +44,9 @@ public:
 
     /// Nothing when the effects source is off or the index has no clip.
     void PlaySound(int index);
+    void PlaySound(SoundEffect effect) { PlaySound(static_cast<int>(effect)); }
+    /// Plays `effect` on the live sound manager, when there is one.
+    static void Play(SoundEffect effect);
     void SettingSound(bool soundOn);
     void SettingMusic(bool musicOn);
     void PlayRandomMusic();

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/GameData.h"
 #include "game/progress/PopupDailyReward.h"
+#include "game/data/PowerUps.h"
 #include "game/run/CameraAnimation.h"
 #include "game/run/CameraFollow.h"
 #include "game/run/CountDownProcessing.h"
@@ -155,10 +156,8 @@ TEST(Scenes, EveryFieldOfTheHudIsSetAndEveryButtonRunsAHandlerItsTargetHas) {
     EXPECT_TRUE(ui->popupLose && ui->popupWin && ui->popupCoinReward && ui->objTopButtonReplay);
     EXPECT_TRUE(ui->floatingTextSpawner && ui->flyCoinTargetPosition);
     EXPECT_TRUE(ui->coinImageTemplate && ui->floatingTextTemplate);
-    EXPECT_TRUE(ui->textStairCount && ui->textCoinCount && ui->txtLevelCoin && ui->textLevel && ui->txtCoinReward);
-    EXPECT_TRUE(ui->powerTimerMagnet && ui->powerTimerX2 && ui->powerTimerThrough);
-    EXPECT_TRUE(ui->textCurrentDurationMagnet && ui->textCurrentDurationX2 && ui->textCurrentDurationThrough);
-    EXPECT_TRUE(ui->textPriceMagnet && ui->textPriceX2 && ui->textPriceThrough);
+    EXPECT_TRUE(ui->textStairCount && ui->textCoinCount && ui->txtLevelCoin && ui->textLevel &&
+                ui->txtCoinReward);
     EXPECT_TRUE(ui->animationShieldEffect && ui->imageButtonSound && ui->imgSoundOn && ui->imgSoundOff);
     EXPECT_TRUE(ui->levelManager && ui->levelText && ui->objPopupDaily);
     EXPECT_EQ(ui->skyMaterials.size(), 6u);
@@ -172,18 +171,41 @@ TEST(Scenes, EveryFieldOfTheHudIsSetAndEveryButtonRunsAHandlerItsTargetHas) {
         EXPECT_TRUE(animation->content) << popup->Name();
         EXPECT_FALSE(popup->ActiveSelf()) << popup->Name() << " waits to be opened";
     }
-    for (game::PowerTimer* timer : {ui->powerTimerMagnet.Get(), ui->powerTimerX2.Get(), ui->powerTimerThrough.Get()}) {
-        ASSERT_TRUE(timer->countDown && timer->powerIcon);
+    // Each power-up's cells: its timer in the HUD's column and its card on the upgrade panel, both
+    // with the icon of its row, and the card's texts and button bound to its fields and tap.
+    std::set<std::string> upgradeTaps;
+    auto sprite = [](engine::Transform* at) -> std::string {
+        auto* image = at ? at->Owner().GetComponent<engine::Image>() : nullptr;
+        return image && image->GetSprite() ? image->GetSprite()->path : "";
+    };
+    for (const game::PowerUp& power : game::powerUps) {
+        SCOPED_TRACE(power.tag);
+        game::ManagerUI::PowerUpCells& cells = ui->CellsOf(power.kind);
+        game::PowerTimer* timer = cells.timer.Get();
+        ASSERT_TRUE(timer && timer->countDown && timer->powerIcon);
+        EXPECT_EQ(timer->Owner().Name(), std::string("Timer_") + power.tag);
+        EXPECT_EQ(sprite(&timer->powerIcon->GetTransform()), power.icon);
         ASSERT_TRUE(timer->countDown->imgValue);
         EXPECT_EQ(timer->countDown->imgValue->GetType(), engine::Image::Type::Filled) << "the ring empties";
+        engine::Transform* card =
+            ui->GetTransform().Find(std::string("PopupUpgrades/Content/Upgrade_") + power.tag);
+        ASSERT_TRUE(card);
+        EXPECT_EQ(sprite(card->Find("Icon")), power.icon);
+        ASSERT_TRUE(cells.durationText && cells.priceText);
+        EXPECT_EQ(&cells.durationText->GetTransform(), card->Find("Duration"));
+        EXPECT_EQ(&cells.priceText->GetTransform(), card->Find("Buy/Price"));
+        auto* buy = card->Find("Buy") ? card->Find("Buy")->Owner().GetComponent<engine::Button>() : nullptr;
+        ASSERT_TRUE(buy);
+        EXPECT_TRUE(buy->RunsHandler(std::string("OnUpgrade") + power.cell));
+        upgradeTaps.insert(std::string("OnUpgrade") + power.cell);
     }
     EXPECT_TRUE(ui->GetComponent<game::CameraAnimation>()) << "the shop finds the views on the HUD's object";
     EXPECT_EQ(ui->GetComponent<game::CameraAnimation>()->cameraConfigs.size(), 3u);
 
-    const std::set<std::string> expected = {"OnNextLevelTapped", "OnGetX3Tapped", "OnSkipTapped",   "OnReplay",
-                                            "OnSoundTapped",     "OnUpgradeMagnet", "OnUpgradeX2",  "OnUpgradeThrough",
-                                            "OnClaimTapped",     "DisableHighlight", "OnHide",     "OnAcceptTapped",
-                                            "OnOkTapped"};
+    std::set<std::string> expected = {
+        "OnNextLevelTapped", "OnGetX3Tapped", "OnSkipTapped",     "OnReplay",       "OnSoundTapped",
+        "OnClaimTapped",     "OnHide",        "DisableHighlight", "OnAcceptTapped", "OnOkTapped"};
+    expected.insert(upgradeTaps.begin(), upgradeTaps.end());
     std::set<std::string> bound;
     for (engine::Button* b : Buttons(f.world))
         for (const engine::HandlerCall& call : b->onClickHandlers) {
@@ -200,7 +222,7 @@ TEST(Scenes, SoundColoursAdsAndTheDispatcherAreInTheGameScene) {
     f.Step();
     game::SoundManager* sound = game::SoundManager::instance.Get();
     ASSERT_TRUE(sound);
-    ASSERT_EQ(sound->listAudios.size(), 8u);
+    ASSERT_EQ(sound->listAudios.size(), std::size_t(game::soundEffectCount));
     for (const auto& clip : sound->listAudios) EXPECT_TRUE(clip);
     ASSERT_EQ(sound->listMusics.size(), 1u);
     EXPECT_TRUE(sound->listMusics[0]);

@@ -10,6 +10,7 @@
 
 #include "ScenarioPlay.h"
 #include "channel/SendAndroid.h"
+#include "game/data/PowerUps.h"
 
 using app_test::Played;
 using app_test::PlayScenario;
@@ -20,9 +21,7 @@ using store_test::TempFolder;
 
 namespace {
 
-constexpr int stairPlacedSound = 3;
-constexpr int stairPickedSound = 5;
-constexpr int stairsLostSound = 6;
+using game::SoundEffect;
 // Level 1 starts with ten stairs; each stair block adds the position's step of 1.5.
 constexpr double firstStock = 10;
 constexpr double stairStep = 1.5;
@@ -43,7 +42,7 @@ TEST(RunScenario, AHeldFingerPlacesAStairEveryThreePhysicsStepsAtAnyFrameRateAnd
         ASSERT_EQ(played.run.exitCode, 0) << played.run.output;
         const double frame = 1.0 / fps;
         const double pressed = InputTime(played, "press"), released = InputTime(played, "release");
-        std::vector<double> placed = played.SoundTimes(stairPlacedSound);
+        std::vector<double> placed = played.SoundTimes(SoundEffect::stairPlaced);
         ASSERT_GE(placed.size(), 8u) << "0.5 s of holding";
         EXPECT_GE(placed.front(), pressed);
         EXPECT_LE(placed.back(), released + 1e-9);
@@ -52,7 +51,8 @@ TEST(RunScenario, AHeldFingerPlacesAStairEveryThreePhysicsStepsAtAnyFrameRateAnd
         EXPECT_NEAR(placed.back() - placed.front(), stairInterval * double(placed.size() - 1), frame + 1e-9);
 
         const json& level = played.state["level"];
-        const double stock = firstStock + stairStep * double(played.SoundTimes(stairPickedSound).size()) -
+        const double stock = firstStock +
+                             stairStep * double(played.SoundTimes(SoundEffect::stairPickedUp).size()) -
                              double(placed.size());
         EXPECT_DOUBLE_EQ(level["currentStairCount"].get<double>(), stock);
         EXPECT_EQ(level["stairCount"], int(stock));
@@ -73,13 +73,13 @@ TEST(RunScenario, AWallHalvesTheStockAndAWallMetWithNoWholeStairLosesTheLevel) {
 
     std::uint64_t wallFrame = 0;
     for (const json& e : idle.OfKind("sound"))
-        if (e["index"] == stairsLostSound) {
+        if (e["index"] == int(SoundEffect::stairsLost)) {
             wallFrame = e["frame"];
             break;
         }
     ASSERT_GT(wallFrame, 10u);
     for (const json& e : idle.OfKind("sound"))
-        if (e["index"] == stairPickedSound) {
+        if (e["index"] == int(SoundEffect::stairPickedUp)) {
             std::uint64_t at = e["frame"];
             ASSERT_TRUE(at + 3 < wallFrame || at > wallFrame + 3) << "no stair block next to the first wall";
         }
@@ -140,7 +140,6 @@ std::vector<double> ChannelTimes(const Played& played, int code) {
 // runner is knocked back and goes on. Without it the runner walks into the ground's side and sinks
 // through when it climbs; it ends the level as lost once it has fallen far below the ground.
 TEST(RunScenario, ARunnerThatMeetsRaisedGroundLowIsKnockedBackAndOneThatSinksBelowTheTrackLoses) {
-    constexpr int levelLostSound = 4;
     const std::string fell = "runner fell below the track";
     auto fallLines = [&](const Played& played) {
         std::vector<json> lines;
@@ -157,7 +156,7 @@ TEST(RunScenario, ARunnerThatMeetsRaisedGroundLowIsKnockedBackAndOneThatSinksBel
         EXPECT_FALSE(played.state["level"]["isLevelEnd"]);
         EXPECT_GE(played.state["runner"]["worldPosition"][1].get<double>(), 0.5) << "never under the floor";
         EXPECT_EQ(fallLines(played).size(), 0u);
-        EXPECT_GE(played.SoundTimes(stairsLostSound).size(), 1u) << "the front wall halved the stock";
+        EXPECT_GE(played.SoundTimes(SoundEffect::stairsLost).size(), 1u) << "the front wall halved the stock";
     }
     {
         SCOPED_TRACE("raised ground with no front wall");
@@ -177,7 +176,7 @@ TEST(RunScenario, ARunnerThatMeetsRaisedGroundLowIsKnockedBackAndOneThatSinksBel
 
         // The lose screen's own steps, as a wall's loss takes them.
         const double lost = lines[0]["t"];
-        EXPECT_EQ(played.SoundTimes(levelLostSound), std::vector<double>{lost});
+        EXPECT_EQ(played.SoundTimes(SoundEffect::levelLost), std::vector<double>{lost});
         const double frame = 1.0 / 60;
         std::vector<double> hidden = ChannelTimes(played, channel::SendAndroid::HideBanner);
         std::vector<double> inters = ChannelTimes(played, channel::SendAndroid::ShowInterVideo);
@@ -208,7 +207,10 @@ TEST(RunScenario, APowerUpsTimerCountsDownTheStoredDurationAndTheStateShowsItsFi
         EXPECT_FLOAT_EQ(magnet["allTime"].get<float>(), float(c.allTime));
         EXPECT_NEAR(magnet["currentTime"].get<double>(), c.allTime - 1.0, 0.05);
         EXPECT_NEAR(magnet["fill"].get<double>(), magnet["currentTime"].get<double>() / c.allTime, 1e-4);
-        for (const char* idle : {"x2", "through"}) EXPECT_FALSE(played.state["power"][idle]["counting"]) << idle;
+        for (const game::PowerUp& other : game::powerUps) {
+            if (other.kind == game::PowerUpKind::magnet) continue;
+            EXPECT_FALSE(played.state["power"][other.tag]["counting"]) << other.tag;
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "StackriseProcess.h"
+#include "game/screens/SoundEffect.h"
 
 namespace app_test {
 
@@ -20,11 +21,11 @@ struct Played {
             if (e["kind"] == kind) found.push_back(e);
         return found;
     }
-    /// The unscaled times at which sound effect `index` played.
-    std::vector<double> SoundTimes(int index) const {
+    /// The unscaled times at which `effect` played.
+    std::vector<double> SoundTimes(game::SoundEffect effect) const {
         std::vector<double> times;
         for (const nlohmann::json& e : OfKind("sound"))
-            if (e["index"] == index) times.push_back(e["t"].get<double>());
+            if (e["index"] == int(effect)) times.push_back(e["t"].get<double>());
         return times;
     }
     std::vector<std::string> LogTexts(const std::string& level) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "StackriseProcess.h"
+#include "game/screens/SoundEffect.h"
 
 using app_test::ReadEvents;
 using app_test::ReadText;
@@ -13,8 +14,6 @@ using app_test::Stackrise;
 using nlohmann::json;
 
 namespace {
-
-constexpr int stairPlacedSound = 3;
 
 std::vector<json> OfKind(const std::vector<json>& events, const std::string& kind) {
     std::vector<json> found;
@@ -144,7 +143,7 @@ TEST(SceneRun, AScenarioTapsThroughTheConsentAndTheHintAndHoldsTheFinger) {
         if (e["step"].contains("press")) pressedAt = e["t"];
     int placed = 0;
     for (const json& e : OfKind(sim.events, "sound"))
-        if (e["index"] == stairPlacedSound) {
+        if (e["index"] == int(game::SoundEffect::stairPlaced)) {
             EXPECT_GE(e["t"].get<double>(), pressedAt) << "stairs are placed only while the finger is down";
             ++placed;
         }

@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/scene/SceneManager.h"
+#include "game/data/PowerUps.h"
 
 namespace {
 
@@ -18,16 +19,23 @@ namespace {
 TEST(DesktopAssets, SpritesSoundsSkiesAndTheShowcaseLoadCleanly) {
     engine::MemoryLogSink log;
     engine::World world;
-    for (const char* name :
-         {"button_green", "button_grey", "icon_coin", "icon_magnet", "icon_x2", "icon_through",
-          "icon_sound_on", "icon_sound_off", "icon_replay", "icon_shop", "star_on", "star_off", "daily_cell",
-          "daily_cell_today", "daily_cell_claimed", "panel", "ring"}) {
+    for (const char* name : {"button_green", "button_grey", "icon_coin", "icon_sound_on", "icon_sound_off",
+                             "icon_replay", "icon_shop", "star_on", "star_off", "daily_cell",
+                             "daily_cell_today", "daily_cell_claimed", "panel", "ring"}) {
         auto sprite = world.Assets().Load<const engine::Sprite>(std::string("Sprites/") + name);
         ASSERT_TRUE(sprite) << name;
         EXPECT_GE(sprite->width, 100) << name;
     }
     for (int id = 1; id <= 6; ++id)
         EXPECT_TRUE(world.Assets().Load<engine::Material>("Materials/Sky_" + std::to_string(id))) << id;
+    // Each power-up's icon and the material of its pick-up.
+    for (const game::PowerUp& power : game::powerUps) {
+        auto icon = world.Assets().Load<const engine::Sprite>(power.icon);
+        ASSERT_TRUE(icon) << power.icon;
+        EXPECT_GE(icon->width, 100) << power.icon;
+        EXPECT_TRUE(world.Assets().Load<engine::Material>(std::string("Materials/") + power.material))
+            << power.tag;
+    }
     ASSERT_TRUE(world.Scenes().LoadScene("showcase"));
     world.Frame(1.0 / 60);
     EXPECT_EQ(world.Scenes().Current().name, "showcase");

@@ -1,7 +1,9 @@
 #include "tools/levels/LevelBuilder.h"
 
 #include <cmath>
-#include <map>
+#include <stdexcept>
+
+#include "game/data/PowerUps.h"
 
 namespace levelgen {
 
@@ -121,12 +123,12 @@ void LevelBuilder::WallVolume(const std::string& name, float s, float top, float
 }
 
 void LevelBuilder::PowerUp(float s, const std::string& tag, float height) {
-    static const std::map<std::string, std::string> materials = {
-        {"magnet", "PowerMagnet"}, {"x2", "PowerX2"}, {"through", "PowerThrough"}};
+    const game::PowerUp* row = game::FindPowerUp(tag);
+    if (!row) throw std::invalid_argument("no power-up has the tag " + tag);
     json power = Placed("PowerUp_" + tag, tag, s, SurfaceAt(s) + height);
     Add(power, Trigger({0, 0, 0}, {1.0f, 1.0f, 0.6f}));
     Add(power, Component("RotateCube", {{"rotateSpeed", 90}}));
-    AddChild(power, Visual("Orb", "Sphere", materials.at(tag), {0, 0, 0}, glm::vec3(0.7f)));
+    AddChild(power, Visual("Orb", "Sphere", row->material, {0, 0, 0}, glm::vec3(0.7f)));
     pickups.push_back(std::move(power));
 }
 

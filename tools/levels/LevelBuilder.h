@@ -28,7 +28,7 @@ public:
     /// A wall `height` above the ground at s; its volume reaches down to the base ground. A stair
     /// block and two coins sit just above it, for a runner that climbs over.
     void Wall(float s, float height);
-    /// A power-up pick-up (tag "magnet", "x2" or "through") `height` above the ground.
+    /// A power-up pick-up (the tag of a row of game/data/PowerUps.h) `height` above the ground.
     void PowerUp(float s, const std::string& tag, float height);
     /// Raised ground from s for `length`, `height` high, with a forced-fall volume just after it. A
     /// wall as high as its top stands at its front edge: ground met from the side cannot be landed on.

@@ -9,7 +9,6 @@
 
 #include "app/RegisterTypes.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -17,7 +16,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/data/PowerUps.h"
 #include "game/run/CharacterConfig.h"
 #include "game/run/EndStair.h"
 #include "game/run/EndStairCreator.h"
@@ -137,8 +138,8 @@ TEST_F(PackagedAssets, EveryLevelHoldsGroundPickUpsRisingWallsVolumesAndMovingPr
         EXPECT_GE(Tagged("coin").size(), 20u);
         EXPECT_GE(Tagged("gravitypoint").size(), 1u);
         speedZones += static_cast<int>(Tagged("maxspeed").size());
-        for (const char* power : {"magnet", "x2", "through"})
-            if (!Tagged(power).empty()) powers.insert(power);
+        for (const game::PowerUp& power : game::powerUps)
+            if (!Tagged(power.tag).empty()) powers.insert(power.tag);
 
         // The walls in track order: the first five rise, the last ones come one after another.
         std::vector<float> heights;
@@ -159,7 +160,9 @@ TEST_F(PackagedAssets, EveryLevelHoldsGroundPickUpsRisingWallsVolumesAndMovingPr
         world.Destroy(level->Owner());
         world.Frame(1.0 / 60);
     }
-    EXPECT_EQ(powers, (std::set<std::string>{"magnet", "through", "x2"}));
+    std::set<std::string> every;
+    for (const game::PowerUp& power : game::powerUps) every.insert(power.tag);
+    EXPECT_EQ(powers, every) << "each power-up lies on one of the maps";
     EXPECT_GE(speedZones, 1);
     EXPECT_FLOAT_EQ(lowest, 1);
     EXPECT_FLOAT_EQ(tallest, 6);

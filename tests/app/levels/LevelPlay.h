@@ -138,9 +138,8 @@ private:
         hud = &o.AddComponent<game::ManagerUI>();
         engine::Object& panel = world.CreateObject("StairPanel", &o.GetTransform());
         hud->textStairCount = world.CreateObject("StairText", &panel.GetTransform()).AddComponent<engine::Text>();
-        hud->powerTimerMagnet = MakeTimer("Magnet", o.GetTransform());
-        hud->powerTimerX2 = MakeTimer("X2", o.GetTransform());
-        hud->powerTimerThrough = MakeTimer("Through", o.GetTransform());
+        for (const game::PowerUp& power : game::powerUps)
+            hud->CellsOf(power.kind).timer = MakeTimer(power.cell, o.GetTransform());
         engine::Object& shield = world.CreateObject("Shield", &o.GetTransform());
         shield.SetActive(false);
         hud->animationShieldEffect = shield.AddComponent<game::ScaleAnimation>();

@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include "engine/store/StoreStatements.h"
+
 namespace store_test {
 
 /// Counts the statements that change a store's entries in this process and, when armed, kills the
@@ -30,10 +32,14 @@ private:
         return SQLITE_OK;
     }
     static int Finished(unsigned, void*, void* statement, void*) {
-        std::string_view sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
-        if (!sql.starts_with("INSERT INTO entries") && !sql.starts_with("DELETE FROM entries")) return 0;
+        if (!ChangesEntries(sqlite3_sql(static_cast<sqlite3_stmt*>(statement)))) return 0;
         if (++written == killAt) kill(getpid(), SIGKILL);
         return 0;
+    }
+    static bool ChangesEntries(std::string_view sql) {
+        for (const engine::StoreStatement& row : engine::storeStatements)
+            if (row.writes && sql == row.sql) return true;
+        return false;
     }
 
     static inline int written = 0;

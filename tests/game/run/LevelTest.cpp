@@ -45,20 +45,21 @@ TEST(LevelStock, EveryChangeKeepsTheWholeCountAndTheHudInStep) {
         int count;
         std::vector<std::string> floating;
         bool lost;
-        std::vector<int> sounds;
+        std::vector<game::SoundEffect> sounds;
     };
-    // Sounds: 5 a stair block picked up, 3 a stair placed, 6 stairs lost at a wall, 4 the level lost,
-    // 1 a coin.
+    // The sounds by what they tell: a block picked up, a stair placed, a wall, the level lost, a coin.
+    using enum game::SoundEffect;
+    constexpr auto block = stairPickedUp, placed = stairPlaced, wall = stairsLost, lost = levelLost;
     const Case cases[] = {
-        {"two blocks of 1.5", 1.5f, 0, {Op::Pick, Op::Pick}, 3.0f, 3, {"+ 1", "+ 1"}, false, {5, 5}},
-        {"one block of 1.5", 1.5f, 0, {Op::Pick}, 1.5f, 1, {"+ 1"}, false, {5}},
-        {"one block of 2", 2.0f, 0, {Op::Pick}, 2.0f, 2, {"+ 1"}, false, {5}},
-        {"placing from 1.5", 1.5f, 1.5f, {Op::Place}, 0.5f, 0, {}, false, {3}},
-        {"placing from 0.5 stays at count 0", 1.5f, 0.5f, {Op::Place}, -0.5f, 0, {}, false, {3}},
-        {"a wall at 5", 1.5f, 5, {Op::Wall}, 2.5f, 2, {"- 3"}, false, {6}},
-        {"a wall at 1.5", 1.5f, 1.5f, {Op::Wall}, 0.75f, 0, {"- 1"}, false, {6}},
-        {"two walls from 1.5", 1.5f, 1.5f, {Op::Wall, Op::Wall}, 0.75f, 0, {"- 1"}, true, {6, 4}},
-        {"a coin leaves the stock alone", 1.5f, 3, {Op::Coin}, 3.0f, 3, {}, false, {1}},
+        {"two blocks of 1.5", 1.5f, 0, {Op::Pick, Op::Pick}, 3.0f, 3, {"+ 1", "+ 1"}, false, {block, block}},
+        {"one block of 1.5", 1.5f, 0, {Op::Pick}, 1.5f, 1, {"+ 1"}, false, {block}},
+        {"one block of 2", 2.0f, 0, {Op::Pick}, 2.0f, 2, {"+ 1"}, false, {block}},
+        {"placing from 1.5", 1.5f, 1.5f, {Op::Place}, 0.5f, 0, {}, false, {placed}},
+        {"placing from 0.5 stays at count 0", 1.5f, 0.5f, {Op::Place}, -0.5f, 0, {}, false, {placed}},
+        {"a wall at 5", 1.5f, 5, {Op::Wall}, 2.5f, 2, {"- 3"}, false, {wall}},
+        {"a wall at 1.5", 1.5f, 1.5f, {Op::Wall}, 0.75f, 0, {"- 1"}, false, {wall}},
+        {"two walls from 1.5", 1.5f, 1.5f, {Op::Wall, Op::Wall}, 0.75f, 0, {"- 1"}, true, {wall, lost}},
+        {"a coin leaves the stock alone", 1.5f, 3, {Op::Coin}, 3.0f, 3, {}, false, {coin}},
     };
     for (const Case& c : cases) {
         RunScene scene;
@@ -215,7 +216,8 @@ TEST(LevelEnd, ARunnerFallenFarBelowTheLowestGroundLosesTheLevelOnceAndSaysSo) {
             lines += line.text.find("runner fell below the track") != std::string::npos;
         EXPECT_EQ(lines, 1);
         EXPECT_TRUE(scene.Logged(fmt::format("lowest ground {:.1f}): level lost", c.lowest)));
-        EXPECT_EQ(std::count(track.sounds.begin(), track.sounds.end(), 4), 1) << "the level-lost sound, once";
+        EXPECT_EQ(std::count(track.sounds.begin(), track.sounds.end(), game::SoundEffect::levelLost), 1)
+            << "the level-lost sound, once";
     }
 }
 

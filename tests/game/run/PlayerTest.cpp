@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/TweenManager.h"
 #include "game/data/GameData.h"
+#include "game/data/PowerUps.h"
 #include "game/run/EndStair.h"
 #include "game/run/LevelManager.h"
 #include "services/ZS_GameConfigAsset.h"
@@ -373,7 +374,7 @@ TEST_F(PlayerTest, ACoinDoublerTakenTwiceRunsBothDurationsAndEndsOnce) {
     track.Volume("x2", 24.5f);
     track.Build();
     track.StartRun();
-    game::PowerTimer& timer = *track.hud->powerTimerX2;
+    game::PowerTimer& timer = *track.hud->CellsOf(game::PowerUpKind::x2).timer;
     scene.RunFor(0.6);
     EXPECT_TRUE(track.hud->isX2Coin);
     EXPECT_TRUE(timer.Owner().ActiveSelf());
@@ -399,17 +400,43 @@ TEST_F(PlayerTest, MagnetAndThroughShowTheirEffectsAndTheirEndsHideThem) {
     scene.RunFor(0.6);
     engine::Object& shield = track.hud->animationShieldEffect->Owner();
     EXPECT_TRUE(track.player->objMagnetController->ActiveSelf());
-    EXPECT_TRUE(track.hud->powerTimerMagnet->Owner().ActiveSelf());
+    EXPECT_TRUE(track.hud->CellsOf(game::PowerUpKind::magnet).timer->Owner().ActiveSelf());
     EXPECT_TRUE(track.player->isThrough);
     EXPECT_TRUE(shield.ActiveSelf());
-    EXPECT_EQ(track.sounds, (std::vector<int>{2, 2}));
+    EXPECT_EQ(track.sounds, (std::vector{game::SoundEffect::powerUp, game::SoundEffect::powerUp}));
     scene.RunFor(1.2);
     EXPECT_FALSE(track.player->objMagnetController->ActiveSelf());
-    EXPECT_FALSE(track.hud->powerTimerMagnet->Owner().ActiveSelf());
+    EXPECT_FALSE(track.hud->CellsOf(game::PowerUpKind::magnet).timer->Owner().ActiveSelf());
     EXPECT_FALSE(track.player->isThrough);
-    EXPECT_FALSE(track.hud->powerTimerThrough->Owner().ActiveSelf());
+    EXPECT_FALSE(track.hud->CellsOf(game::PowerUpKind::through).timer->Owner().ActiveSelf());
     scene.RunFor(1.2);
     EXPECT_FALSE(shield.ActiveSelf());
+}
+
+// Every row of the power-up table: its pick-up starts its own HUD timer, and no other, for the
+// duration stored under its key; the timer's end hides it again.
+TEST(PowerUps, EachPickUpStartsItsOwnTimerForItsStoredDuration) {
+    for (const game::PowerUp& power : game::powerUps) {
+        SCOPED_TRACE(power.tag);
+        RunScene scene;
+        RunTrack track(scene);
+        scene.store.Store().SetFloat(power.durationKey, 1.3f);
+        engine::Ref<engine::Object> pickUp(track.Volume(power.tag, 3.5f));
+        track.Build();
+        track.StartRun();
+        scene.RunFor(0.6);
+        EXPECT_FALSE(pickUp) << "taken";
+        for (const game::PowerUp& other : game::powerUps) {
+            game::PowerTimer& timer = *track.hud->CellsOf(other.kind).timer;
+            EXPECT_EQ(timer.Owner().ActiveSelf(), other.kind == power.kind) << other.tag;
+            EXPECT_EQ(timer.countDown->IsCountingDown(), other.kind == power.kind) << other.tag;
+        }
+        game::PowerTimer& timer = *track.hud->CellsOf(power.kind).timer;
+        EXPECT_FLOAT_EQ(timer.countDown->allTime, 1.3f);
+        scene.RunFor(1.5);
+        EXPECT_FALSE(timer.Owner().ActiveSelf());
+        EXPECT_FALSE(timer.countDown->IsCountingDown());
+    }
 }
 
 /// A bonus step across the track at world z, from the ground up to `height`.

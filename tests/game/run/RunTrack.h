@@ -101,13 +101,13 @@ public:
         o.SetActive(false);
         o.AddComponent<engine::AudioSource>();
         auto& manager = o.AddComponent<game::SoundManager>();
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < game::soundEffectCount; ++i) {
             auto clip = std::make_shared<engine::AudioClip>();
             clip->path = "fx" + std::to_string(i);
             clip->samples.resize(100);
             manager.listAudios.push_back(clip);
         }
-        manager.onPlaySound.Add([this](int index) { sounds.push_back(index); });
+        manager.onPlaySound.Add([this](int index) { sounds.push_back(game::SoundEffect(index)); });
         o.SetActive(true);
     }
     void SetStock(float stock) {
@@ -140,7 +140,7 @@ public:
     engine::Ref<engine::Transform> cameraRig;
     game::ManagerUI* hud = nullptr;
     engine::Object* stairPanel = nullptr;
-    std::vector<int> sounds;
+    std::vector<game::SoundEffect> sounds;
 
 private:
     void MakeHud() {
@@ -151,9 +151,8 @@ private:
         hud->textStairCount = label.AddComponent<engine::Text>();
         hud->floatingTextTemplate = scene.Template(
             "Hud/FloatingText", {{"objects", {{{"name", "Float"}, {"components", {{{"type", "Text"}}}}}}}});
-        hud->powerTimerMagnet = MakePowerTimer(world, "Magnet", &o.GetTransform());
-        hud->powerTimerX2 = MakePowerTimer(world, "X2", &o.GetTransform());
-        hud->powerTimerThrough = MakePowerTimer(world, "Through", &o.GetTransform());
+        for (const game::PowerUp& power : game::powerUps)
+            hud->CellsOf(power.kind).timer = MakePowerTimer(world, power.cell, &o.GetTransform());
         engine::Object& shield = world.CreateObject("Shield", &o.GetTransform());
         shield.SetActive(false);
         hud->animationShieldEffect = shield.AddComponent<game::ScaleAnimation>();

@@ -86,7 +86,9 @@ struct HudFixture {
         o.SetActive(false);
         return o;
     }
-    /// Effect indices of every sound played, in order.
+    /// The clip of `effect` in the fixture's sound manager.
+    static std::string Clip(game::SoundEffect effect) { return "fx" + std::to_string(int(effect)); }
+    /// The clips of every sound played, in order.
     std::vector<std::string> SoundsPlayed() {
         std::vector<std::string> out;
         for (const auto& e : world.Audio().Recorder().TakeEvents())
@@ -108,9 +110,9 @@ private:
         o.SetActive(false);
         o.AddComponent<engine::AudioSource>();
         sound = &o.AddComponent<game::SoundManager>();
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < game::soundEffectCount; ++i) {
             auto clip = std::make_shared<engine::AudioClip>();
-            clip->path = "fx" + std::to_string(i);
+            clip->path = Clip(game::SoundEffect(i));
             clip->samples.resize(100);
             sound->listAudios.push_back(clip);
         }
@@ -140,12 +142,10 @@ private:
         ui->textStairCount = &AddText("Stairs", root);
         ui->txtLevelCoin = &AddText("LevelCoin", root);
         ui->txtCoinReward = &AddText("CoinReward", root);
-        ui->textCurrentDurationMagnet = &AddText("MagnetDuration", root);
-        ui->textCurrentDurationX2 = &AddText("X2Duration", root);
-        ui->textCurrentDurationThrough = &AddText("ThroughDuration", root);
-        ui->textPriceMagnet = &AddText("MagnetPrice", root);
-        ui->textPriceX2 = &AddText("X2Price", root);
-        ui->textPriceThrough = &AddText("ThroughPrice", root);
+        for (const game::PowerUp& power : game::powerUps) {
+            ui->CellsOf(power.kind).durationText = &AddText(std::string(power.cell) + "Duration", root);
+            ui->CellsOf(power.kind).priceText = &AddText(std::string(power.cell) + "Price", root);
+        }
         levelTextBox = &AddRect("LevelText", root);
         levelCaption = &AddText("Caption", levelTextBox->GetTransform());
         ui->levelText = levelTextBox;

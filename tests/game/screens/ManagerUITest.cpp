@@ -9,8 +9,11 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "game/data/GameData.h"
+#include "game/data/PowerUps.h"
+#include "game/screens/UpgradeStep.h"
 
 using game::GameData;
+using game::PowerUpKind;
 using screens_test::HudFixture;
 using Names = std::vector<std::string>;
 
@@ -45,9 +48,9 @@ TEST(ManagerUI, StartShowsTheSavedStateOnTheHud) {
     EXPECT_EQ(f.ui->levelManager, f.levelManager);
     EXPECT_EQ(f.ui->currentCoin, 450);
     EXPECT_EQ(f.coinText->text, "450");
-    EXPECT_EQ(f.ui->textCurrentDurationMagnet->text, "5.2s");
-    EXPECT_EQ(f.ui->textCurrentDurationX2->text, "5.0s");
-    EXPECT_EQ(f.ui->textCurrentDurationThrough->text, "2.0s");
+    EXPECT_EQ(f.ui->CellsOf(PowerUpKind::magnet).durationText->text, "5.2s");
+    EXPECT_EQ(f.ui->CellsOf(PowerUpKind::x2).durationText->text, "5.0s");
+    EXPECT_EQ(f.ui->CellsOf(PowerUpKind::through).durationText->text, "2.0s");
     EXPECT_EQ(f.levelCaption->text, "关卡 12");
     EXPECT_EQ(f.render->skybox, f.skies[1]);
     EXPECT_EQ(f.soundButton->GetSprite(), f.soundOffSprite);
@@ -206,7 +209,7 @@ TEST(ManagerUI, TheWinScreenPlaysTheWinSoundAndTimesTheAds) {
     f.ui->OnWin();
     EXPECT_TRUE(f.popupWin->ActiveSelf());
     EXPECT_EQ(f.ui->txtLevelCoin->text, "+57");
-    EXPECT_EQ(f.SoundsPlayed(), Names{"fx7"});
+    EXPECT_EQ(f.SoundsPlayed(), Names{HudFixture::Clip(game::SoundEffect::levelWon)});
     EXPECT_FALSE(f.levelTextBox->ActiveSelf());
     double shown = f.world.GetTime().time;
     f.RunFor(3);
@@ -340,13 +343,14 @@ TEST(ManagerUI, UpgradeStepsCostTheirPriceAndRoundToOneDecimal) {
     EXPECT_EQ(GameData::x2Duration(), 5.2f);
     EXPECT_EQ(GameData::throughDuration(), 2.1f);
     EXPECT_EQ(GameData::coin(), 300);
-    EXPECT_EQ(f.ui->textCurrentDurationMagnet->text, "5.0s") << "the texts change from the next load on";
+    EXPECT_EQ(f.ui->CellsOf(PowerUpKind::magnet).durationText->text, "5.0s")
+        << "the texts change from the next load on";
     f.ui->upgradePrice = 301;
     f.ui->OnUpgradeThrough();
     EXPECT_EQ(GameData::throughDuration(), 2.1f) << "short of coins: nothing changes";
     EXPECT_EQ(GameData::coin(), 300);
     f.ui->UpdateTextDuration();
-    EXPECT_EQ(f.ui->textCurrentDurationMagnet->text, "5.4s");
+    EXPECT_EQ(f.ui->CellsOf(PowerUpKind::magnet).durationText->text, "5.4s");
 }
 
 TEST(ManagerUI, TheSoundButtonSwitchesTheEffectsAndItsFace) {
@@ -386,8 +390,28 @@ TEST(ManagerUI, HudButtonsCarryTheClickSoundAfterEveryReloadOfTheScreens) {
     f.Step();
     f.SoundsPlayed();
     next.Click();
-    EXPECT_EQ(f.SoundsPlayed(), Names{"fx0"});
+    EXPECT_EQ(f.SoundsPlayed(), Names{HudFixture::Clip(game::SoundEffect::click)});
     EXPECT_EQ(next.onClick.Count(), 1u);
+}
+
+// Each power-up's upgrade button, bound by the name its row gives, buys one step of that power-up's
+// duration and of no other.
+TEST(ManagerUI, EachUpgradeButtonStepsItsOwnPowerUp) {
+    for (const game::PowerUp& power : game::powerUps) {
+        SCOPED_TRACE(power.tag);
+        HudFixture f("3", 300);
+        auto& button = f.AddRect("Buy", f.hud->GetTransform()).AddComponent<engine::Button>();
+        button.onClickHandlers.push_back({f.hud, std::string("OnUpgrade") + power.cell});
+        f.Step();
+        button.Click();
+        EXPECT_EQ(GameData::coin(), 0);
+        for (const game::PowerUp& other : game::powerUps) {
+            float step = other.throughStep ? f.ui->secondUpgradeStep_through : f.ui->secondUpgradeStep;
+            float expected = other.kind == power.kind ? game::AddUpgradeStep(other.defaultDuration, step)
+                                                      : other.defaultDuration;
+            EXPECT_EQ(GameData::powerUpDuration(other.kind), expected) << other.tag;
+        }
+    }
 }
 
 TEST(ManagerUI, SceneButtonsReachTheTapHandlersByName) {
@@ -413,7 +437,7 @@ TEST(ManagerUI, LevelCoinBandFollowsTheLevelCoins) {
     f.ui->levelCoin = 2399;
     EXPECT_EQ(f.ui->GetLevelCoinEventValue(), "2100_2400");
     f.ui->ChangeTextUpgradePrice(450);
-    EXPECT_EQ(f.ui->textPriceX2->text, "450");
+    EXPECT_EQ(f.ui->CellsOf(PowerUpKind::x2).priceText->text, "450");
     EXPECT_EQ(f.ui->upgradePrice, 450);
     f.ui->UpdateTextStair(12);
     EXPECT_EQ(f.ui->textStairCount->text, "x12");

@@ -32,7 +32,7 @@ std::shared_ptr<const engine::AudioClip> Clip(std::string path) {
     return clip;
 }
 
-/// A sound manager with eight effect clips "fx0".."fx7" and one music clip, made before the first
+/// A sound manager with a clip "fx<index>" for each effect and one music clip, made before the first
 /// frame as a scene would make it.
 struct SoundScene {
     testing_support::TempStore store;
@@ -45,7 +45,8 @@ struct SoundScene {
         o.AddComponent<AudioSource>();
         auto& music = ctx.World().CreateObject("Music", &o.GetTransform()).AddComponent<AudioSource>();
         auto& s = o.AddComponent<SoundManager>();
-        for (int i = 0; i < 8; ++i) s.listAudios.push_back(Clip("fx" + std::to_string(i)));
+        for (int i = 0; i < game::soundEffectCount; ++i)
+            s.listAudios.push_back(Clip("fx" + std::to_string(i)));
         s.listMusics.push_back(Clip("music"));
         s.audioSourceMusic = &music;
         o.SetActive(true);
@@ -85,7 +86,7 @@ TEST(SoundManager, PlaysEffectsByIndexOverlappingAndIgnoresIndicesWithoutAClip) 
     s.sound.PlaySound(1);
     s.sound.PlaySound(1);
     s.sound.PlaySound(7);
-    s.sound.PlaySound(8);
+    s.sound.PlaySound(game::soundEffectCount);
     s.sound.PlaySound(-1);
     EXPECT_EQ(s.Played(), (Played{"fx1", "fx1", "fx7"}));
     EXPECT_EQ(heard, (std::vector<int>{1, 1, 7}));
@@ -153,11 +154,12 @@ TEST(SoundManager, ButtonsGetOneClickSoundEachInactiveOnesIncluded) {
     s.sound.AddSoundForButton(shown);
     EXPECT_EQ(shown.onClick.Count(), 1u);
     EXPECT_EQ(later.onClick.Count(), 1u);
+    const std::string click = "fx" + std::to_string(int(game::SoundEffect::click));
     shown.Click();
-    EXPECT_EQ(s.Played(), Played{"fx0"});
+    EXPECT_EQ(s.Played(), Played{click});
     hidden.SetActive(true);
     later.Click();
-    EXPECT_EQ(s.Played(), Played{"fx0"});
+    EXPECT_EQ(s.Played(), Played{click});
 }
 
 }  // namespace
