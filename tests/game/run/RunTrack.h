@@ -126,6 +126,16 @@ public:
         return o;
     }
 
+    /// Solid ground tagged "land" across the track from world z `from` to `to`, `top` high at the top
+    /// and `depth` deep.
+    engine::Object& Ground(const char* name, float from, float to, float top, float depth) {
+        engine::Object& o = world.CreateObject(name);
+        o.SetTag("land");
+        o.GetTransform().SetPosition({0, top - depth / 2, (from + to) / 2});
+        o.AddComponent<engine::BoxCollider>().size = {4, depth, to - from};
+        return o;
+    }
+
     engine::Transform& Runner() { return player->GetTransform(); }
     engine::Transform& Anchor() { return *level->target; }
     float RunnerHeight() { return Runner().Position().y; }
