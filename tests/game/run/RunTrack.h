@@ -98,17 +98,16 @@ public:
     /// A sound manager with a clip for each of the eight effects; `sounds` lists the effects played.
     void AddSounds() {
         engine::Object& o = world.CreateObject("SoundManager");
-        o.SetActive(false);
         o.AddComponent<engine::AudioSource>();
-        auto& manager = o.AddComponent<game::SoundManager>();
-        for (int i = 0; i < 8; ++i) {
-            auto clip = std::make_shared<engine::AudioClip>();
-            clip->path = "fx" + std::to_string(i);
-            clip->samples.resize(100);
-            manager.listAudios.push_back(clip);
-        }
-        manager.onPlaySound.Add([this](int index) { sounds.push_back(index); });
-        o.SetActive(true);
+        o.AddComponent<game::SoundManager>([this](game::SoundManager& manager) {
+            for (int i = 0; i < 8; ++i) {
+                auto clip = std::make_shared<engine::AudioClip>();
+                clip->path = "fx" + std::to_string(i);
+                clip->samples.resize(100);
+                manager.listAudios.push_back(clip);
+            }
+            manager.onPlaySound.Add([this](int index) { sounds.push_back(index); });
+        });
     }
     void SetStock(float stock) {
         level->currentStairCount = stock;
