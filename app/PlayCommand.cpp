@@ -1,49 +1,30 @@
 #include "app/PlayCommand.h"
 
-#include <SDL.h>
-
 #include <charconv>
 
+#include "app/CommandResult.h"
 #include "app/RunSession.h"
-#include "app/SimCommand.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Desktop.h"
+#include "engine/platform/FramePacer.h"
 
 namespace app {
 
 namespace {
 
-// Seconds a frame should last at most: one refresh of the window's display, 60 Hz when it does not
-// say.
-double FrameBudget(engine::Desktop& desktop) {
-    SDL_DisplayMode mode{};
-    int display = SDL_GetWindowDisplayIndex(desktop.Window().Handle());
-    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
-        return 1.0 / mode.refresh_rate;
-    return 1.0 / 60;
-}
-
-// Real time drives the frames until the window closes or the game asks to exit. Where vsync does
-// not hold the frame back (it is off, or the driver ignores it), the loop sleeps out the rest of a
-// refresh instead of spinning. While the window is minimised the game stands still and the loop
-// sleeps until something happens.
+// Real time drives the frames until the window closes or the game asks to exit. While the window
+// is minimised the game stands still and the loop sleeps until something happens.
 void RunFrames(RunSession& session, engine::Desktop& desktop, const bool& exitAsked) {
-    const double frequency = double(SDL_GetPerformanceFrequency());
-    const double budget = FrameBudget(desktop);
-    Uint64 last = SDL_GetPerformanceCounter();
+    engine::FramePacer pacer(desktop.Window());
     while (desktop.Pump() && !exitAsked) {
-        Uint64 start = SDL_GetPerformanceCounter();
         if (desktop.InBackground()) {
-            SDL_WaitEventTimeout(nullptr, 250);
-            last = start;
+            pacer.Idle();
             continue;
         }
-        session.Step(double(start - last) / frequency);
-        last = start;
+        session.Step(pacer.BeginFrame());
         desktop.Present();
-        double spent = double(SDL_GetPerformanceCounter() - start) / frequency;
-        if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000));
+        pacer.EndFrame();
     }
 }
 

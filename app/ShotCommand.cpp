@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <system_error>
 
+#include "app/CommandResult.h"
 #include "app/PlayCommand.h"
 #include "app/RunFlags.h"
 #include "app/RunSession.h"
-#include "app/SimCommand.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Desktop.h"
 

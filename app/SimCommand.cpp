@@ -1,20 +1,10 @@
 #include "app/SimCommand.h"
 
+#include "app/CommandResult.h"
 #include "app/RunFlags.h"
 #include "app/RunSession.h"
-#include "engine/core/Log.h"
 
 namespace app {
-
-int FailCommand(const char* command, const std::string& problem) {
-    engine::Log::Error("{}: {}", command, problem);
-    return 1;
-}
-
-int EndCommand(const char* command, const std::vector<std::string>& problems) {
-    for (const std::string& problem : problems) FailCommand(command, problem);
-    return problems.empty() ? 0 : 1;
-}
 
 int RunSim(const SimOptions& given) {
     SimOptions options = given;

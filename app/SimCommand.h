@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "app/SimOptions.h"
 
 namespace app {
@@ -10,12 +7,5 @@ namespace app {
 /// Runs a scene headless with a fixed frame time and writes the final state and the event log.
 /// Returns the process exit code: 0, or 1 after one error line.
 int RunSim(const SimOptions& options);
-
-/// Writes "<command>: <problem>" as one error line on the console, whatever the quiet switch says,
-/// and returns the exit code of a failed command.
-int FailCommand(const char* command, const std::string& problem);
-/// The exit code of a command that ran: 0 when nothing went wrong, else 1 after one error line per
-/// problem, each written as FailCommand does.
-int EndCommand(const char* command, const std::vector<std::string>& problems);
 
 }  // namespace app

@@ -17,16 +17,24 @@ Object::~Object() {
 }
 
 Component& Object::Attach(std::unique_ptr<Component> component) {
+    Component& c = Hold(std::move(component));
+    WakeIfActive(c);
+    return c;
+}
+
+Component& Object::Hold(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner = this;
     components.push_back(std::move(component));
     world->Enlist(c);
-    if (activeInHierarchy && !destroyPending) {
-        c.awoken = true;
-        c.Awake();
-        c.GoLive();
-    }
     return c;
+}
+
+void Object::WakeIfActive(Component& c) {
+    if (!activeInHierarchy || destroyPending || c.destroyPending) return;
+    c.awoken = true;
+    c.Awake();
+    c.GoLive();
 }
 
 void Object::SetActive(bool value) {

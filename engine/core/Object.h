@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <span>
 #include <string>
@@ -42,11 +43,22 @@ public:
     bool DestroyPending() const { return destroyPending; }
     bool SurvivesSceneLoad() const { return survivesSceneLoad; }
 
+    /// A new component; Awake/OnEnable run before it returns if the object is active.
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
         auto component = Component::Make<T>(std::forward<Args>(args)...);
         T& ref = *component;
         Attach(std::move(component));
+        return ref;
+    }
+    /// A new component whose fields `init` sets before its Awake and OnEnable run (at once if the
+    /// object is active, else when it first becomes active). The component is on the object while
+    /// `init` runs, so it may reach its owner, but it has heard of nothing yet.
+    template <class T, std::invocable<T&> Init>
+    T& AddComponent(Init&& init) {
+        T& ref = static_cast<T&>(Hold(Component::Make<T>()));
+        init(ref);
+        WakeIfActive(ref);
         return ref;
     }
     /// Attaches a component made elsewhere (a registry factory); Awake/OnEnable follow if active.
@@ -95,6 +107,10 @@ private:
     friend class Transform;
     Object(World& world, std::string name, std::unique_ptr<Transform> transform);
 
+    /// Takes the component into the object and the world's lists, without any handler.
+    Component& Hold(std::unique_ptr<Component> component);
+    /// Awake (the first time) and OnEnable, if the object is active.
+    void WakeIfActive(Component& component);
     template <class Visit>
     bool VisitTree(bool includeInactive, Visit&& visit) const;
     void RefreshActiveInHierarchy(bool parentActive);

@@ -4,6 +4,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "engine/core/Assert.h"
+
 namespace engine {
 
 namespace detail {
@@ -46,8 +48,13 @@ public:
     Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     T* Get() const { return life && life->alive ? ptr : nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    /// Assert: the handle is not empty.
+    T* operator->() const {
+        T* target = Get();
+        ENGINE_ASSERT(target, "Ref: an empty handle dereferenced");
+        return target;
+    }
+    T& operator*() const { return *operator->(); }
     explicit operator bool() const { return Get() != nullptr; }
     void Reset() {
         life.reset();

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -22,6 +24,22 @@ namespace engine {
 namespace {
 
 constexpr double kStepTolerance = 1e-9;
+
+constexpr const char* offMainThread = "World: called off the thread that made it";
+
+/// Records the component whose handler a frame pass runs, for the length of the call.
+class DispatchScope {
+public:
+    DispatchScope(const Component*& slot, const Component& running)
+        : slot(slot), outer(std::exchange(slot, &running)) {}
+    ~DispatchScope() { slot = outer; }
+    DispatchScope(const DispatchScope&) = delete;
+    DispatchScope& operator=(const DispatchScope&) = delete;
+
+private:
+    const Component*& slot;
+    const Component* outer;
+};
 
 // The game started from another folder than the project's still finds its assets: beside the
 // binary (an installed layout, or a build tree inside the project), else in the project it was
@@ -90,6 +108,7 @@ Object& World::Adopt(std::unique_ptr<Object> object, Transform* parent) {
 }
 
 void World::Destroy(Object& object, double delaySeconds) {
+    ENGINE_ASSERT(mainThread.IsCurrent(), offMainThread);
     if (delaySeconds > 0) {
         Ref<Object> target(object);
         scheduler.Invoke(object, "Destroy", time.time + delaySeconds, [this, target] {
@@ -108,6 +127,7 @@ void World::MarkDestroy(Object& object) {
 }
 
 void World::Destroy(Component& component) {
+    ENGINE_ASSERT(mainThread.IsCurrent(), offMainThread);
     if (&component == component.owner->transform) {
         Destroy(*component.owner);
         return;
@@ -117,13 +137,24 @@ void World::Destroy(Component& component) {
 }
 
 void World::DestroyImmediate(Object& object) {
+    ENGINE_ASSERT(mainThread.IsCurrent(), offMainThread);
+    ENGINE_ASSERT(!DispatchingWithin(object),
+                  "World: DestroyImmediate of an object whose handler is running; use Destroy");
     MarkDestroy(object);
     Remove(object);
 }
 
 void World::DontDestroyOnLoad(Object& object) { object.transform->Root().Owner().survivesSceneLoad = true; }
 
+bool World::DispatchingWithin(const Object& object) const {
+    if (!dispatching) return false;
+    for (const Transform* t = dispatching->owner->transform; t; t = t->Parent())
+        if (&t->Owner() == &object) return true;
+    return false;
+}
+
 void World::ClearScene() {
+    ENGINE_ASSERT(mainThread.IsCurrent(), offMainThread);
     for (auto& o : objects)
         if (o && !o->transform->Parent() && !o->survivesSceneLoad) MarkDestroy(*o);
     RemovePending();
@@ -181,7 +212,9 @@ void World::Dispatch(std::vector<Component*>& list, Fn&& fn) {
     // Indices, not iterators: handlers may add components while this runs.
     for (std::size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
-        if (c && c->live && c->started && !c->destroyPending) fn(*c);
+        if (!c || !c->live || !c->started || c->destroyPending) continue;
+        DispatchScope running(dispatching, *c);
+        fn(*c);
     }
 }
 
@@ -191,6 +224,7 @@ void World::RunStart() {
         Component* c = startQueue[i].Get();
         if (c && c->live && !c->started && !c->destroyPending) {
             c->started = true;
+            DispatchScope running(dispatching, *c);
             c->Start();
         }
     }
@@ -222,6 +256,7 @@ void World::DeliverMessages() {
 }
 
 void World::Frame(double realDeltaSeconds) {
+    ENGINE_ASSERT(mainThread.IsCurrent(), offMainThread);
     double dt = std::clamp(realDeltaSeconds, 0.0, Time::maximumDeltaTime);
     ++time.frameCount;
     time.unscaledDeltaTime = dt;

@@ -11,6 +11,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Input.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/MessageQueue.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scheduler.h"
@@ -59,7 +60,8 @@ struct WorldConfig {
 /// 10. End of frame: objects and components destroyed during the frame are removed.
 ///
 /// Handlers may create and destroy objects at any moment: new components take part from the next
-/// phase that visits them, removals happen at the end of the frame. Main thread only, except
+/// phase that visits them, removals happen at the end of the frame. Main thread only (the thread that
+/// made the world; Frame, Destroy, DestroyImmediate and ClearScene assert it), except
 /// Messages().Enqueue.
 class World {
 public:
@@ -86,7 +88,9 @@ public:
     /// Removed at the end of this frame (or after `delaySeconds` of scaled time), with its children.
     void Destroy(Object& object, double delaySeconds = 0);
     void Destroy(Component& component);
-    /// Removed now. Not for use on an object whose handlers are running further up the stack.
+    /// Removed now. Not for use on an object whose handlers are running further up the stack; asserts
+    /// when the frame's Start, Update, LateUpdate or FixedUpdate pass is running a handler of the
+    /// object or of one below it (Destroy removes it safely at the end of the frame).
     void DestroyImmediate(Object& object);
     void DontDestroyOnLoad(Object& object);
 
@@ -153,6 +157,8 @@ private:
     void RemoveComponent(Component& component);
     void Unlist(const std::unordered_set<const Component*>& gone);
     void DeliverMessages();
+    /// Whether the component that a frame pass is running belongs to `object` or one below it.
+    bool DispatchingWithin(const Object& object) const;
 
     engine::Time time;
     double fixedAccumulator = 0;
@@ -165,6 +171,9 @@ private:
     std::vector<Component*> fixedUpdateList;
     std::vector<Ref<Component>> startQueue;
     bool listsHaveHoles = false;
+    // The component whose Start, Update, LateUpdate or FixedUpdate runs now, for DestroyImmediate.
+    const Component* dispatching = nullptr;
+    engine::MainThread mainThread;
     TypeRegistry types;
     engine::Scheduler scheduler;
     MessageQueue messages;

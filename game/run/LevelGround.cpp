@@ -1,8 +1,5 @@
 #include "game/run/LevelGround.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/run/Level.h"
@@ -10,79 +7,23 @@
 
 namespace game {
 
-namespace {
-
-/// Along the track, finer than any wall is deep.
-constexpr float sampleStep = 0.05f;
-/// Heights closer than this count as the same.
-constexpr float heightTolerance = 0.01f;
-
-struct Box {
-    std::string name;
-    glm::vec3 min, max;
-
-    bool Holds(glm::vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.z && p.y <= max.z; }
-};
-
-/// The boxes of the scene's colliders on objects tagged `tag`: solid ones, or trigger volumes.
-std::vector<Box> Boxes(const Level& level, const char* tag, bool triggers) {
-    std::vector<Box> boxes;
+std::vector<ColliderBox> ColliderBoxes(const Level& level, const char* tag, bool triggers) {
+    std::vector<ColliderBox> boxes;
     for (engine::Object* o : level.GetWorld().FindObjectsWithTag(tag))
         for (engine::BoxCollider* collider : o->GetComponents<engine::BoxCollider>()) {
             if (collider->isTrigger != triggers) continue;
-            Box box{o->Name(), {}, {}};
+            ColliderBox box{o->Name(), {}, {}};
             collider->WorldBounds(box.min, box.max);
             boxes.push_back(box);
         }
     return boxes;
 }
 
-/// The track's points on the ground plane, every sampleStep or closer.
-std::vector<glm::vec2> TrackSamples(const Level& level) {
-    std::vector<glm::vec2> corners;
-    for (const auto& point : level.points)
-        if (point) corners.emplace_back(point->Position().x, point->Position().z);
-    std::vector<glm::vec2> samples;
-    for (std::size_t i = 0; i + 1 < corners.size(); ++i) {
-        glm::vec2 a = corners[i], b = corners[i + 1];
-        int steps = std::max(1, static_cast<int>(std::ceil(glm::distance(a, b) / sampleStep)));
-        for (int k = 0; k < steps; ++k) samples.push_back(a + (b - a) * (static_cast<float>(k) / steps));
-    }
-    if (!corners.empty()) samples.push_back(corners.back());
-    return samples;
-}
-
-}  // namespace
-
 std::optional<float> LowestGround(const Level& level) {
     std::optional<float> lowest;
-    for (const Box& box : Boxes(level, Tag::land, false))
+    for (const ColliderBox& box : ColliderBoxes(level, Tag::land, false))
         if (!lowest || box.max.y < *lowest) lowest = box.max.y;
     return lowest;
-}
-
-std::vector<SideEntry> FindSideEntries(const Level& level) {
-    std::vector<Box> ground = Boxes(level, Tag::land, false);
-    std::vector<Box> walls = Boxes(level, Tag::wall, true);
-    std::vector<glm::vec2> samples = TrackSamples(level);
-    std::vector<SideEntry> entries;
-    for (std::size_t i = 1; i < samples.size(); ++i) {
-        glm::vec2 before = samples[i - 1], at = samples[i];
-        std::optional<float> floor;
-        for (const Box& under : ground)
-            if (under.Holds(before)) floor = std::max(floor.value_or(under.max.y), under.max.y);
-        for (const Box& box : ground) {
-            if (box.Holds(before) || !box.Holds(at)) continue;
-            if (floor && box.max.y <= *floor + heightTolerance) continue;
-            float from = floor.value_or(box.min.y);
-            bool guarded = std::any_of(walls.begin(), walls.end(), [&](const Box& wall) {
-                return wall.Holds(before) && wall.max.y >= box.max.y - heightTolerance &&
-                       wall.min.y <= from + heightTolerance;
-            });
-            if (!guarded) entries.push_back({box.name, at, from, box.max.y});
-        }
-    }
-    return entries;
 }
 
 }  // namespace game

@@ -9,27 +9,21 @@ namespace game {
 
 class Level;
 
-/// A place where the track runs into the side of higher ground.
-struct SideEntry {
-    /// The name of the ground's object.
-    std::string ground;
-    /// Where the track's centre line meets the ground's footprint (ground plane x, z).
-    glm::vec2 at{0};
-    /// The top of the ground the runner comes from; the higher ground's bottom where there is none.
-    float from = 0;
-    /// The top of the higher ground.
-    float top = 0;
+/// The world bounds of one box collider, with the name of its object.
+struct ColliderBox {
+    std::string name;
+    glm::vec3 min{0}, max{0};
+
+    /// Whether the footprint holds the ground-plane point `p` (x, z).
+    bool Holds(glm::vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.z && p.y <= max.z; }
 };
+
+/// The boxes of the colliders on active objects tagged `tag` in the level's scene: the solid ones,
+/// or the trigger volumes.
+std::vector<ColliderBox> ColliderBoxes(const Level& level, const char* tag, bool triggers);
 
 /// The top of the lowest solid ground (active objects tagged "land") in the level's scene; none when
 /// there is no ground.
 std::optional<float> LowestGround(const Level& level);
-
-/// Walks the level's track (its stored points, on the ground plane) and reports each place where it
-/// enters the footprint of solid ground whose top is higher than the ground it comes from, unless a
-/// wall volume that reaches from that lower height up to the top stands flush in front of it. A
-/// runner below the top meets such ground from the side: it cannot land on it, and a climb inside it
-/// sinks through.
-std::vector<SideEntry> FindSideEntries(const Level& level);
 
 }  // namespace game

@@ -25,10 +25,8 @@ TEST_F(RemoteConfigController, TheApplyStepRunsOnTheMainThreadQueueAndSetsTheSha
     auto& root = AddRoot(config);
     auto& ads = static_cast<services::ZS_AdsController&>(*root.adsController());
     auto& levelObject = World().CreateObject("LevelManager");
-    levelObject.SetActive(false);
-    auto& levelManager = levelObject.AddComponent<game::LevelManager>();
-    levelManager.isMapGenerating = true;
-    levelObject.SetActive(true);
+    auto& levelManager =
+        levelObject.AddComponent<game::LevelManager>([](game::LevelManager& m) { m.isMapGenerating = true; });
     ASSERT_NE(levelManager.showRateLevel, 0);
 
     root.configController()->UpdateData(true);

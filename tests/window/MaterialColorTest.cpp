@@ -58,12 +58,12 @@ TEST_F(MaterialColor, AMapColourSetRepaintsTheGroundAndTheWalls) {
     engine::FrameImage before = Draw();
 
     engine::Object& colours = world.CreateObject("MapColor");
-    colours.SetActive(false);
-    auto& controller = colours.AddComponent<game::MapColorController>();
-    controller.landMaterial = land;
-    controller.wallMaterial = wall;
-    controller.mapColorConfig = {{{0.95f, 0.3f, 0.1f, 1}}, {{0.1f, 0.3f, 0.9f, 1}}, {{0.3f, 0.6f, 1, 1}}, {{1, 1, 1, 1}}};
-    colours.SetActive(true);
+    colours.AddComponent<game::MapColorController>([&](game::MapColorController& controller) {
+        controller.landMaterial = land;
+        controller.wallMaterial = wall;
+        controller.mapColorConfig = {
+            {{0.95f, 0.3f, 0.1f, 1}}, {{0.1f, 0.3f, 0.9f, 1}}, {{0.3f, 0.6f, 1, 1}}, {{1, 1, 1, 1}}};
+    });
     engine::FrameImage after = Draw();
 
     glm::vec4 ground = GroundRegion(after);

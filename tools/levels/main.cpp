@@ -7,7 +7,7 @@
 
 #include <fstream>
 
-#include "app/LevelsCommand.h"
+#include "authoring/LevelReports.h"
 #include "tools/levels/Course.h"
 
 int main(int argc, char** argv) {
@@ -29,6 +29,6 @@ int main(int argc, char** argv) {
         }
         maps.push_back(plan.map);
     }
-    if (app::RunLevelsRebuild(assets, maps) != 0) return 1;
-    return app::RunLevelsCheck(assets, maps);
+    if (authoring::RebuildLevels(assets, maps) != 0) return 1;
+    return authoring::CheckLevels(assets, maps);
 }

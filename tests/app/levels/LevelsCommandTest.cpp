@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/LevelsCommand.h"
+#include "authoring/LevelReports.h"
 #include "engine/store/TempFolder.h"
 
 namespace {
@@ -58,11 +58,11 @@ protected:
 
 TEST_F(LevelsRebuild, ThePackagedFilesHoldTheValuesTheRebuildComputesAndItPrintsOneLinePerLevel) {
     std::string before31 = Read("Levels/Level_31.json"), before36 = Read("Levels/Level_36.json");
-    Printed printed = Capture([&] { return app::RunLevelsRebuild(folder.Path(), {"31"}); });
+    Printed printed = Capture([&] { return authoring::RebuildLevels(folder.Path(), {"31"}); });
     EXPECT_EQ(printed.result, 0);
     EXPECT_EQ(Read("Levels/Level_31.json"), before31);
     // No names: every level file of the folder.
-    Printed every = Capture([&] { return app::RunLevelsRebuild(folder.Path(), {}); });
+    Printed every = Capture([&] { return authoring::RebuildLevels(folder.Path(), {}); });
     EXPECT_EQ(every.result, 0);
     EXPECT_EQ(Read("Levels/Level_31.json"), before31);
     EXPECT_EQ(Read("Levels/Level_36.json"), before36);
@@ -128,10 +128,10 @@ TEST_F(LevelsRebuild, TheCheckReportsGroundMetFromTheSideAndStaleValuesAndWrites
         SCOPED_TRACE(c.name);
         store_test::WriteBytes(folder / "Levels/Level_t.json", SmallLevel(c.frontWall).dump());
         if (!c.stale) {
-            ASSERT_EQ(app::RunLevelsRebuild(folder.Path(), {"t"}), 0);
+            ASSERT_EQ(authoring::RebuildLevels(folder.Path(), {"t"}), 0);
         }
         std::string before = Read("Levels/Level_t.json");
-        Printed printed = Capture([&] { return app::RunLevelsCheck(folder.Path(), {"t"}); });
+        Printed printed = Capture([&] { return authoring::CheckLevels(folder.Path(), {"t"}); });
         EXPECT_EQ(printed.result, c.result);
         EXPECT_EQ(Lines(printed.out + printed.err), c.lines);
         EXPECT_EQ(Read("Levels/Level_t.json"), before);
@@ -140,7 +140,7 @@ TEST_F(LevelsRebuild, TheCheckReportsGroundMetFromTheSideAndStaleValuesAndWrites
 
 TEST(LevelsCheck, EveryPackagedLevelIsOk) {
     fs::path packaged = std::getenv("STACKRISE_ASSETS");
-    Printed printed = Capture([&] { return app::RunLevelsCheck(packaged, {}); });
+    Printed printed = Capture([&] { return authoring::CheckLevels(packaged, {}); });
     EXPECT_EQ(printed.result, 0) << printed.err;
     EXPECT_EQ(printed.err, "");
     std::vector<std::string> lines = Lines(printed.out);
@@ -156,14 +156,14 @@ TEST_F(LevelsRebuild, AStaleFileGetsItsValuesBackAndABadNameFailsAndTouchesNothi
     stale.replace(duration, 12, "\"duration\": 1");
     store_test::WriteBytes(folder / "Levels/Level_31.json", stale);
 
-    EXPECT_EQ(app::RunLevelsRebuild(folder.Path(), {"31", "99", "../31"}), 1);
+    EXPECT_EQ(authoring::RebuildLevels(folder.Path(), {"31", "99", "../31"}), 1);
     EXPECT_EQ(Read("Levels/Level_31.json"), packaged);
     EXPECT_FALSE(fs::exists(folder / "Levels/Level_99.json"));
 }
 
 TEST(LevelsRebuildEmpty, AFolderWithoutLevelFilesFails) {
     store_test::TempFolder empty;
-    EXPECT_EQ(app::RunLevelsRebuild(empty.Path(), {}), 1);
+    EXPECT_EQ(authoring::RebuildLevels(empty.Path(), {}), 1);
 }
 
 }  // namespace

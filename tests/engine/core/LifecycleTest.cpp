@@ -30,13 +30,10 @@ private:
 };
 
 Recorder& AddRecorder(Object& o, Journal& journal, std::string id) {
-    // Awake runs inside AddComponent, so the journal is attached through a disabled step.
-    o.SetActive(false);
-    auto& r = o.AddComponent<Recorder>();
-    r.journal = &journal;
-    r.id = std::move(id);
-    o.SetActive(true);
-    return r;
+    return o.AddComponent<Recorder>([&](Recorder& r) {
+        r.journal = &journal;
+        r.id = std::move(id);
+    });
 }
 
 TEST(Lifecycle, FirstFrameRunsStartOnceBeforeUpdateThenPhasesInOrder) {
@@ -77,6 +74,36 @@ TEST(Lifecycle, InactiveObjectHearsNothingAndWakesOnFirstActivation) {
     EXPECT_EQ(j.Count("c.Start"), 1u);
     EXPECT_EQ(j.Count("c.OnDisable"), 1u);
     EXPECT_EQ(j.Count("c.OnEnable"), 2u);
+}
+
+TEST(Lifecycle, AddComponentWithInitSetsFieldsBeforeAwakeAtOnceOrOnFirstActivation) {
+    struct Case {
+        const char* name;
+        bool active;
+        std::vector<std::string> afterAdd;
+        std::vector<std::string> afterActivation;
+    };
+    const Case cases[] = {
+        {"active object", true, {"init on a", "a.Awake", "a.OnEnable"}, {}},
+        {"inactive object", false, {"init on a"}, {"a.Awake", "a.OnEnable"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journal j;  // outlives the world, whose teardown still reports
+        SceneTestContext ctx;
+        Object& o = ctx.World().CreateObject("a");
+        o.SetActive(c.active);
+        Recorder& added = o.AddComponent<Recorder>([&](Recorder& r) {
+            r.journal = &j;
+            r.id = "a";
+            j.Add("init on " + r.Owner().Name());
+        });
+        EXPECT_EQ(j.Entries(), c.afterAdd);
+        EXPECT_EQ(o.GetComponent<Recorder>(), &added);
+        j.Clear();
+        o.SetActive(true);
+        EXPECT_EQ(j.Entries(), c.afterActivation);
+    }
 }
 
 TEST(Lifecycle, DisabledComponentSkipsFramesButKeepsItsObjectRunning) {

@@ -16,12 +16,11 @@ struct CameraRig {
         camera.SetTag("MainCamera");
         camera.AddComponent<engine::Camera>();
         cameraTransform = &camera.GetTransform();
-        rig.SetActive(false);
-        animation = &rig.AddComponent<game::CameraAnimation>();
-        animation->cameraConfigs = {
-            {{0, 3, -6}, {20, 0, 0}}, {{0, 1, -2}, {5, 180, 0}}, {{0, 0, -1}, {-60, 0, 0}}};
-        animation->currentState = game::CameraState::play;
-        rig.SetActive(true);
+        animation = &rig.AddComponent<game::CameraAnimation>([](game::CameraAnimation& a) {
+            a.cameraConfigs = {
+                {{0, 3, -6}, {20, 0, 0}}, {{0, 1, -2}, {5, 180, 0}}, {{0, 0, -1}, {-60, 0, 0}}};
+            a.currentState = game::CameraState::play;
+        });
     }
     engine::Transform* cameraTransform;
     game::CameraAnimation* animation;
@@ -80,11 +79,10 @@ TEST(CameraFollow, TheOffsetIsMeasuredOnceAndTheRigTrailsTheTargetToIt) {
     engine::Object& target = world.CreateObject("Runner");
     engine::Object& rig = world.CreateObject("Rig");
     rig.GetTransform().SetPosition({0, 5, -10});
-    rig.SetActive(false);
-    auto& follow = rig.AddComponent<game::CameraFollow>();
-    follow.Target = target.GetTransform();
-    follow.camTransform = rig.GetTransform();
-    rig.SetActive(true);
+    auto& follow = rig.AddComponent<game::CameraFollow>([&](game::CameraFollow& f) {
+        f.Target = target.GetTransform();
+        f.camTransform = rig.GetTransform();
+    });
     scene.Step();
     EXPECT_EQ(follow.Offset, glm::vec3(0, 5, -10));
 

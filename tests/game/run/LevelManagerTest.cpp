@@ -33,12 +33,10 @@ protected:
     /// A level manager as a game scene load makes it; `setUp` runs before it is created.
     LevelManager& CreateManager(const std::function<void(LevelManager&)>& setUp = {}) {
         engine::Object& o = scene.World().CreateObject("LevelManager");
-        o.SetActive(false);
-        auto& manager = o.AddComponent<LevelManager>();
-        manager.objPopupDaily = popup();
-        if (setUp) setUp(manager);
-        o.SetActive(true);
-        return manager;
+        return o.AddComponent<LevelManager>([&](LevelManager& manager) {
+            manager.objPopupDaily = popup();
+            if (setUp) setUp(manager);
+        });
     }
     engine::Object& popup() {
         if (!dailyPopup) {

@@ -27,10 +27,8 @@ std::vector<std::string> FloatingTexts(game::ManagerUI& hud) {
 /// A level manager that loads nothing and reports `shownLevel`.
 void ShownLevel(RunScene& scene, const std::string& shownLevel) {
     engine::Object& o = scene.World().CreateObject("LevelManager");
-    o.SetActive(false);
-    auto& manager = o.AddComponent<game::LevelManager>();
-    manager.isMapGenerating = true;
-    o.SetActive(true);
+    auto& manager =
+        o.AddComponent<game::LevelManager>([](game::LevelManager& m) { m.isMapGenerating = true; });
     manager.currentLevelName = shownLevel;
 }
 

@@ -26,10 +26,8 @@ constexpr float restHeight = 0.5f;
 /// A level manager that loads nothing and reports shown level `shown` on map "31".
 void ShownLevel(RunScene& scene, const std::string& shown) {
     engine::Object& o = scene.World().CreateObject("LevelManager");
-    o.SetActive(false);
-    auto& manager = o.AddComponent<game::LevelManager>();
-    manager.isMapGenerating = true;
-    o.SetActive(true);
+    auto& manager =
+        o.AddComponent<game::LevelManager>([](game::LevelManager& m) { m.isMapGenerating = true; });
     manager.currentLevelName = shown;
     manager.currentMapName = "31";
 }

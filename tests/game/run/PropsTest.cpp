@@ -23,11 +23,10 @@ TEST(MovingProps, SweepsGoOutAndBackWithoutEnd) {
     slider.AddComponent<game::MoveHorizontal>();
     engine::Object& bobber = scene.World().CreateObject("Bobber");
     bobber.GetTransform().SetLocalPosition({0, 1, 0});
-    bobber.SetActive(false);
-    auto& bob = bobber.AddComponent<game::UpDownCube>();
-    bob.timeMoving = 2;
-    bob.moveSpaceY = 3;
-    bobber.SetActive(true);
+    bobber.AddComponent<game::UpDownCube>([](game::UpDownCube& bob) {
+        bob.timeMoving = 2;
+        bob.moveSpaceY = 3;
+    });
 
     scene.Step();
     scene.RunFor(2.0);
@@ -46,11 +45,10 @@ TEST(MovingProps, SweepsGoOutAndBackWithoutEnd) {
 TEST(MovingProps, ACircleDriverMovesForwardWhileTurningAndASpinnerTurnsInPlace) {
     RunScene scene;
     engine::Object& car = scene.World().CreateObject("Car");
-    car.SetActive(false);
-    auto& drive = car.AddComponent<game::RadiusMoving>();
-    drive.rotateSpeed = 90;
-    drive.movingSpeed = 10;
-    car.SetActive(true);
+    car.AddComponent<game::RadiusMoving>([](game::RadiusMoving& drive) {
+        drive.rotateSpeed = 90;
+        drive.movingSpeed = 10;
+    });
     engine::Object& cube = scene.World().CreateObject("Cube");
     cube.AddComponent<game::RotateCube>();
 

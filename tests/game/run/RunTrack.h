@@ -98,17 +98,16 @@ public:
     /// A sound manager with a clip for each of the eight effects; `sounds` lists the effects played.
     void AddSounds() {
         engine::Object& o = world.CreateObject("SoundManager");
-        o.SetActive(false);
         o.AddComponent<engine::AudioSource>();
-        auto& manager = o.AddComponent<game::SoundManager>();
-        for (int i = 0; i < game::soundEffectCount; ++i) {
-            auto clip = std::make_shared<engine::AudioClip>();
-            clip->path = "fx" + std::to_string(i);
-            clip->samples.resize(100);
-            manager.listAudios.push_back(clip);
-        }
-        manager.onPlaySound.Add([this](int index) { sounds.push_back(game::SoundEffect(index)); });
-        o.SetActive(true);
+        o.AddComponent<game::SoundManager>([this](game::SoundManager& manager) {
+            for (int i = 0; i < game::soundEffectCount; ++i) {
+                auto clip = std::make_shared<engine::AudioClip>();
+                clip->path = "fx" + std::to_string(i);
+                clip->samples.resize(100);
+                manager.listAudios.push_back(clip);
+            }
+            manager.onPlaySound.Add([this](int index) { sounds.push_back(game::SoundEffect(index)); });
+        });
     }
     void SetStock(float stock) {
         level->currentStairCount = stock;
@@ -123,6 +122,16 @@ public:
         auto& box = o.AddComponent<engine::BoxCollider>();
         box.size = {4, height, 0.5f};
         box.isTrigger = true;
+        return o;
+    }
+
+    /// Solid ground tagged "land" across the track from world z `from` to `to`, `top` high at the top
+    /// and `depth` deep.
+    engine::Object& Ground(const char* name, float from, float to, float top, float depth) {
+        engine::Object& o = world.CreateObject(name);
+        o.SetTag("land");
+        o.GetTransform().SetPosition({0, top - depth / 2, (from + to) / 2});
+        o.AddComponent<engine::BoxCollider>().size = {4, depth, to - from};
         return o;
     }
 

@@ -99,24 +99,22 @@ struct HudFixture {
 private:
     void AddLevelManager(std::string shownLevel) {
         engine::Object& o = world.CreateObject("LevelManager");
-        o.SetActive(false);
-        levelManager = &o.AddComponent<game::LevelManager>();
-        levelManager->isMapGenerating = true;
-        levelManager->currentLevelName = std::move(shownLevel);
-        o.SetActive(true);
+        levelManager = &o.AddComponent<game::LevelManager>([&](game::LevelManager& m) {
+            m.isMapGenerating = true;
+            m.currentLevelName = std::move(shownLevel);
+        });
     }
     void AddSoundManager() {
         engine::Object& o = world.CreateObject("SoundManager");
-        o.SetActive(false);
         o.AddComponent<engine::AudioSource>();
-        sound = &o.AddComponent<game::SoundManager>();
-        for (int i = 0; i < game::soundEffectCount; ++i) {
-            auto clip = std::make_shared<engine::AudioClip>();
-            clip->path = Clip(game::SoundEffect(i));
-            clip->samples.resize(100);
-            sound->listAudios.push_back(clip);
-        }
-        o.SetActive(true);
+        sound = &o.AddComponent<game::SoundManager>([](game::SoundManager& manager) {
+            for (int i = 0; i < game::soundEffectCount; ++i) {
+                auto clip = std::make_shared<engine::AudioClip>();
+                clip->path = Clip(game::SoundEffect(i));
+                clip->samples.resize(100);
+                manager.listAudios.push_back(clip);
+            }
+        });
     }
     std::shared_ptr<const engine::ObjectTemplate> OneNodeTemplate(std::string path, std::vector<std::string> types) {
         engine::ObjectTemplate::Node node;

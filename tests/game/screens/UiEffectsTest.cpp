@@ -25,12 +25,11 @@ namespace {
 TEST(ScaleAnimation, EnablingPopsInAndHidingShrinksThenDeactivates) {
     testing_support::SceneTestContext ctx;
     engine::Object& shield = ctx.World().CreateObject("Shield");
-    shield.SetActive(false);
-    auto& pop = shield.AddComponent<game::ScaleAnimation>();
-    pop.showScale = glm::vec3(2);
-    pop.hideScale = glm::vec3(0.5f);
-    pop.animationDuration = 0.5f;
-    shield.SetActive(true);
+    auto& pop = shield.AddComponent<game::ScaleAnimation>([](game::ScaleAnimation& a) {
+        a.showScale = glm::vec3(2);
+        a.hideScale = glm::vec3(0.5f);
+        a.animationDuration = 0.5f;
+    });
     EXPECT_EQ(shield.GetTransform().LocalScale(), glm::vec3(0.5f));
     float peak = 0;
     for (int i = 0; i < 30; ++i) {

@@ -1,4 +1,4 @@
-#include "game/run/LevelAuthoring.h"
+#include "authoring/LevelRebuild.h"
 
 #include <fmt/format.h>
 
@@ -17,7 +17,7 @@
 #include "game/run/RunTypes.h"
 #include "game/run/Tag.h"
 
-namespace game {
+namespace authoring {
 
 namespace {
 
@@ -140,7 +140,7 @@ json FlattenPoints(json& objects, const json& ways) {
 /// Lays out the staircase of one EndStairCreator node; the number of steps made.
 int SpawnSteps(json& creatorNode, const json& creatorFields, const std::filesystem::path& assetsRoot,
                std::vector<int>& ids, std::string& error) {
-    EndStairCreator defaults;
+    game::EndStairCreator defaults;
     int count = creatorFields.value("stairCount", defaults.stairCount);
     float horizontal = creatorFields.value("spacingHorizontal", defaults.spacingHorizontal);
     float vertical = creatorFields.value("spacingVertical", defaults.spacingVertical);
@@ -196,14 +196,14 @@ int SpawnSteps(json& creatorNode, const json& creatorFields, const std::filesyst
 /// inspects the ground along those points.
 bool ComputeTrack(const std::filesystem::path& assetsRoot, const std::string& path, LevelRebuild& result) {
     engine::World scratch(engine::WorldConfig{assetsRoot});
-    RegisterRunTypes(scratch.Types());
+    game::RegisterRunTypes(scratch.Types());
     auto source = scratch.Assets().Load<const engine::ObjectTemplate>(path);
     if (!source || source->Nodes().empty()) {
         result.error = fmt::format("{}: not a readable object tree", path);
         return false;
     }
     engine::Object& root = scratch.Instantiate(*source);
-    Level* level = root.GetComponentInChildren<Level>(true);
+    game::Level* level = root.GetComponentInChildren<game::Level>(true);
     if (!level) {
         result.error = fmt::format("{}: no Level component", path);
         return false;
@@ -217,7 +217,7 @@ bool ComputeTrack(const std::filesystem::path& assetsRoot, const std::string& pa
 
 LevelRebuild Rebuild(const std::filesystem::path& assetsRoot, const std::string& map, RebuildMode mode) {
     LevelRebuild result;
-    std::string path = LevelManager::LEVEL_PATH + map;
+    std::string path = game::LevelManager::LEVEL_PATH + map;
     if (std::string why = engine::AssetDatabase::CheckPath(path); !why.empty()) {
         result.error = fmt::format("map name \"{}\" is refused: {}", map, why);
         return result;
@@ -245,7 +245,7 @@ LevelRebuild Rebuild(const std::filesystem::path& assetsRoot, const std::string&
     json& levelFields = Fields(*levelComponent);
     levelFields["points"] = FlattenPoints(objects, levelFields.value("ways", json::array()));
 
-    RemoveTagged(objects, Tag::end);
+    RemoveTagged(objects, game::Tag::end);
     std::vector<int> ids;
     CollectIds(*document, ids);
     std::vector<json*> creators;
@@ -298,4 +298,4 @@ LevelRebuild RebuildLevelFile(const std::filesystem::path& assetsRoot, const std
     }
 }
 
-}  // namespace game
+}  // namespace authoring

@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "RunScene.h"
+#include "authoring/LevelRebuild.h"
 #include "engine/ui/Text.h"
 #include "game/run/EndStair.h"
-#include "game/run/LevelAuthoring.h"
+#include "game/run/RunScene.h"
 
 namespace {
 
@@ -59,9 +59,9 @@ json LevelFile(int stairCount) {
     return {{"objects", {level}}};
 }
 
-class LevelAuthoringTest : public testing::Test {
+class LevelRebuildTest : public testing::Test {
 protected:
-    LevelAuthoringTest() {
+    LevelRebuildTest() {
         scene.WriteAsset("Stairs/step", StepTemplate());
         scene.WriteAsset("Levels/Level_t", LevelFile(3));
     }
@@ -73,8 +73,8 @@ protected:
     RunScene scene;
 };
 
-TEST_F(LevelAuthoringTest, WritesTheFlattenedPointsTheDurationAndTheStaircase) {
-    game::LevelRebuild result = game::RebuildLevelFile(scene.World().Assets().Root(), "t");
+TEST_F(LevelRebuildTest, WritesTheFlattenedPointsTheDurationAndTheStaircase) {
+    authoring::LevelRebuild result = authoring::RebuildLevelFile(scene.World().Assets().Root(), "t");
     ASSERT_TRUE(result.written) << result.error;
     EXPECT_EQ(result.points, 4);
     EXPECT_FLOAT_EQ(result.duration, 105.0f / 7.0f);
@@ -110,24 +110,24 @@ TEST_F(LevelAuthoringTest, WritesTheFlattenedPointsTheDurationAndTheStaircase) {
     collect(doc);
 }
 
-TEST_F(LevelAuthoringTest, TheRebuiltFileLoadsAndRebuildingAgainChangesNothing) {
+TEST_F(LevelRebuildTest, TheRebuiltFileLoadsAndRebuildingAgainChangesNothing) {
     const auto& root = scene.World().Assets().Root();
     std::string original = store_test::ReadBytes(root / "Levels/Level_t.json");
-    game::LevelRebuild check = game::RebuildLevelFile(root, "t", game::RebuildMode::Check);
+    authoring::LevelRebuild check = authoring::RebuildLevelFile(root, "t", authoring::RebuildMode::Check);
     EXPECT_TRUE(check.error.empty()) << check.error;
     EXPECT_FALSE(check.upToDate);
     EXPECT_FALSE(check.written);
     EXPECT_EQ(store_test::ReadBytes(root / "Levels/Level_t.json"), original);
 
-    game::LevelRebuild first = game::RebuildLevelFile(root, "t");
+    authoring::LevelRebuild first = authoring::RebuildLevelFile(root, "t");
     ASSERT_TRUE(first.written);
     EXPECT_FALSE(first.upToDate);
     std::string rebuilt = store_test::ReadBytes(root / "Levels/Level_t.json");
-    game::LevelRebuild again = game::RebuildLevelFile(root, "t");
+    authoring::LevelRebuild again = authoring::RebuildLevelFile(root, "t");
     ASSERT_TRUE(again.written);
     EXPECT_TRUE(again.upToDate);
     EXPECT_EQ(store_test::ReadBytes(root / "Levels/Level_t.json"), rebuilt);
-    EXPECT_TRUE(game::RebuildLevelFile(root, "t", game::RebuildMode::Check).upToDate);
+    EXPECT_TRUE(authoring::RebuildLevelFile(root, "t", authoring::RebuildMode::Check).upToDate);
 
     scene.log.Clear();
     auto level = scene.World().Assets().Load<const engine::ObjectTemplate>("Levels/Level_t");
@@ -141,7 +141,7 @@ TEST_F(LevelAuthoringTest, TheRebuiltFileLoadsAndRebuildingAgainChangesNothing) 
         EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
-TEST_F(LevelAuthoringTest, BadInputIsReportedAndLeavesTheFileAsItWas) {
+TEST_F(LevelRebuildTest, BadInputIsReportedAndLeavesTheFileAsItWas) {
     struct Case {
         const char* map;
         std::function<void(RunScene&)> prepare;
@@ -169,7 +169,7 @@ TEST_F(LevelAuthoringTest, BadInputIsReportedAndLeavesTheFileAsItWas) {
         local.WriteAsset("Levels/Level_t", LevelFile(3));
         if (c.prepare) c.prepare(local);
         std::string before = store_test::ReadBytes(local.World().Assets().Root() / "Levels/Level_t.json");
-        game::LevelRebuild result = game::RebuildLevelFile(local.World().Assets().Root(), c.map);
+        authoring::LevelRebuild result = authoring::RebuildLevelFile(local.World().Assets().Root(), c.map);
         EXPECT_FALSE(result.written) << c.map;
         EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
         EXPECT_EQ(store_test::ReadBytes(local.World().Assets().Root() / "Levels/Level_t.json"), before);

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "game/run/LevelGround.h"
+#include "authoring/SideEntries.h"
 
-namespace game {
+namespace authoring {
 
 /// Whether a rebuild writes the file or only compares it with what it would write.
 enum class RebuildMode { Write, Check };
@@ -44,4 +44,4 @@ struct LevelRebuild {
 LevelRebuild RebuildLevelFile(const std::filesystem::path& assetsRoot, const std::string& map,
                               RebuildMode mode = RebuildMode::Write);
 
-}  // namespace game
+}  // namespace authoring
