@@ -8,7 +8,7 @@
 
 namespace app {
 
-void RegisterTypes(engine::TypeRegistry& types) {
+void RegisterTypes(engine::Reflection& types) {
     channel::RegisterChannelTypes(types);
     services::RegisterServicesTypes(types);
     game::RegisterRunTypes(types);

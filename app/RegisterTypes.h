@@ -1,13 +1,13 @@
 #pragma once
 
 namespace engine {
-class TypeRegistry;
+class Reflection;
 }
 
 namespace app {
 
 /// Every component type the binary's scenes may name: the game's, the service layer's, the
 /// channel's and the demo scene's (the engine registers its own).
-void RegisterTypes(engine::TypeRegistry& types);
+void RegisterTypes(engine::Reflection& types);
 
 }  // namespace app

@@ -4,11 +4,11 @@
 #include "channel/FirstIn.h"
 #include "channel/PerchCallback.h"
 #include "channel/SDKManager.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/assets/Reflection.h"
 
 namespace channel {
 
-void RegisterChannelTypes(engine::TypeRegistry& types) {
+void RegisterChannelTypes(engine::Reflection& types) {
     types.Register<ADManager>("ADManager")
         .Field("banner", &ADManager::banner)
         .Field("inter", &ADManager::inter)

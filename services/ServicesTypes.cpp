@@ -1,6 +1,6 @@
 #include "services/ServicesTypes.h"
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/assets/Reflection.h"
 #include "services/GameConfigCodec.h"
 #include "services/ZS_FacebookManager.h"
 #include "services/ZS_GameService.h"
@@ -10,7 +10,7 @@
 
 namespace services {
 
-void RegisterServicesTypes(engine::TypeRegistry& types) {
+void RegisterServicesTypes(engine::Reflection& types) {
     // Records first: the records and components that hold them find them by type.
     types.RegisterRecord<AdsConfigID>("AdsConfigID")
         .Field("androidID", &AdsConfigID::androidID)

@@ -3,11 +3,11 @@
 #include "app/demo/DemoPulse.h"
 #include "app/demo/DemoRunner.h"
 #include "app/demo/DemoTapCounter.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/assets/Reflection.h"
 
 namespace app {
 
-void RegisterDemoTypes(engine::TypeRegistry& types) {
+void RegisterDemoTypes(engine::Reflection& types) {
     types.Register<DemoRunner>("DemoRunner")
         .Field("speed", &DemoRunner::speed)
         .Field("climbSpeed", &DemoRunner::climbSpeed)

@@ -1,12 +1,12 @@
 #include "engine/assets/AssetDatabase.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <exception>
 #include <fstream>
 #include <sstream>
-
-#include <fmt/format.h>
 
 #include "engine/assets/AssetReaders.h"
 #include "engine/assets/AudioClip.h"
@@ -15,7 +15,6 @@
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TemplateReader.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/render/CharacterFigure.h"
 #include "engine/render/Material.h"
@@ -25,7 +24,7 @@ namespace engine {
 
 namespace {
 
-void RegisterFormatTypes(TypeRegistry& types) {
+void RegisterFormatTypes(Reflection& types) {
     types.RegisterRecord<Transform>("Transform")
         .Property("position", &Transform::LocalPosition, &Transform::SetLocalPosition)
         .Property("rotation", &Transform::LocalRotation, &Transform::SetLocalRotation)
@@ -61,8 +60,8 @@ bool AllowedCharacter(char c) {
 }  // namespace
 
 AssetDatabase::AssetDatabase(std::filesystem::path rootFolder, TypeRegistry& registry)
-    : root(std::move(rootFolder)), types(registry) {
-    RegisterFormatTypes(types);
+    : root(std::move(rootFolder)), reflection(registry) {
+    RegisterFormatTypes(reflection);
     auto json = [](auto read) {
         return [read](const std::string& path, const std::string& source,
                       const std::string& bytes) -> std::shared_ptr<void> {
@@ -72,12 +71,12 @@ AssetDatabase::AssetDatabase(std::filesystem::path rootFolder, TypeRegistry& reg
     };
     kinds.emplace(typeid(ObjectTemplate),
                   Kind{"object tree", ".json", json([this](auto&, auto& source, auto& document) {
-                           FieldDecoder decoder(types, source, this);
+                           FieldDecoder decoder(reflection, source, this);
                            return std::shared_ptr<void>(ReadTemplate(document, decoder));
                        })});
     kinds.emplace(typeid(Material),
                   Kind{"material", ".mat.json", json([this](auto& path, auto& source, auto& document) {
-                           FieldDecoder decoder(types, source, this);
+                           FieldDecoder decoder(reflection, source, this);
                            std::string name = std::filesystem::path(path).filename().string();
                            return std::shared_ptr<void>(ReadMaterial(document, std::move(name), decoder));
                        })});
@@ -86,18 +85,18 @@ AssetDatabase::AssetDatabase(std::filesystem::path rootFolder, TypeRegistry& reg
                            auto controller = std::make_shared<AnimatorController>();
                            controller->name = std::filesystem::path(path).filename().string();
                            // A faulty field keeps its default; a document that is no object gives nothing.
-                           bool clean = ReadRecord(types, document, *controller, source, this);
+                           bool clean = ReadRecord(reflection, document, *controller, source, this);
                            return clean || document.is_object() ? std::shared_ptr<void>(controller) : nullptr;
                        })});
     kinds.emplace(
         typeid(CharacterFigure),
         Kind{"figure", ".figure.json", [this](auto& path, auto& source, auto& text) {
                  std::string name = std::filesystem::path(path).filename().string();
-                 return std::shared_ptr<void>(ReadFigure(text, std::move(name), source, types, this));
+                 return std::shared_ptr<void>(ReadFigure(text, std::move(name), source, reflection, this));
              }});
     kinds.emplace(typeid(CharacterMotions),
                   Kind{"motions", ".motions.json", [this](auto&, auto& source, auto& text) {
-                           return std::shared_ptr<void>(ReadMotions(text, source, types, this));
+                           return std::shared_ptr<void>(ReadMotions(text, source, reflection, this));
                        }});
     kinds.emplace(typeid(Sprite), Kind{"sprite", ".png", [](auto& path, auto& source, auto& bytes) {
                                            return std::shared_ptr<void>(ReadSprite(bytes, path, source));

@@ -14,6 +14,7 @@
 
 #include "engine/assets/ProjectSettings.h"
 #include "engine/assets/ReadRecord.h"
+#include "engine/assets/Reflection.h"
 
 namespace engine {
 
@@ -42,13 +43,15 @@ class TypeRegistry;
 class AssetDatabase {
 public:
     /// Registers the record types its formats need (Transform, RectTransform, ProjectSettings) in
-    /// `types`, which must outlive it.
+    /// `types`, which must outlive it, and keeps their fields.
     AssetDatabase(std::filesystem::path root, TypeRegistry& types);
     ~AssetDatabase();
     AssetDatabase(const AssetDatabase&) = delete;
     AssetDatabase& operator=(const AssetDatabase&) = delete;
 
     const std::filesystem::path& Root() const { return root; }
+    /// The fields of the registered types; register component and record types here.
+    engine::Reflection& Reflection() { return reflection; }
 
     /// The cached instance, or the asset read now; null for a refused, missing or malformed one.
     /// Take read-only kinds as const: `Load<const Sprite>("Sprites/coin")`, `Load<Material>(...)`.
@@ -62,7 +65,7 @@ public:
     template <class T>
     bool LoadRecord(std::string_view path, T& record) {
         auto document = Load<const nlohmann::json>(path);
-        return document && ReadRecord(types, *document, record, std::string(path) + ".json", this);
+        return document && ReadRecord(reflection, *document, record, std::string(path) + ".json", this);
     }
 
     /// Drops every cached asset that nothing outside the cache holds (also those that become unused
@@ -87,7 +90,7 @@ private:
     std::shared_ptr<void> Read(const Kind& kind, const std::string& path);
 
     std::filesystem::path root;
-    TypeRegistry& types;
+    engine::Reflection reflection;
     std::map<std::type_index, Kind> kinds;
     std::map<Key, std::shared_ptr<void>> cache;
     // Assets being read, to refuse a file that refers to itself through others.

@@ -15,7 +15,7 @@ class CharacterMotions;
 class FieldDecoder;
 class Material;
 class Sprite;
-class TypeRegistry;
+class Reflection;
 
 // Readers of the asset database's file kinds. Each returns null (nullopt) after one error line that
 // names `source` (the file) and what is wrong.
@@ -30,13 +30,13 @@ std::shared_ptr<Material> ReadMaterial(const nlohmann::json& document, std::stri
 /// A character figure by its record's field names. Never null: a figure that cannot be read gives its
 /// error line and the plain figure, so that the model stays visible.
 std::shared_ptr<CharacterFigure> ReadFigure(const std::string& text, std::string name,
-                                            const std::string& source, const TypeRegistry& types,
+                                            const std::string& source, const Reflection& types,
                                             AssetDatabase* assets);
 
 /// Character motions by their record's field names, checked to be playable. Never null: motions that
 /// cannot be read give their error line and no clips, so that the figures stand at rest.
 std::shared_ptr<CharacterMotions> ReadMotions(const std::string& text, const std::string& source,
-                                              const TypeRegistry& types, AssetDatabase* assets);
+                                              const Reflection& types, AssetDatabase* assets);
 
 /// A PNG image, converted to 8-bit RGBA.
 std::shared_ptr<Sprite> ReadSprite(const std::string& bytes, std::string path, const std::string& source);

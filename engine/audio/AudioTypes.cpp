@@ -1,12 +1,12 @@
 #include "engine/audio/AudioTypes.h"
 
+#include "engine/assets/Reflection.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/VideoPlayer.h"
-#include "engine/core/TypeRegistry.h"
 
 namespace engine {
 
-void RegisterAudioTypes(TypeRegistry& types) {
+void RegisterAudioTypes(Reflection& types) {
     types.Register<AudioSource>("AudioSource")
         .Field("clip", &AudioSource::clip)
         .Property("volume", &AudioSource::Volume, &AudioSource::SetVolume)

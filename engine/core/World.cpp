@@ -54,10 +54,10 @@ World::World(WorldConfig config)
       scenes(std::make_unique<SceneManager>(*this)),
       eventSystem(std::make_unique<engine::EventSystem>(*this)),
       audio(std::make_unique<AudioMixer>()) {
-    RegisterPhysicsTypes(types);
-    RegisterRenderTypes(types);
-    RegisterAudioTypes(types);
-    RegisterUiTypes(types);
+    RegisterPhysicsTypes(assets->Reflection());
+    RegisterRenderTypes(assets->Reflection());
+    RegisterAudioTypes(assets->Reflection());
+    RegisterUiTypes(assets->Reflection());
 }
 
 World::~World() {

@@ -1,12 +1,12 @@
 #include "engine/physics/PhysicsTypes.h"
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/assets/Reflection.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
 
-void RegisterPhysicsTypes(TypeRegistry& types) {
+void RegisterPhysicsTypes(Reflection& types) {
     using C = RigidbodyConstraints;
     types.RegisterEnum<C>({{"None", C::None},
                            {"FreezePositionX", C::FreezePositionX},

@@ -1,6 +1,6 @@
 #include "engine/render/RenderTypes.h"
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/assets/Reflection.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CharacterFigure.h"
@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 
-void RegisterControllerRecords(TypeRegistry& types) {
+void RegisterControllerRecords(Reflection& types) {
     using C = AnimatorController;
     types.RegisterRecord<C::Parameter>("AnimatorParameter")
         .Field("name", &C::Parameter::name)
@@ -30,7 +30,7 @@ void RegisterControllerRecords(TypeRegistry& types) {
         .Field("states", &C::states);
 }
 
-void RegisterFigureRecords(TypeRegistry& types) {
+void RegisterFigureRecords(Reflection& types) {
     using M = CharacterMotions;
     types.RegisterRecord<M::JointPose>("JointPose")
         .Field("joint", &M::JointPose::joint)
@@ -70,7 +70,7 @@ void RegisterFigureRecords(TypeRegistry& types) {
 
 }  // namespace
 
-void RegisterRenderTypes(TypeRegistry& types) {
+void RegisterRenderTypes(Reflection& types) {
     RegisterControllerRecords(types);
     RegisterFigureRecords(types);
     types.RegisterEnum<Camera::ClearFlags>(

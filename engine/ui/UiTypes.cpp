@@ -1,6 +1,6 @@
 #include "engine/ui/UiTypes.h"
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/assets/Reflection.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -13,14 +13,14 @@ namespace {
 
 // Every graphic's tint and raycast flag.
 template <class T>
-TypeBuilder<T> RegisterGraphic(TypeRegistry& types, std::string name) {
+TypeBuilder<T> RegisterGraphic(Reflection& types, std::string name) {
     auto builder = types.Register<T>(std::move(name));
     builder.Property("color", &Graphic::Color, &Graphic::SetColor)
         .Property("raycastTarget", &Graphic::RaycastTarget, &Graphic::SetRaycastTarget);
     return builder;
 }
 
-void RegisterImageEnums(TypeRegistry& types) {
+void RegisterImageEnums(Reflection& types) {
     types.RegisterEnum<Image::Type>({{"Simple", Image::Type::Simple}, {"Filled", Image::Type::Filled}});
     types.RegisterEnum<Image::FillMethod>({{"Horizontal", Image::FillMethod::Horizontal},
                                            {"Vertical", Image::FillMethod::Vertical},
@@ -31,7 +31,7 @@ void RegisterImageEnums(TypeRegistry& types) {
                                            {"Left", Image::FillOrigin::Left}});
 }
 
-void RegisterTextEnums(TypeRegistry& types) {
+void RegisterTextEnums(Reflection& types) {
     using A = Text::Alignment;
     types.RegisterEnum<A>({{"UpperLeft", A::UpperLeft},
                            {"UpperCenter", A::UpperCenter},
@@ -44,7 +44,7 @@ void RegisterTextEnums(TypeRegistry& types) {
                            {"LowerRight", A::LowerRight}});
 }
 
-void RegisterLayoutGroup(TypeRegistry& types) {
+void RegisterLayoutGroup(Reflection& types) {
     types.RegisterEnum<LayoutGroup::Axis>(
         {{"Horizontal", LayoutGroup::Axis::Horizontal}, {"Vertical", LayoutGroup::Axis::Vertical}});
     types.RegisterRecord<RectOffset>("RectOffset")
@@ -61,7 +61,7 @@ void RegisterLayoutGroup(TypeRegistry& types) {
 
 }  // namespace
 
-void RegisterUiTypes(TypeRegistry& types) {
+void RegisterUiTypes(Reflection& types) {
     types.Register<Canvas>("Canvas")
         .Field("referenceResolution", &Canvas::referenceResolution)
         .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)

@@ -1,6 +1,6 @@
 #include "game/run/RunTypes.h"
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/assets/Reflection.h"
 #include "game/run/CameraAnimation.h"
 #include "game/run/CameraFollow.h"
 #include "game/run/CharacterConfig.h"
@@ -26,7 +26,7 @@ namespace game {
 
 namespace {
 
-void RegisterLevelTypes(engine::TypeRegistry& types) {
+void RegisterLevelTypes(engine::Reflection& types) {
     types.Register<LevelManager>("LevelManager")
         .Field("sortLevelConfig", &LevelManager::sortLevelConfig)
         .Field("sortLevelsStairStepConfig", &LevelManager::sortLevelsStairStepConfig)
@@ -70,7 +70,7 @@ void RegisterLevelTypes(engine::TypeRegistry& types) {
         .Field("bottomPadding", &EndStairCreator::bottomPadding);
 }
 
-void RegisterPowerUpTypes(engine::TypeRegistry& types) {
+void RegisterPowerUpTypes(engine::Reflection& types) {
     types.Register<CountDownProcessing>("CountDownProcessing")
         .Field("imgValue", &CountDownProcessing::imgValue)
         .Field("timeStep", &CountDownProcessing::timeStep)
@@ -81,7 +81,7 @@ void RegisterPowerUpTypes(engine::TypeRegistry& types) {
     types.Register<MagnetController>("MagnetController");
 }
 
-void RegisterCameraTypes(engine::TypeRegistry& types) {
+void RegisterCameraTypes(engine::Reflection& types) {
     types.RegisterEnum<CameraState>({{"play", CameraState::play},
                                      {"character", CameraState::character},
                                      {"background", CameraState::background}});
@@ -97,7 +97,7 @@ void RegisterCameraTypes(engine::TypeRegistry& types) {
         .Field("SmoothTime", &CameraFollow::SmoothTime);
 }
 
-void RegisterPropTypes(engine::TypeRegistry& types) {
+void RegisterPropTypes(engine::Reflection& types) {
     types.Register<MoveHorizontal>("MoveHorizontal").Field("moveSpaceX", &MoveHorizontal::moveSpaceX);
     types.Register<UpDownCube>("UpDownCube")
         .Field("timeMoving", &UpDownCube::timeMoving)
@@ -122,7 +122,7 @@ void RegisterPropTypes(engine::TypeRegistry& types) {
 
 }  // namespace
 
-void RegisterRunTypes(engine::TypeRegistry& types) {
+void RegisterRunTypes(engine::Reflection& types) {
     RegisterLevelTypes(types);
     RegisterPowerUpTypes(types);
     RegisterCameraTypes(types);

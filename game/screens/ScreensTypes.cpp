@@ -1,8 +1,8 @@
 #include "game/screens/ScreensTypes.h"
 
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/Reflection.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -25,7 +25,7 @@ namespace game {
 
 namespace {
 
-void RegisterManagerUI(engine::TypeRegistry& types) {
+void RegisterManagerUI(engine::Reflection& types) {
     using M = ManagerUI;
     types.Register<M>("ManagerUI")
         .Field("popupLose", &M::popupLose)
@@ -75,7 +75,7 @@ void RegisterManagerUI(engine::TypeRegistry& types) {
         .Handler("OnUpgradeThrough", &M::OnUpgradeThrough);
 }
 
-void RegisterWinStars(engine::TypeRegistry& types) {
+void RegisterWinStars(engine::Reflection& types) {
     types.Register<WinStars>("WinStars")
         .Field("stars", &WinStars::stars)
         .Field("spriteLit", &WinStars::spriteLit)
@@ -84,7 +84,7 @@ void RegisterWinStars(engine::TypeRegistry& types) {
         .Field("threeStarsStep", &WinStars::threeStarsStep);
 }
 
-void RegisterPopupAnimation(engine::TypeRegistry& types) {
+void RegisterPopupAnimation(engine::Reflection& types) {
     types.RegisterEnum<PopupAnimationType>({{"scale", PopupAnimationType::scale},
                                             {"moveLeft", PopupAnimationType::moveLeft},
                                             {"moveRight", PopupAnimationType::moveRight},
@@ -104,7 +104,7 @@ void RegisterPopupAnimation(engine::TypeRegistry& types) {
         .Handler("OnHide", &P::OnHide);
 }
 
-void RegisterEffects(engine::TypeRegistry& types) {
+void RegisterEffects(engine::Reflection& types) {
     types.Register<ScaleAnimation>("ScaleAnimation")
         .Field("showScale", &ScaleAnimation::showScale)
         .Field("hideScale", &ScaleAnimation::hideScale)
@@ -127,7 +127,7 @@ void RegisterEffects(engine::TypeRegistry& types) {
         .Field("realtimeRefresh", &HollowOutMask::realtimeRefresh);
 }
 
-void RegisterSoundAndSplash(engine::TypeRegistry& types) {
+void RegisterSoundAndSplash(engine::Reflection& types) {
     types.Register<SoundManager>("SoundManager")
         .Field("listAudios", &SoundManager::listAudios)
         .Field("listMusics", &SoundManager::listMusics)
@@ -136,7 +136,7 @@ void RegisterSoundAndSplash(engine::TypeRegistry& types) {
     types.Register<Splash>("Splash").Handler("NextScene", &Splash::NextScene);
 }
 
-void RegisterDailyReward(engine::TypeRegistry& types) {
+void RegisterDailyReward(engine::Reflection& types) {
     using D = PopupDailyReward;
     types.Register<D>("PopupDailyReward")
         .Field("listImageDay", &D::listImageDay)
@@ -154,7 +154,7 @@ void RegisterDailyReward(engine::TypeRegistry& types) {
 
 }  // namespace
 
-void RegisterScreensTypes(engine::TypeRegistry& types) {
+void RegisterScreensTypes(engine::Reflection& types) {
     RegisterManagerUI(types);
     RegisterWinStars(types);
     RegisterPopupAnimation(types);

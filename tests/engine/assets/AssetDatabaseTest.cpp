@@ -28,7 +28,11 @@ constexpr const char* kOneObject = R"({"objects": [{"name": "Thing"}]})";
 class Assets : public ::testing::Test {
 protected:
     Assets() {
-        world.Types().Register<Holder>("Holder").Field("prefab", &Holder::prefab).Field("material", &Holder::material);
+        world.Assets()
+            .Reflection()
+            .Register<Holder>("Holder")
+            .Field("prefab", &Holder::prefab)
+            .Field("material", &Holder::material);
     }
     engine::AssetDatabase& Db() { return world.Assets(); }
     std::shared_ptr<const ObjectTemplate> Tree(const std::string& path) { return Db().Load<const ObjectTemplate>(path); }

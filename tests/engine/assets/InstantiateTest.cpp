@@ -43,7 +43,8 @@ struct Probe : engine::Component {
 class Instantiation : public ::testing::Test {
 protected:
     Instantiation() {
-        world.Types()
+        world.Assets()
+            .Reflection()
             .Register<Probe>("Probe")
             .Field("speed", &Probe::speed)
             .Field("label", &Probe::label)
@@ -280,7 +281,7 @@ TEST_F(Instantiation, BadPartsAreReportedWithFileAndObjectAndTheRestLoads) {
 
 TEST_F(Instantiation, ReferenceOfTheWrongKindReadsEmptyWithAnErrorLine) {
     struct Other : engine::Component {};
-    world.Types().Register<Other>("Other");
+    world.Assets().Reflection().Register<Other>("Other");
     auto tpl = Template("Prefabs/Kinds", R"({"objects": [{"name": "R", "components": [
         {"type": "Other", "id": 5}, {"type": "Probe", "fields": {"partner": {"ref": 5}}}]}]})");
     ASSERT_TRUE(tpl);
