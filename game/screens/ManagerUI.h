@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -34,6 +35,8 @@ class ScaleAnimation;
 /// levelCoin only; the balance changes when the level ends (or through IncreaseCoin).
 class ManagerUI : public engine::Component {
 public:
+    static void Reflect(engine::TypeBuilder<ManagerUI>& type);
+
     /// The live HUD controller; empty when the game scene is not loaded.
     static inline engine::Ref<ManagerUI> instance;
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
@@ -178,6 +179,24 @@ void PopupAnimation::Complete(bool isShow) {
         Invoke("CallCallbackAnimationComplete", 0.5f, [this] { CallCallbackAnimationComplete(); });
     else
         Call(onAnimationCompleted, false);
+}
+
+void PopupAnimation::Reflect(engine::TypeBuilder<PopupAnimation>& type) {
+    type.Enum<PopupAnimationType>({{"scale", PopupAnimationType::scale},
+                                   {"moveLeft", PopupAnimationType::moveLeft},
+                                   {"moveRight", PopupAnimationType::moveRight},
+                                   {"moveDown", PopupAnimationType::moveDown},
+                                   {"none", PopupAnimationType::none}});
+    type.Field("background", &PopupAnimation::background)
+        .Field("content", &PopupAnimation::content)
+        .Field("animationType", &PopupAnimation::animationType)
+        .Field("backgroundEndAlpha", &PopupAnimation::backgroundEndAlpha)
+        .Field("showDuration", &PopupAnimation::showDuration)
+        .Field("showDelay", &PopupAnimation::showDelay)
+        .Field("delayInitOnly", &PopupAnimation::delayInitOnly)
+        .Field("destroyOnHide", &PopupAnimation::destroyOnHide)
+        .Handler("OnShow", &PopupAnimation::OnShow)
+        .Handler("OnHide", &PopupAnimation::OnHide);
 }
 
 }  // namespace game
