@@ -9,16 +9,10 @@
 namespace channel {
 
 void RegisterChannelTypes(engine::Reflection& types) {
-    types.Register<ADManager>("ADManager")
-        .Field("banner", &ADManager::banner)
-        .Field("inter", &ADManager::inter)
-        .Field("video", &ADManager::video)
-        .Field("bigNative", &ADManager::bigNative);
+    types.Register<ADManager>("ADManager");
     types.Register<SDKManager>("SDKManager");
     types.Register<FirstIn>("FirstIn");
-    types.Register<PerchCallback>("PerchCallback")
-        .Field("IsLogin", &PerchCallback::IsLogin)
-        .Message("recieveMessageFromAndroid", &PerchCallback::recieveMessageFromAndroid);
+    types.Register<PerchCallback>("PerchCallback");
 }
 
 }  // namespace channel

@@ -8,15 +8,9 @@
 namespace app {
 
 void RegisterDemoTypes(engine::Reflection& types) {
-    types.Register<DemoRunner>("DemoRunner")
-        .Field("speed", &DemoRunner::speed)
-        .Field("climbSpeed", &DemoRunner::climbSpeed)
-        .Field("announceAfter", &DemoRunner::announceAfter);
-    types.Register<DemoTapCounter>("DemoTapCounter").Handler("OnCounterTapped", &DemoTapCounter::OnCounterTapped);
-    types.Register<DemoPulse>("DemoPulse")
-        .Field("scaleTo", &DemoPulse::scaleTo)
-        .Field("period", &DemoPulse::period)
-        .Field("beatSeconds", &DemoPulse::beatSeconds);
+    types.Register<DemoRunner>("DemoRunner");
+    types.Register<DemoTapCounter>("DemoTapCounter");
+    types.Register<DemoPulse>("DemoPulse");
 }
 
 }  // namespace app
