@@ -8,6 +8,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
 #include "game/screens/UiPlacement.h"
 
 using engine::Ease;
@@ -145,9 +146,7 @@ void PopupAnimation::HorizontalTween(bool isShow) {
     float end = isShow ? initialPositionX : hidePositionX;
     SetUiLocalPosition(*content, {start, UiLocalPosition(*content).y});
     engine::Ref<PopupAnimation> self(this);
-    GetWorld()
-        .Tweens()
-        .AnchorPosX(*content, end, ANIMATION_DURATION)
+    engine::AnchorPosX(GetWorld().Tweens(), *content, end, ANIMATION_DURATION)
         .SetEase(Ease::Linear)
         .SetUnscaled(true)
         .OnComplete([self, isShow] {
@@ -159,9 +158,7 @@ void PopupAnimation::FadeBackground(bool isShow) {
     if (!background) return;
     glm::vec4 color = background->Color();
     background->SetColor({color.r, color.g, color.b, isShow ? 0.0f : backgroundEndAlpha});
-    GetWorld()
-        .Tweens()
-        .Fade(*background, isShow ? backgroundEndAlpha : 0.0f, ANIMATION_DURATION)
+    engine::Fade(GetWorld().Tweens(), *background, isShow ? backgroundEndAlpha : 0.0f, ANIMATION_DURATION)
         .SetEase(Ease::Linear)
         .SetUnscaled(true);
 }
