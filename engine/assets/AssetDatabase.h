@@ -26,13 +26,12 @@ class TypeRegistry;
 /// | kind                               | file                     |
 /// |------------------------------------|--------------------------|
 /// | ObjectTemplate (scenes, templates) | `<path>.json`            |
-/// | Material                           | `<path>.mat.json`        |
-/// | AnimatorController                 | `<path>.controller.json` |
-/// | CharacterFigure                    | `<path>.figure.json`     |
-/// | CharacterMotions                   | `<path>.motions.json`    |
 /// | Sprite (RGBA)                      | `<path>.png`             |
 /// | AudioClip (16-bit PCM, 1 or 2 ch.) | `<path>.wav`             |
 /// | nlohmann::json (a plain document)  | `<path>.json`            |
+///
+/// Layers above add their kinds at start-up (AddKind): the render layer its materials, animator
+/// controllers, character figures and motions (engine/render/RenderAssets.h).
 ///
 /// A path is refused, with an error line and as a missing asset, when it is empty or absolute,
 /// contains "..", an empty name between slashes, or characters other than letters, digits, "_",
@@ -42,8 +41,8 @@ class TypeRegistry;
 /// that path), so that a skin model stays in sight. Main thread only.
 class AssetDatabase {
 public:
-    /// Registers the record types its formats need (Transform, RectTransform, ProjectSettings) in
-    /// `types`, which must outlive it, and keeps their fields.
+    /// Registers the record types its formats need (Transform, ProjectSettings) in `types`, which
+    /// must outlive it, and keeps their fields.
     AssetDatabase(std::filesystem::path root, TypeRegistry& types);
     ~AssetDatabase();
     AssetDatabase(const AssetDatabase&) = delete;
@@ -68,6 +67,16 @@ public:
         return document && ReadRecord(reflection, *document, record, std::string(path) + ".json", this);
     }
 
+    /// (asset path, file name for messages, file contents) to the asset, or null after an error line.
+    using Reader = std::function<std::shared_ptr<void>(const std::string& path, const std::string& source,
+                                                       const std::string& bytes)>;
+    using DocumentReader = std::function<std::shared_ptr<void>(
+        const std::string& path, const std::string& source, const nlohmann::json& document)>;
+    /// A kind of asset read from `<path><extension>`; `name` names it in error lines.
+    void AddKind(std::type_index kind, std::string name, std::string extension, Reader read);
+    /// A kind read from a JSON document; a file that is no valid JSON gives its error line and null.
+    void AddDocumentKind(std::type_index kind, std::string name, std::string extension, DocumentReader read);
+
     /// Drops every cached asset that nothing outside the cache holds (also those that become unused
     /// when another one goes).
     void UnloadUnused();
@@ -82,8 +91,7 @@ private:
     struct Kind {
         std::string name;
         std::string extension;
-        /// (asset path, file name for messages, file contents) to the asset, or null after an error line.
-        std::function<std::shared_ptr<void>(const std::string&, const std::string&, const std::string&)> read;
+        Reader read;
     };
     using Key = std::pair<std::type_index, std::string>;
 

@@ -34,4 +34,9 @@ std::optional<std::int64_t> Reflection::FindEnumValue(std::type_index type, std:
     return std::nullopt;
 }
 
+const TransformKind* Reflection::FindTransform(std::string_view name) const {
+    auto it = transforms.find(name);
+    return it == transforms.end() ? nullptr : &it->second;
+}
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "engine/assets/FieldInfo.h"
 #include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
@@ -24,6 +26,14 @@ namespace engine {
 template <class T>
 concept Reflectable = requires(TypeBuilder<T>& type) {
     T::Reflect(type);
+};
+
+/// How object trees make a node's transform of one registered kind (the plain one, or the UI's rect
+/// transform), and reach it for the field setters of that kind.
+struct TransformKind {
+    const TypeInfo* type = nullptr;
+    std::unique_ptr<Transform> (*make)() = nullptr;
+    void* (*instanceOf)(Transform&) = nullptr;
 };
 
 /// The registered types as documents see them: the fields of each type and the names of enumerators,
@@ -39,6 +49,9 @@ public:
     /// A plain type read by field names (configuration tables, nested values, replies).
     template <class T>
     TypeBuilder<T> RegisterRecord(std::string name);
+    /// A transform type that object trees may give their nodes, a record of its fields.
+    template <class T>
+    requires std::is_base_of_v<Transform, T> TypeBuilder<T> RegisterTransform(std::string name);
     /// Names for the values of an enumeration, so that documents may write them by name.
     template <class E>
     requires std::is_enum_v<E>
@@ -55,6 +68,8 @@ public:
     /// The fields declared for `type`, in declaration order.
     const std::vector<FieldInfo>& Fields(const TypeInfo& type) const;
     std::optional<std::int64_t> FindEnumValue(std::type_index type, std::string_view name) const;
+    /// The transform kind registered by this name, or null.
+    const TransformKind* FindTransform(std::string_view name) const;
 
     /// Declaring a field again replaces it.
     void AddField(const TypeInfo& type, FieldInfo field);
@@ -67,6 +82,7 @@ private:
     // By registration, so that a registration refused for its name keeps its fields to itself.
     std::map<const TypeInfo*, std::vector<FieldInfo>> fields;
     std::map<std::type_index, std::vector<std::pair<std::string, std::int64_t>>> enums;
+    std::map<std::string, TransformKind, std::less<>> transforms;
 };
 
 /// Declares the fields (and, for components, message methods and handlers) of one registered type `T`.
@@ -172,6 +188,15 @@ requires std::is_base_of_v<Component, T> TypeBuilder<T> Reflection::Register(std
 template <class T>
 TypeBuilder<T> Reflection::RegisterRecord(std::string name) {
     return Build<T>(types.RegisterRecord<T>(std::move(name)));
+}
+
+template <class T>
+requires std::is_base_of_v<Transform, T> TypeBuilder<T> Reflection::RegisterTransform(std::string name) {
+    TypeInfo& info = types.RegisterRecord<T>(name);
+    transforms[std::move(name)] =
+        TransformKind{&info, []() -> std::unique_ptr<Transform> { return std::make_unique<T>(); },
+                      [](Transform& t) -> void* { return static_cast<T*>(&t); }};
+    return Build<T>(info);
 }
 
 template <class T>

@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderAssets.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
@@ -56,6 +57,7 @@ World::World(WorldConfig config)
       audio(std::make_unique<AudioMixer>()) {
     RegisterPhysicsTypes(assets->Reflection());
     RegisterRenderTypes(assets->Reflection());
+    RegisterRenderAssets(*assets);
     RegisterAudioTypes(assets->Reflection());
     RegisterUiTypes(assets->Reflection());
 }

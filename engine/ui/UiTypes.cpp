@@ -5,11 +5,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
 
 void RegisterUiTypes(Reflection& types) {
+    // After Transform, whose fields it takes over.
+    types.RegisterTransform<RectTransform>("RectTransform");
     types.Register<Canvas>("Canvas");
     types.Register<MeshGraphic>("MeshGraphic");
     types.Register<Image>("Image");

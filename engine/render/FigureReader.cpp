@@ -2,6 +2,7 @@
 #include "engine/assets/ReadRecord.h"
 #include "engine/core/Log.h"
 #include "engine/render/CharacterFigure.h"
+#include "engine/render/RenderReaders.h"
 
 namespace engine {
 
