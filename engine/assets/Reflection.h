@@ -160,9 +160,6 @@ public:
         return *this;
     }
 
-    /// The world's registries, for registering the types that T's fields hold.
-    Reflection& Types() const { return reflection; }
-
 private:
     // Turns a decoded value into a setter that owns it.
     template <class Decoded, class Write>
