@@ -12,6 +12,7 @@
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/FieldDecoder.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/Reflection.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TemplateReader.h"
 #include "engine/core/Log.h"
@@ -49,11 +50,11 @@ bool AllowedCharacter(char c) {
 }  // namespace
 
 AssetDatabase::AssetDatabase(std::filesystem::path rootFolder, TypeRegistry& registry)
-    : root(std::move(rootFolder)), reflection(registry) {
-    RegisterFormatTypes(reflection);
+    : root(std::move(rootFolder)), reflection(std::make_unique<engine::Reflection>(registry)) {
+    RegisterFormatTypes(*reflection);
     AddDocumentKind(typeid(ObjectTemplate), "object tree", ".json",
                     [this](auto&, auto& source, auto& document) {
-                        FieldDecoder decoder(reflection, source, this);
+                        FieldDecoder decoder(*reflection, source, this);
                         return std::shared_ptr<void>(ReadTemplate(document, decoder));
                     });
     AddKind(typeid(Sprite), "sprite", ".png", [](auto& path, auto& source, auto& bytes) {
@@ -82,6 +83,11 @@ void AssetDatabase::AddDocumentKind(std::type_index kind, std::string name, std:
 }
 
 AssetDatabase::~AssetDatabase() = default;
+
+bool AssetDatabase::LoadRecordOf(std::string_view path, std::type_index type, void* record) {
+    auto document = Load<const nlohmann::json>(path);
+    return document && ReadRecordOf(*reflection, type, record, *document, std::string(path) + ".json", this);
+}
 
 std::string AssetDatabase::CheckPath(std::string_view path) {
     if (path.empty()) return "it is empty";

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,10 +15,10 @@
 
 #include "engine/assets/ProjectSettings.h"
 #include "engine/assets/ReadRecord.h"
-#include "engine/assets/Reflection.h"
 
 namespace engine {
 
+class Reflection;
 class TypeRegistry;
 
 /// Loads assets by path from the assets folder, one shared instance per path and kind. A path has no
@@ -50,7 +51,7 @@ public:
 
     const std::filesystem::path& Root() const { return root; }
     /// The fields of the registered types; register component and record types here.
-    engine::Reflection& Reflection() { return reflection; }
+    engine::Reflection& Reflection() { return *reflection; }
 
     /// The cached instance, or the asset read now; null for a refused, missing or malformed one.
     /// Take read-only kinds as const: `Load<const Sprite>("Sprites/coin")`, `Load<Material>(...)`.
@@ -63,9 +64,9 @@ public:
     /// Reads the JSON document at `path` into a record by field names (see ReadRecord).
     template <class T>
     bool LoadRecord(std::string_view path, T& record) {
-        auto document = Load<const nlohmann::json>(path);
-        return document && ReadRecord(reflection, *document, record, std::string(path) + ".json", this);
+        return LoadRecordOf(path, typeid(T), &record);
     }
+    bool LoadRecordOf(std::string_view path, std::type_index type, void* record);
 
     /// (asset path, file name for messages, file contents) to the asset, or null after an error line.
     using Reader = std::function<std::shared_ptr<void>(const std::string& path, const std::string& source,
@@ -98,7 +99,7 @@ private:
     std::shared_ptr<void> Read(const Kind& kind, const std::string& path);
 
     std::filesystem::path root;
-    engine::Reflection reflection;
+    std::unique_ptr<engine::Reflection> reflection;
     std::map<std::type_index, Kind> kinds;
     std::map<Key, std::shared_ptr<void>> cache;
     // Assets being read, to refuse a file that refers to itself through others.

@@ -12,6 +12,7 @@
 #include "channel/SDKInterfaceAndroid.h"
 #include "channel/SendAndroid.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Reflection.h"
 #include "engine/assets/TempAssetTree.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"

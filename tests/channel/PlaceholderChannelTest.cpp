@@ -14,6 +14,7 @@
 #include "channel/SDKInterfaceIOS.h"
 #include "channel/SDKManager.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 

@@ -5,6 +5,7 @@
 #include "engine/assets/AssetBytes.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/Reflection.h"
 #include "engine/assets/TempAssetTree.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/VideoPlayer.h"

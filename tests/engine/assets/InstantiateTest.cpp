@@ -4,11 +4,12 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/Reflection.h"
+#include "engine/assets/TempAssetTree.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/assets/TempAssetTree.h"
 
 using engine::Object;
 using engine::ObjectTemplate;

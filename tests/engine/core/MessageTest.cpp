@@ -4,6 +4,7 @@
 
 #include "SceneTestContext.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Reflection.h"
 #include "engine/core/Log.h"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "SceneTestContext.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Reflection.h"
 #include "engine/assets/TempAssetTree.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
