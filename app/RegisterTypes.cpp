@@ -9,7 +9,7 @@
 
 namespace app {
 
-void RegisterTypes(engine::TypeRegistry& types) {
+void RegisterTypes(engine::Reflection& types) {
     game::InstallGameHooks();
     channel::RegisterChannelTypes(types);
     services::RegisterServicesTypes(types);

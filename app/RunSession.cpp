@@ -1,16 +1,17 @@
 #include "app/RunSession.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <optional>
 #include <sstream>
-
-#include <fmt/format.h>
 
 #include "app/RegisterTypes.h"
 #include "app/RunRecord.h"
 #include "app/StateDump.h"
 #include "app/StoredSettings.h"
 #include "app/TemporaryFolder.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/SceneManager.h"
@@ -130,7 +131,7 @@ RunSession::RunSession(SimOptions o, std::unique_ptr<TemporaryFolder> replayFold
 RunSession::~RunSession() = default;
 
 std::string RunSession::Start() {
-    RegisterTypes(world.Types());
+    RegisterTypes(world.Assets().Reflection());
     if (!options.eventsFile.empty() && !events.IsOpen()) return "cannot write the event file " + options.eventsFile.string();
     if (!options.replayFile.empty()) {
         if (!store.Entries().empty())

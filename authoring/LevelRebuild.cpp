@@ -196,7 +196,7 @@ int SpawnSteps(json& creatorNode, const json& creatorFields, const std::filesyst
 /// inspects the ground along those points.
 bool ComputeTrack(const std::filesystem::path& assetsRoot, const std::string& path, LevelRebuild& result) {
     engine::World scratch(engine::WorldConfig{assetsRoot});
-    game::RegisterRunTypes(scratch.Types());
+    game::RegisterRunTypes(scratch.Assets().Reflection());
     auto source = scratch.Assets().Load<const engine::ObjectTemplate>(path);
     if (!source || source->Nodes().empty()) {
         result.error = fmt::format("{}: not a readable object tree", path);

@@ -5,6 +5,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/Reflection.h"
 #include "engine/assets/TempAssetTree.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
@@ -58,7 +59,11 @@ public:
         tree.Write("Scenes/bench.json", text);
         for (int m = 0; m < 4; ++m)
             tree.Write("Materials/M" + std::to_string(m) + ".mat.json", R"({"colors": {"_Color": [1, 0.5, 0.2, 1]}})");
-        world.Types().Register<Follower>("Follower").Field("target", &Follower::target).Field("speed", &Follower::speed);
+        world.Assets()
+            .Reflection()
+            .Register<Follower>("Follower")
+            .Field("target", &Follower::target)
+            .Field("speed", &Follower::speed);
     }
     engine::World& World() { return world; }
     std::int64_t FileBytes() const { return fileBytes; }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "channel/EventManager.h"
+#include "engine/assets/Reflection.h"
 #include "engine/core/Object.h"
 
 namespace channel {
@@ -35,6 +36,13 @@ void ADManager::OnClientEventHandler(ClientEventType type, const ClientEventPara
         case ClientEventType::ShowBigNative: SetActive(bigNative, true); break;
         case ClientEventType::ReturnGame: break;
     }
+}
+
+void ADManager::Reflect(engine::TypeBuilder<ADManager>& type) {
+    type.Field("banner", &ADManager::banner)
+        .Field("inter", &ADManager::inter)
+        .Field("video", &ADManager::video)
+        .Field("bigNative", &ADManager::bigNative);
 }
 
 }  // namespace channel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "channel/IClientEventListener.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -14,6 +15,8 @@ namespace channel {
 /// client events). The panels close themselves through their own controls.
 class ADManager : public engine::Component, public IClientEventListener {
 public:
+    static void Reflect(engine::TypeBuilder<ADManager>& type);
+
     /// The four placeholder panels, set in the scene; an unset one is skipped.
     engine::Ref<engine::Object> banner;
     engine::Ref<engine::Object> inter;

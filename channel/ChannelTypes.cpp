@@ -4,21 +4,15 @@
 #include "channel/FirstIn.h"
 #include "channel/PerchCallback.h"
 #include "channel/SDKManager.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/assets/Reflection.h"
 
 namespace channel {
 
-void RegisterChannelTypes(engine::TypeRegistry& types) {
-    types.Register<ADManager>("ADManager")
-        .Field("banner", &ADManager::banner)
-        .Field("inter", &ADManager::inter)
-        .Field("video", &ADManager::video)
-        .Field("bigNative", &ADManager::bigNative);
+void RegisterChannelTypes(engine::Reflection& types) {
+    types.Register<ADManager>("ADManager");
     types.Register<SDKManager>("SDKManager");
     types.Register<FirstIn>("FirstIn");
-    types.Register<PerchCallback>("PerchCallback")
-        .Field("IsLogin", &PerchCallback::IsLogin)
-        .Message("recieveMessageFromAndroid", &PerchCallback::recieveMessageFromAndroid);
+    types.Register<PerchCallback>("PerchCallback");
 }
 
 }  // namespace channel

@@ -3,6 +3,7 @@
 #include "channel/FromAndroid.h"
 #include "channel/NativeReply.h"
 #include "channel/PerchInterface.h"
+#include "engine/assets/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -111,6 +112,11 @@ void PerchCallback::OnGameArchiveResult(const std::string& msg) {
 
 void PerchCallback::OnBlockedWordsResult(bool reqSuccess, bool isContain) {
     Fire(PerchInterface::Instance().OnBlockedWordsResult, reqSuccess, isContain);
+}
+
+void PerchCallback::Reflect(engine::TypeBuilder<PerchCallback>& type) {
+    type.Field("IsLogin", &PerchCallback::IsLogin)
+        .Message("recieveMessageFromAndroid", &PerchCallback::recieveMessageFromAndroid);
 }
 
 }  // namespace channel

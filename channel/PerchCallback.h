@@ -3,6 +3,7 @@
 #include <mutex>
 #include <string>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -17,6 +18,8 @@ namespace channel {
 /// on the main thread; each fires the matching handler slot of PerchInterface::Instance().
 class PerchCallback : public engine::Component {
 public:
+    static void Reflect(engine::TypeBuilder<PerchCallback>& type);
+
     /// The receiver of `world`: the object "MarReceive" found in the scene, or made (surviving scene
     /// loads) when there is none.
     static PerchCallback& InitCallback(engine::World& world);

@@ -3,6 +3,7 @@
 #include <glm/vec4.hpp>
 #include <string>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "services/AdsConfigID.h"
 
 namespace services {
@@ -18,6 +19,7 @@ struct AdsConfigData {
     AdsConfigID rewardedId;
     AdsConfigID rewardedInterId;
     AdsConfigID nativeId;
+    static void Reflect(engine::TypeBuilder<AdsConfigData>& type);
 };
 
 }  // namespace services

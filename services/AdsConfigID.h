@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/assets/TypeBuilderFwd.h"
+
 namespace services {
 
 /// One ad unit's identifiers. Only the Android identifier is ever used, on every platform.
@@ -11,6 +13,7 @@ struct AdsConfigID {
 
     const std::string& GetID() const { return androidID; }
     void SetID(std::string id) { androidID = std::move(id); }
+    static void Reflect(engine::TypeBuilder<AdsConfigID>& type);
 };
 
 }  // namespace services

@@ -2,12 +2,14 @@
 
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "services/ServiceCrossProduct.h"
 
 namespace services {
 
 struct CrossPromotionConfigData {
     std::vector<ServiceCrossProduct> crossProducts;
+    static void Reflect(engine::TypeBuilder<CrossPromotionConfigData>& type);
 };
 
 }  // namespace services

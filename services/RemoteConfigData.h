@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/assets/TypeBuilderFwd.h"
+
 namespace services {
 
 /// Remotely tunable thresholds of ad pacing and the rating prompt. One instance is shared by the ad
@@ -15,6 +17,7 @@ struct RemoteConfigData {
     int interFirstShowLevel = 3;
     int rateFirstShowLevel = 2;
     bool bannerEnable = true;
+    static void Reflect(engine::TypeBuilder<RemoteConfigData>& type);
 };
 
 }  // namespace services

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/assets/TypeBuilderFwd.h"
+
 namespace services {
 
 /// One promoted app of the cross promotion.
@@ -12,6 +14,7 @@ struct ServiceCrossProduct {
     std::string productID;
     /// The preview film's asset path.
     std::string videoClip;
+    static void Reflect(engine::TypeBuilder<ServiceCrossProduct>& type);
 };
 
 }  // namespace services

@@ -1,12 +1,12 @@
 #pragma once
 
 namespace engine {
-class TypeRegistry;
+class Reflection;
 }
 
 namespace services {
 
 /// Registers the service layer's components and configuration records with their fields.
-void RegisterServicesTypes(engine::TypeRegistry& types);
+void RegisterServicesTypes(engine::Reflection& types);
 
 }  // namespace services

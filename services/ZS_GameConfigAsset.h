@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "services/AdsConfigData.h"
 #include "services/CrossPromotionConfigData.h"
 #include "services/RemoteConfigData.h"
@@ -13,6 +14,7 @@ struct ZS_GameConfigAsset {
     AdsConfigData adsConfig;
     RemoteConfigData remoteConfig;
     CrossPromotionConfigData crossPromotionConfigData;
+    static void Reflect(engine::TypeBuilder<ZS_GameConfigAsset>& type);
 };
 
 }  // namespace services

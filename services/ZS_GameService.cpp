@@ -1,7 +1,9 @@
 #include "services/ZS_GameService.h"
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "services/GameConfigCodec.h"
 #include "services/KeepFirstInstance.h"
 #include "services/ZS_AdsController.h"
 #include "services/ZS_FirebaseEventManager.h"
@@ -38,6 +40,10 @@ void ZS_GameService::Start() {
     _configController = std::make_shared<ZS_RemoteConfigController>(GetWorld(), remote);
     _adsController = std::make_unique<ZS_AdsController>(GetWorld(), ads, remote);
     _adsController->ShowBanner();
+}
+
+void ZS_GameService::Reflect(engine::TypeBuilder<ZS_GameService>& type) {
+    type.Field("gameConfig", &ZS_GameService::gameConfig);
 }
 
 }  // namespace services

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "services/ZS_GameConfigAsset.h"
@@ -21,6 +22,8 @@ class ZS_RemoteConfigController;
 /// the banner is asked for. The three services are null until then.
 class ZS_GameService : public engine::Component {
 public:
+    static void Reflect(engine::TypeBuilder<ZS_GameService>& type);
+
     static inline engine::Ref<ZS_GameService> instance;
 
     /// The configuration asset, named in the scene as {"asset": "Services/GameConfig"}.

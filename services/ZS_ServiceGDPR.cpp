@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Reflection.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/World.h"
 #include "services/ZS_ServiceData.h"
@@ -68,6 +69,18 @@ engine::Routine ZS_ServiceGDPR::LoadGame() {
     GetWorld().Audio().SetListenerVolume(1);
     if (objGDPR) GetWorld().Destroy(*objGDPR);
     co_await engine::NextFrame{};
+}
+
+void ZS_ServiceGDPR::Reflect(engine::TypeBuilder<ZS_ServiceGDPR>& type) {
+    type.Field("objGDPR", &ZS_ServiceGDPR::objGDPR)
+        .Field("imgCheck", &ZS_ServiceGDPR::imgCheck)
+        .Field("imageChecked", &ZS_ServiceGDPR::imageChecked)
+        .Field("btnAccept", &ZS_ServiceGDPR::btnAccept)
+        .Field("btnOK", &ZS_ServiceGDPR::btnOK)
+        .Field("txtTitle", &ZS_ServiceGDPR::txtTitle)
+        .Field("txtMessage", &ZS_ServiceGDPR::txtMessage)
+        .Handler("OnAcceptTapped", &ZS_ServiceGDPR::OnAcceptTapped)
+        .Handler("OnOkTapped", &ZS_ServiceGDPR::OnOkTapped);
 }
 
 }  // namespace services

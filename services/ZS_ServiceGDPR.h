@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/assets/Sprite.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -21,6 +22,8 @@ namespace services {
 /// popup is created.
 class ZS_ServiceGDPR : public engine::Component {
 public:
+    static void Reflect(engine::TypeBuilder<ZS_ServiceGDPR>& type);
+
     engine::Ref<engine::Object> objGDPR;
     engine::Ref<engine::Image> imgCheck;
     /// The ticked look of the accept box.

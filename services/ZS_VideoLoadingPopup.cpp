@@ -1,5 +1,6 @@
 #include "services/ZS_VideoLoadingPopup.h"
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "services/ZS_FirebaseEventManager.h"
@@ -34,6 +35,10 @@ void ZS_VideoLoadingPopup::CheckVideo() {
 
 void ZS_VideoLoadingPopup::CheckLoadingTimeout() {
     if (loadingPanel) loadingPanel->SetActive(false);
+}
+
+void ZS_VideoLoadingPopup::Reflect(engine::TypeBuilder<ZS_VideoLoadingPopup>& type) {
+    type.Field("txtTitle", &ZS_VideoLoadingPopup::txtTitle);
 }
 
 }  // namespace services

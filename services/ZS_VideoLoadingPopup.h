@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -20,6 +21,8 @@ class ZS_FirebaseEventManager;
 /// says that the reward is not ready after 3 s, and closes 1.5 s later.
 class ZS_VideoLoadingPopup : public engine::Component {
 public:
+    static void Reflect(engine::TypeBuilder<ZS_VideoLoadingPopup>& type);
+
     engine::Ref<engine::Text> txtTitle;
 
     /// The popup found in `world`'s loaded scenes, looked up when none is known yet.

@@ -1,5 +1,6 @@
 #include "app/demo/DemoPulse.h"
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -17,6 +18,12 @@ engine::Routine DemoPulse::Beat() {
         co_await engine::WaitForSeconds{beatSeconds};
         engine::Log::Info("demo: {} beat {}", Owner().Name(), beat);
     }
+}
+
+void DemoPulse::Reflect(engine::TypeBuilder<DemoPulse>& type) {
+    type.Field("scaleTo", &DemoPulse::scaleTo)
+        .Field("period", &DemoPulse::period)
+        .Field("beatSeconds", &DemoPulse::beatSeconds);
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
@@ -9,6 +10,8 @@ namespace app {
 /// every `beatSeconds` from a routine.
 class DemoPulse : public engine::Component {
 public:
+    static void Reflect(engine::TypeBuilder<DemoPulse>& type);
+
     float scaleTo = 1.5f;
     float period = 0.5f;
     float beatSeconds = 1;

@@ -1,5 +1,6 @@
 #include "app/demo/DemoRunner.h"
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -27,6 +28,12 @@ void DemoRunner::OnTriggerEnter(engine::Collider& other) {
     engine::Prefs::SetInt("demoPickups", count);
     engine::Log::Info("demo: picked up {} ({} so far)", pickup.Name(), count);
     GetWorld().Destroy(pickup);
+}
+
+void DemoRunner::Reflect(engine::TypeBuilder<DemoRunner>& type) {
+    type.Field("speed", &DemoRunner::speed)
+        .Field("climbSpeed", &DemoRunner::climbSpeed)
+        .Field("announceAfter", &DemoRunner::announceAfter);
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 
 namespace app {
@@ -9,6 +10,8 @@ namespace app {
 /// "demoPickups".
 class DemoRunner : public engine::Component {
 public:
+    static void Reflect(engine::TypeBuilder<DemoRunner>& type);
+
     float speed = 4;
     float climbSpeed = 2;
     /// Seconds after the start at which it announces itself in the log (a delayed call).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 
 namespace app {
@@ -8,6 +9,8 @@ namespace app {
 /// under "demoTaps".
 class DemoTapCounter : public engine::Component {
 public:
+    static void Reflect(engine::TypeBuilder<DemoTapCounter>& type);
+
     void OnCounterTapped();
 };
 

@@ -3,20 +3,14 @@
 #include "app/demo/DemoPulse.h"
 #include "app/demo/DemoRunner.h"
 #include "app/demo/DemoTapCounter.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/assets/Reflection.h"
 
 namespace app {
 
-void RegisterDemoTypes(engine::TypeRegistry& types) {
-    types.Register<DemoRunner>("DemoRunner")
-        .Field("speed", &DemoRunner::speed)
-        .Field("climbSpeed", &DemoRunner::climbSpeed)
-        .Field("announceAfter", &DemoRunner::announceAfter);
-    types.Register<DemoTapCounter>("DemoTapCounter").Handler("OnCounterTapped", &DemoTapCounter::OnCounterTapped);
-    types.Register<DemoPulse>("DemoPulse")
-        .Field("scaleTo", &DemoPulse::scaleTo)
-        .Field("period", &DemoPulse::period)
-        .Field("beatSeconds", &DemoPulse::beatSeconds);
+void RegisterDemoTypes(engine::Reflection& types) {
+    types.Register<DemoRunner>("DemoRunner");
+    types.Register<DemoTapCounter>("DemoTapCounter");
+    types.Register<DemoPulse>("DemoPulse");
 }
 
 }  // namespace app

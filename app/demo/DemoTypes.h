@@ -1,12 +1,12 @@
 #pragma once
 
 namespace engine {
-class TypeRegistry;
+class Reflection;
 }
 
 namespace app {
 
 /// The components of the demo scene that proves the engine's loop headless.
-void RegisterDemoTypes(engine::TypeRegistry& types);
+void RegisterDemoTypes(engine::Reflection& types);
 
 }  // namespace app

@@ -1,42 +1,31 @@
 #include "engine/assets/AssetDatabase.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <exception>
 #include <fstream>
 #include <sstream>
 
-#include <fmt/format.h>
-
 #include "engine/assets/AssetReaders.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/FieldDecoder.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/Reflection.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TemplateReader.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
-#include "engine/render/AnimatorController.h"
-#include "engine/render/CharacterFigure.h"
-#include "engine/render/Material.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 namespace {
 
-void RegisterFormatTypes(TypeRegistry& types) {
-    types.RegisterRecord<Transform>("Transform")
+void RegisterFormatTypes(Reflection& types) {
+    types.RegisterTransform<Transform>("Transform")
         .Property("position", &Transform::LocalPosition, &Transform::SetLocalPosition)
         .Property("rotation", &Transform::LocalRotation, &Transform::SetLocalRotation)
         .Property("scale", &Transform::LocalScale, &Transform::SetLocalScale);
-    types.RegisterRecord<RectTransform>("RectTransform")
-        .Inherit<Transform>()
-        .Property("anchorMin", &RectTransform::AnchorMin, &RectTransform::SetAnchorMin)
-        .Property("anchorMax", &RectTransform::AnchorMax, &RectTransform::SetAnchorMax)
-        .Property("pivot", &RectTransform::Pivot, &RectTransform::SetPivot)
-        .Property("anchoredPosition", &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition)
-        .Property("sizeDelta", &RectTransform::SizeDelta, &RectTransform::SetSizeDelta);
     types.RegisterRecord<ProjectSettings>("ProjectSettings")
         .Field("productName", &ProjectSettings::productName)
         .Field("companyName", &ProjectSettings::companyName)
@@ -61,57 +50,44 @@ bool AllowedCharacter(char c) {
 }  // namespace
 
 AssetDatabase::AssetDatabase(std::filesystem::path rootFolder, TypeRegistry& registry)
-    : root(std::move(rootFolder)), types(registry) {
-    RegisterFormatTypes(types);
-    auto json = [](auto read) {
-        return [read](const std::string& path, const std::string& source,
-                      const std::string& bytes) -> std::shared_ptr<void> {
-            auto document = ParseJson(bytes, source);
-            return document ? read(path, source, *document) : nullptr;
-        };
-    };
-    kinds.emplace(typeid(ObjectTemplate),
-                  Kind{"object tree", ".json", json([this](auto&, auto& source, auto& document) {
-                           FieldDecoder decoder(types, source, this);
-                           return std::shared_ptr<void>(ReadTemplate(document, decoder));
-                       })});
-    kinds.emplace(typeid(Material),
-                  Kind{"material", ".mat.json", json([this](auto& path, auto& source, auto& document) {
-                           FieldDecoder decoder(types, source, this);
-                           std::string name = std::filesystem::path(path).filename().string();
-                           return std::shared_ptr<void>(ReadMaterial(document, std::move(name), decoder));
-                       })});
-    kinds.emplace(typeid(AnimatorController),
-                  Kind{"animator controller", ".controller.json", json([this](auto& path, auto& source, auto& document) {
-                           auto controller = std::make_shared<AnimatorController>();
-                           controller->name = std::filesystem::path(path).filename().string();
-                           // A faulty field keeps its default; a document that is no object gives nothing.
-                           bool clean = ReadRecord(types, document, *controller, source, this);
-                           return clean || document.is_object() ? std::shared_ptr<void>(controller) : nullptr;
-                       })});
-    kinds.emplace(
-        typeid(CharacterFigure),
-        Kind{"figure", ".figure.json", [this](auto& path, auto& source, auto& text) {
-                 std::string name = std::filesystem::path(path).filename().string();
-                 return std::shared_ptr<void>(ReadFigure(text, std::move(name), source, types, this));
-             }});
-    kinds.emplace(typeid(CharacterMotions),
-                  Kind{"motions", ".motions.json", [this](auto&, auto& source, auto& text) {
-                           return std::shared_ptr<void>(ReadMotions(text, source, types, this));
-                       }});
-    kinds.emplace(typeid(Sprite), Kind{"sprite", ".png", [](auto& path, auto& source, auto& bytes) {
-                                           return std::shared_ptr<void>(ReadSprite(bytes, path, source));
-                                       }});
-    kinds.emplace(typeid(AudioClip), Kind{"audio clip", ".wav", [](auto& path, auto& source, auto& bytes) {
-                                              return std::shared_ptr<void>(ReadAudioClip(bytes, path, source));
-                                          }});
-    kinds.emplace(typeid(nlohmann::json), Kind{"document", ".json", json([](auto&, auto&, auto& document) {
-                                                   return std::shared_ptr<void>(
-                                                       std::make_shared<nlohmann::json>(document));
-                                               })});
+    : root(std::move(rootFolder)), reflection(std::make_unique<engine::Reflection>(registry)) {
+    RegisterFormatTypes(*reflection);
+    AddDocumentKind(typeid(ObjectTemplate), "object tree", ".json",
+                    [this](auto&, auto& source, auto& document) {
+                        FieldDecoder decoder(*reflection, source, this);
+                        return std::shared_ptr<void>(ReadTemplate(document, decoder));
+                    });
+    AddKind(typeid(Sprite), "sprite", ".png", [](auto& path, auto& source, auto& bytes) {
+        return std::shared_ptr<void>(ReadSprite(bytes, path, source));
+    });
+    AddKind(typeid(AudioClip), "audio clip", ".wav", [](auto& path, auto& source, auto& bytes) {
+        return std::shared_ptr<void>(ReadAudioClip(bytes, path, source));
+    });
+    AddDocumentKind(typeid(nlohmann::json), "document", ".json", [](auto&, auto&, auto& document) {
+        return std::shared_ptr<void>(std::make_shared<nlohmann::json>(document));
+    });
+}
+
+void AssetDatabase::AddKind(std::type_index kind, std::string name, std::string extension, Reader read) {
+    kinds.insert_or_assign(kind, Kind{std::move(name), std::move(extension), std::move(read)});
+}
+
+void AssetDatabase::AddDocumentKind(std::type_index kind, std::string name, std::string extension,
+                                    DocumentReader read) {
+    AddKind(kind, std::move(name), std::move(extension),
+            [read = std::move(read)](const std::string& path, const std::string& source,
+                                     const std::string& bytes) -> std::shared_ptr<void> {
+                auto document = ParseJson(bytes, source);
+                return document ? read(path, source, *document) : nullptr;
+            });
 }
 
 AssetDatabase::~AssetDatabase() = default;
+
+bool AssetDatabase::LoadRecordOf(std::string_view path, std::type_index type, void* record) {
+    auto document = Load<const nlohmann::json>(path);
+    return document && ReadRecordOf(*reflection, type, record, *document, std::string(path) + ".json", this);
+}
 
 std::string AssetDatabase::CheckPath(std::string_view path) {
     if (path.empty()) return "it is empty";

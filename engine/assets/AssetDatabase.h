@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 
 namespace engine {
 
+class Reflection;
 class TypeRegistry;
 
 /// Loads assets by path from the assets folder, one shared instance per path and kind. A path has no
@@ -25,13 +27,12 @@ class TypeRegistry;
 /// | kind                               | file                     |
 /// |------------------------------------|--------------------------|
 /// | ObjectTemplate (scenes, templates) | `<path>.json`            |
-/// | Material                           | `<path>.mat.json`        |
-/// | AnimatorController                 | `<path>.controller.json` |
-/// | CharacterFigure                    | `<path>.figure.json`     |
-/// | CharacterMotions                   | `<path>.motions.json`    |
 /// | Sprite (RGBA)                      | `<path>.png`             |
 /// | AudioClip (16-bit PCM, 1 or 2 ch.) | `<path>.wav`             |
 /// | nlohmann::json (a plain document)  | `<path>.json`            |
+///
+/// Layers above add their kinds at start-up (AddKind): the render layer its materials, animator
+/// controllers, character figures and motions (engine/render/RenderAssets.h).
 ///
 /// A path is refused, with an error line and as a missing asset, when it is empty or absolute,
 /// contains "..", an empty name between slashes, or characters other than letters, digits, "_",
@@ -41,14 +42,16 @@ class TypeRegistry;
 /// that path), so that a skin model stays in sight. Main thread only.
 class AssetDatabase {
 public:
-    /// Registers the record types its formats need (Transform, RectTransform, ProjectSettings) in
-    /// `types`, which must outlive it.
+    /// Registers the record types its formats need (Transform, ProjectSettings) in `types`, which
+    /// must outlive it, and keeps their fields.
     AssetDatabase(std::filesystem::path root, TypeRegistry& types);
     ~AssetDatabase();
     AssetDatabase(const AssetDatabase&) = delete;
     AssetDatabase& operator=(const AssetDatabase&) = delete;
 
     const std::filesystem::path& Root() const { return root; }
+    /// The fields of the registered types; register component and record types here.
+    engine::Reflection& Reflection() { return *reflection; }
 
     /// The cached instance, or the asset read now; null for a refused, missing or malformed one.
     /// Take read-only kinds as const: `Load<const Sprite>("Sprites/coin")`, `Load<Material>(...)`.
@@ -61,9 +64,19 @@ public:
     /// Reads the JSON document at `path` into a record by field names (see ReadRecord).
     template <class T>
     bool LoadRecord(std::string_view path, T& record) {
-        auto document = Load<const nlohmann::json>(path);
-        return document && ReadRecord(types, *document, record, std::string(path) + ".json", this);
+        return LoadRecordOf(path, typeid(T), &record);
     }
+    bool LoadRecordOf(std::string_view path, std::type_index type, void* record);
+
+    /// (asset path, file name for messages, file contents) to the asset, or null after an error line.
+    using Reader = std::function<std::shared_ptr<void>(const std::string& path, const std::string& source,
+                                                       const std::string& bytes)>;
+    using DocumentReader = std::function<std::shared_ptr<void>(
+        const std::string& path, const std::string& source, const nlohmann::json& document)>;
+    /// A kind of asset read from `<path><extension>`; `name` names it in error lines.
+    void AddKind(std::type_index kind, std::string name, std::string extension, Reader read);
+    /// A kind read from a JSON document; a file that is no valid JSON gives its error line and null.
+    void AddDocumentKind(std::type_index kind, std::string name, std::string extension, DocumentReader read);
 
     /// Drops every cached asset that nothing outside the cache holds (also those that become unused
     /// when another one goes).
@@ -79,15 +92,14 @@ private:
     struct Kind {
         std::string name;
         std::string extension;
-        /// (asset path, file name for messages, file contents) to the asset, or null after an error line.
-        std::function<std::shared_ptr<void>(const std::string&, const std::string&, const std::string&)> read;
+        Reader read;
     };
     using Key = std::pair<std::type_index, std::string>;
 
     std::shared_ptr<void> Read(const Kind& kind, const std::string& path);
 
     std::filesystem::path root;
-    TypeRegistry& types;
+    std::unique_ptr<engine::Reflection> reflection;
     std::map<std::type_index, Kind> kinds;
     std::map<Key, std::shared_ptr<void>> cache;
     // Assets being read, to refuse a file that refers to itself through others.

@@ -1,16 +1,16 @@
 #include "engine/assets/FieldDecoder.h"
 
-#include <utility>
-
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Reflection.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 
 namespace engine {
 
-FieldDecoder::FieldDecoder(const TypeRegistry& types, std::string source, AssetDatabase* assets)
+FieldDecoder::FieldDecoder(const Reflection& types, std::string source, AssetDatabase* assets)
     : types(types), source(std::move(source)), assets(assets) {}
 
 FieldDecoder::Scope::Scope(FieldDecoder& decoder, std::string_view segment)
@@ -40,7 +40,7 @@ std::vector<FieldSetter> FieldDecoder::DecodeFields(const TypeInfo& type, const 
         return setters;
     }
     for (auto& [key, fieldValue] : value.items()) {
-        const FieldInfo* field = type.FindField(key);
+        const FieldInfo* field = types.FindField(type, key);
         if (!field) {
             Error(fmt::format("unknown field '{}'", key));
             continue;

@@ -17,7 +17,7 @@
 namespace engine {
 
 class AssetDatabase;
-class TypeRegistry;
+class Reflection;
 struct TypeInfo;
 
 /// The context in which field values of one document are decoded: the registry (records, enums),
@@ -26,7 +26,7 @@ struct TypeInfo;
 class FieldDecoder {
 public:
     /// `assets` may be null: asset references are then refused with an error line.
-    FieldDecoder(const TypeRegistry& types, std::string source, AssetDatabase* assets = nullptr);
+    FieldDecoder(const Reflection& types, std::string source, AssetDatabase* assets = nullptr);
 
     /// Appends a segment to the field path ("Level", "points", "[2]") while it lives.
     class Scope {
@@ -52,7 +52,7 @@ public:
     std::string Where() const;
     int ErrorCount() const { return errors; }
     const std::string& Source() const { return source; }
-    const TypeRegistry& Types() const { return types; }
+    const Reflection& Types() const { return types; }
 
     /// Setters for the fields of a JSON object; unknown fields and bad values give error lines and
     /// are left out.
@@ -67,7 +67,7 @@ public:
     std::shared_ptr<void> DecodeAsset(const nlohmann::json& value, std::type_index kind);
 
 private:
-    const TypeRegistry& types;
+    const Reflection& types;
     std::string source;
     AssetDatabase* assets;
     const std::map<int, LocalRef>* ids = nullptr;

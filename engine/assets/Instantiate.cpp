@@ -1,10 +1,11 @@
 #include "engine/assets/Instantiate.h"
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -15,13 +16,15 @@ std::vector<Object*> InstantiateAll(World& world, const ObjectTemplate& source, 
     std::vector<Component*> components;
     components.reserve(source.PartCount());
     std::vector<std::size_t> roots;
+    // Rect transforms are the UI's; it registers their kind.
+    const TransformKind* rectKind = world.Assets().Reflection().FindTransform("RectTransform");
 
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const ObjectTemplate::Node& node = nodes[i];
         bool root = node.parent < 0;
         Transform* under = root ? parent : &objects[static_cast<std::size_t>(node.parent)]->GetTransform();
         std::unique_ptr<Transform> transform =
-            node.rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
+            node.rect && rectKind ? rectKind->make() : std::make_unique<Transform>();
         Object& object = world.CreateObject(node.name, under, std::move(transform));
         // A root stays inactive until the whole copy is built; below it the template's flags hold.
         if (root || !node.active) object.SetActive(false);
@@ -40,7 +43,7 @@ std::vector<Object*> InstantiateAll(World& world, const ObjectTemplate& source, 
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const ObjectTemplate::Node& node = nodes[i];
         Transform& t = objects[i]->GetTransform();
-        void* transform = node.rect ? static_cast<void*>(static_cast<RectTransform*>(&t)) : static_cast<void*>(&t);
+        void* transform = node.rect && rectKind ? rectKind->instanceOf(t) : static_cast<void*>(&t);
         for (const FieldSetter& set : node.transform) set(transform, links);
         for (const ObjectTemplate::Part& part : node.parts) {
             void* instance = part.type->instanceOf(*components[slot++]);

@@ -1,12 +1,12 @@
 #include "engine/assets/ReadRecord.h"
 
 #include "engine/assets/FieldDecoder.h"
+#include "engine/assets/Reflection.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 
 namespace engine {
 
-bool ReadRecordOf(const TypeRegistry& types, std::type_index type, void* record, const nlohmann::json& document,
+bool ReadRecordOf(const Reflection& types, std::type_index type, void* record, const nlohmann::json& document,
                   std::string_view source, AssetDatabase* assets) {
     const TypeInfo* info = types.Find(type);
     if (!info) {

@@ -1,15 +1,15 @@
 #include "engine/assets/TemplateReader.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <map>
 #include <string_view>
 #include <utility>
 
-#include <fmt/format.h>
-
 #include "engine/assets/FieldCodec.h"
 #include "engine/assets/FieldDecoder.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/assets/Reflection.h"
 
 namespace engine {
 
@@ -172,7 +172,7 @@ private:
     }
 
     FieldDecoder& decoder;
-    const TypeRegistry& types;
+    const Reflection& types;
     std::vector<ObjectTemplate::Node> nodes;
     std::vector<Pending> pendingNodes;
     std::map<int, LocalRef> ids;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/AudioClip.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Component.h"
 
@@ -16,6 +17,8 @@ namespace engine {
 /// or deactivated stops everything it plays.
 class AudioSource : public Component {
 public:
+    static void Reflect(TypeBuilder<AudioSource>& type);
+
     std::shared_ptr<const AudioClip> clip;
     bool loop = false;
     /// Plays `clip` each time the source becomes active and enabled.

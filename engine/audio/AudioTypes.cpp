@@ -1,23 +1,14 @@
 #include "engine/audio/AudioTypes.h"
 
+#include "engine/assets/Reflection.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/VideoPlayer.h"
-#include "engine/core/TypeRegistry.h"
 
 namespace engine {
 
-void RegisterAudioTypes(TypeRegistry& types) {
-    types.Register<AudioSource>("AudioSource")
-        .Field("clip", &AudioSource::clip)
-        .Property("volume", &AudioSource::Volume, &AudioSource::SetVolume)
-        .Property("mute", &AudioSource::Mute, &AudioSource::SetMute)
-        .Field("loop", &AudioSource::loop)
-        .Field("playOnAwake", &AudioSource::playOnAwake);
-    types.Register<VideoPlayer>("VideoPlayer")
-        .Field("clipPath", &VideoPlayer::clipPath)
-        .Field("length", &VideoPlayer::length)
-        .Field("loop", &VideoPlayer::loop)
-        .Field("playOnAwake", &VideoPlayer::playOnAwake);
+void RegisterAudioTypes(Reflection& types) {
+    types.Register<AudioSource>("AudioSource");
+    types.Register<VideoPlayer>("VideoPlayer");
 }
 
 }  // namespace engine

@@ -2,9 +2,9 @@
 
 namespace engine {
 
-class TypeRegistry;
+class Reflection;
 
 /// AudioSource and VideoPlayer with the fields scene and template files set.
-void RegisterAudioTypes(TypeRegistry& types);
+void RegisterAudioTypes(Reflection& types);
 
 }  // namespace engine

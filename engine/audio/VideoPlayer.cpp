@@ -1,5 +1,6 @@
 #include "engine/audio/VideoPlayer.h"
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -45,5 +46,12 @@ void VideoPlayer::Update() {
 }
 
 void VideoPlayer::OnDisable() { Stop(); }
+
+void VideoPlayer::Reflect(TypeBuilder<VideoPlayer>& type) {
+    type.Field("clipPath", &VideoPlayer::clipPath)
+        .Field("length", &VideoPlayer::length)
+        .Field("loop", &VideoPlayer::loop)
+        .Field("playOnAwake", &VideoPlayer::playOnAwake);
+}
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Listeners.h"
 
@@ -13,6 +14,8 @@ namespace engine {
 /// which `completed` fires (and, when looping, the clip starts over). Disabling the player stops it.
 class VideoPlayer : public Component {
 public:
+    static void Reflect(TypeBuilder<VideoPlayer>& type);
+
     enum class State { Stopped, Starting, Playing };
 
     /// The clip's asset path.

@@ -1,16 +1,9 @@
 #include "engine/core/TypeRegistry.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
 namespace engine {
-
-const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
-    auto it = std::find_if(fields.begin(), fields.end(), [&](const FieldInfo& f) { return f.name == fieldName; });
-    return it == fields.end() ? nullptr : &*it;
-}
 
 TypeInfo& TypeRegistry::Add(std::string name, std::type_index type,
                             std::function<std::unique_ptr<Component>()> create) {
@@ -34,16 +27,6 @@ TypeInfo& TypeRegistry::Add(std::string name, std::type_index type,
     return *raw;
 }
 
-void TypeRegistry::AddField(TypeInfo& info, FieldInfo field) {
-    // Declaring a field again replaces it.
-    for (FieldInfo& existing : info.fields)
-        if (existing.name == field.name) {
-            existing = std::move(field);
-            return;
-        }
-    info.fields.push_back(std::move(field));
-}
-
 const TypeInfo* TypeRegistry::Find(std::string_view name) const {
     auto it = byName.find(name);
     return it == byName.end() ? nullptr : it->second;
@@ -52,14 +35,6 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) const {
 const TypeInfo* TypeRegistry::Find(std::type_index type) const {
     auto it = byType.find(type);
     return it == byType.end() ? nullptr : it->second;
-}
-
-std::optional<std::int64_t> TypeRegistry::FindEnumValue(std::type_index type, std::string_view name) const {
-    auto it = enums.find(type);
-    if (it == enums.end()) return std::nullopt;
-    for (auto& [enumerator, value] : it->second)
-        if (enumerator == name) return value;
-    return std::nullopt;
 }
 
 namespace {

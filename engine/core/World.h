@@ -173,6 +173,7 @@ private:
     bool listsHaveHoles = false;
     // The component whose Start, Update, LateUpdate or FixedUpdate runs now, for DestroyImmediate.
     const Component* dispatching = nullptr;
+    static constexpr const char* offMainThread = "World: called off the thread that made it";
     engine::MainThread mainThread;
     TypeRegistry types;
     engine::Scheduler scheduler;

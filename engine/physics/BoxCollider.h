@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -10,6 +11,8 @@ namespace engine {
 /// scale and turned with its rotation.
 class BoxCollider : public Collider {
 public:
+    static void Reflect(TypeBuilder<BoxCollider>& type);
+
     glm::vec3 center{0};
     glm::vec3 size{1};
 

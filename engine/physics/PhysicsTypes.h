@@ -2,9 +2,9 @@
 
 namespace engine {
 
-class TypeRegistry;
+class Reflection;
 
 /// BoxCollider and Rigidbody with the fields scene and template files set.
-void RegisterPhysicsTypes(TypeRegistry& types);
+void RegisterPhysicsTypes(Reflection& types);
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/physics/Rigidbody.h"
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -8,5 +9,24 @@ namespace engine {
 void Rigidbody::OnEnable() { GetWorld().Physics().BodiesChanged(); }
 
 void Rigidbody::OnDisable() { GetWorld().Physics().BodiesChanged(); }
+
+void Rigidbody::Reflect(TypeBuilder<Rigidbody>& type) {
+    using C = RigidbodyConstraints;
+    type.Enum<C>({{"None", C::None},
+                  {"FreezePositionX", C::FreezePositionX},
+                  {"FreezePositionY", C::FreezePositionY},
+                  {"FreezePositionZ", C::FreezePositionZ},
+                  {"FreezeRotationX", C::FreezeRotationX},
+                  {"FreezeRotationY", C::FreezeRotationY},
+                  {"FreezeRotationZ", C::FreezeRotationZ},
+                  {"FreezePosition", C::FreezePosition},
+                  {"FreezeRotation", C::FreezeRotation},
+                  {"FreezeAll", C::FreezeAll}})
+        .Field("isKinematic", &Rigidbody::isKinematic)
+        // The bits as an integer, or one of the names above.
+        .Property(
+            "constraints", [](const Rigidbody& body) { return static_cast<C>(body.constraints); },
+            [](Rigidbody& body, C bits) { body.constraints = static_cast<int>(bits); });
+}
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/physics/RigidbodyConstraints.h"
 
@@ -13,6 +14,8 @@ namespace engine {
 /// Changes to the fields take effect at the next physics step.
 class Rigidbody : public Component {
 public:
+    static void Reflect(TypeBuilder<Rigidbody>& type);
+
     /// A kinematic body is never pushed and has no contact reports with static or kinematic
     /// colliders; it still has trigger reports.
     bool isKinematic = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -57,5 +58,9 @@ const AnimatorController::State* Animator::SelectState() const {
 }
 
 void Animator::Update() { stateTime += GetWorld().GetTime().Delta(); }
+
+void Animator::Reflect(TypeBuilder<Animator>& type) {
+    type.Property("controller", &Animator::Controller, &Animator::SetController);
+}
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/render/AnimatorController.h"
 
@@ -16,6 +17,8 @@ namespace engine {
 /// have is an error, logged once per name and animator, and otherwise ignored.
 class Animator : public Component {
 public:
+    static void Reflect(TypeBuilder<Animator>& type);
+
     const std::shared_ptr<const AnimatorController>& Controller() const { return controller; }
     /// Every parameter starts at its default value; the state time starts over.
     void SetController(std::shared_ptr<const AnimatorController> value);

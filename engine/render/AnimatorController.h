@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -13,19 +14,24 @@ namespace engine {
 /// always holds, so the default state goes last.
 class AnimatorController : public Tracked {
 public:
+    static void Reflect(TypeBuilder<AnimatorController>& type);
+
     struct Parameter {
         std::string name;
         bool defaultValue = false;
+        static void Reflect(TypeBuilder<Parameter>& type);
     };
     struct Condition {
         std::string parameter;
         bool value = true;
+        static void Reflect(TypeBuilder<Condition>& type);
     };
     struct State {
         std::string name;
         /// The clip the renderer plays in this state (an asset path).
         std::string clip;
         std::vector<Condition> conditions;
+        static void Reflect(TypeBuilder<State>& type);
     };
 
     std::string name;

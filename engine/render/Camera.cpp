@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
@@ -21,6 +22,15 @@ glm::mat4 Camera::ViewMatrix() const {
 
 glm::mat4 Camera::ProjectionMatrix() const {
     return glm::perspective(glm::radians(fieldOfView), GetWorld().Screen().Aspect(), nearClipPlane, farClipPlane);
+}
+
+void Camera::Reflect(TypeBuilder<Camera>& type) {
+    type.Enum<ClearFlags>({{"Skybox", ClearFlags::Skybox}, {"SolidColor", ClearFlags::SolidColor}})
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("clearFlags", &Camera::clearFlags)
+        .Field("clearColor", &Camera::clearColor);
 }
 
 }  // namespace engine

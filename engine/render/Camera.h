@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -11,6 +12,8 @@ class World;
 /// A perspective camera at its object's transform, looking along the object's +z with +y up.
 class Camera : public Component {
 public:
+    static void Reflect(TypeBuilder<Camera>& type);
+
     enum class ClearFlags { Skybox, SolidColor };
 
     /// Vertical field of view in degrees.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -98,6 +99,32 @@ std::shared_ptr<CharacterFigure> CharacterFigure::Plain() {
         {"head", "head", Shape::Sphere, {0, 0.16f, 0}, {0, 0, 0}, glm::vec3(0.34f), 0, grey},
         {"legs", "hips", Shape::RoundedBox, {0, -0.31f, 0}, {0, 0, 0}, {0.3f, 0.62f, 0.2f}, 0.08f, dark}};
     return figure;
+}
+
+void CharacterFigure::Joint::Reflect(TypeBuilder<Joint>& type) {
+    type.Field("name", &Joint::name).Field("parent", &Joint::parent).Field("position", &Joint::position);
+}
+
+void CharacterFigure::Part::Reflect(TypeBuilder<Part>& type) {
+    type.Enum<Shape>({{"Box", Shape::Box},
+                      {"Sphere", Shape::Sphere},
+                      {"Cylinder", Shape::Cylinder},
+                      {"Capsule", Shape::Capsule},
+                      {"RoundedBox", Shape::RoundedBox}})
+        .Field("name", &Part::name)
+        .Field("joint", &Part::joint)
+        .Field("shape", &Part::shape)
+        .Field("position", &Part::position)
+        .Field("rotation", &Part::rotation)
+        .Field("size", &Part::size)
+        .Field("roundness", &Part::roundness)
+        .Field("color", &Part::color);
+}
+
+void CharacterFigure::Reflect(TypeBuilder<CharacterFigure>& type) {
+    type.Field("joints", &CharacterFigure::joints)
+        .Field("parts", &CharacterFigure::parts)
+        .Field("motions", &CharacterFigure::motions);
 }
 
 }  // namespace engine

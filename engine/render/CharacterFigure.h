@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Ref.h"
 #include "engine/render/CharacterMotions.h"
 #include "engine/render/MeshData.h"
@@ -18,6 +19,8 @@ namespace engine {
 /// state names for as long as that state has lasted.
 class CharacterFigure : public Tracked {
 public:
+    static void Reflect(TypeBuilder<CharacterFigure>& type);
+
     enum class Shape { Box, Sphere, Cylinder, Capsule, RoundedBox };
     struct Joint {
         std::string name;
@@ -25,6 +28,7 @@ public:
         std::string parent;
         /// Its place at rest, from the parent joint.
         glm::vec3 position{0};
+        static void Reflect(TypeBuilder<Joint>& type);
     };
     struct Part {
         std::string name;
@@ -42,6 +46,7 @@ public:
 
         /// The part's mesh at its size, centred on its own origin.
         MeshData Mesh() const;
+        static void Reflect(TypeBuilder<Part>& type);
     };
     /// A part where the pose puts it: figure space of the part's mesh.
     struct Placed {

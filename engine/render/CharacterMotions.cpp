@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "engine/assets/Reflection.h"
+
 namespace engine {
 
 namespace {
@@ -62,6 +64,24 @@ CharacterMotions::JointPose CharacterMotions::Sample(const Clip& clip, std::stri
     };
     return {std::string(joint), curve(p0.rotation, p1.rotation, p2.rotation, p3.rotation),
             curve(p0.position, p1.position, p2.position, p3.position)};
+}
+
+void CharacterMotions::JointPose::Reflect(TypeBuilder<JointPose>& type) {
+    type.Field("joint", &JointPose::joint)
+        .Field("rotation", &JointPose::rotation)
+        .Field("position", &JointPose::position);
+}
+
+void CharacterMotions::Key::Reflect(TypeBuilder<Key>& type) {
+    type.Field("time", &Key::time).Field("joints", &Key::joints);
+}
+
+void CharacterMotions::Clip::Reflect(TypeBuilder<Clip>& type) {
+    type.Field("name", &Clip::name).Field("length", &Clip::length).Field("keys", &Clip::keys);
+}
+
+void CharacterMotions::Reflect(TypeBuilder<CharacterMotions>& type) {
+    type.Field("clips", &CharacterMotions::clips);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -16,16 +17,20 @@ namespace engine {
 /// figure lacks are left out.
 class CharacterMotions : public Tracked {
 public:
+    static void Reflect(TypeBuilder<CharacterMotions>& type);
+
     /// A joint's turn (Euler degrees, as transforms take them) and shift from its rest.
     struct JointPose {
         std::string joint;
         glm::vec3 rotation{0};
         glm::vec3 position{0};
+        static void Reflect(TypeBuilder<JointPose>& type);
     };
     struct Key {
         /// Seconds into the clip, from 0 up to (not including) its length.
         float time = 0;
         std::vector<JointPose> joints;
+        static void Reflect(TypeBuilder<Key>& type);
     };
     struct Clip {
         std::string name;
@@ -33,6 +38,7 @@ public:
         float length = 1;
         /// In order of time.
         std::vector<Key> keys;
+        static void Reflect(TypeBuilder<Clip>& type);
     };
 
     std::vector<Clip> clips;

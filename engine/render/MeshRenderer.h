@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/render/CharacterFigure.h"
 #include "engine/render/Material.h"
@@ -13,6 +14,8 @@ namespace engine {
 /// inactive object) is not drawn.
 class MeshRenderer : public Component {
 public:
+    static void Reflect(TypeBuilder<MeshRenderer>& type);
+
     /// Built-in unit shapes centred on the object, or the character figure `model`.
     enum class MeshKind { Box, Cylinder, Sphere, Quad, Model };
 

@@ -2,11 +2,11 @@
 
 namespace engine {
 
-class TypeRegistry;
+class Reflection;
 
 /// Camera, MeshRenderer, Animator and RenderSettings with the fields scene and template files set,
 /// and the records of animator controller, character figure and
 /// character motion assets.
-void RegisterRenderTypes(TypeRegistry& types);
+void RegisterRenderTypes(Reflection& types);
 
 }  // namespace engine

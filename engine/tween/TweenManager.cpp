@@ -8,19 +8,10 @@
 #include "engine/tween/JumpTween.h"
 #include "engine/tween/PathTween.h"
 #include "engine/tween/ValueTween.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 namespace {
-
-/// A value tween of `target` whose setter takes the target's own type.
-template <class T, class Target, class Set>
-std::unique_ptr<Tween> MakeValue(Target& target, float duration, T from, T to, Set set) {
-    return std::make_unique<ValueTween<T>>(target, duration, from, to,
-                                           [set](Tracked& on, const T& value) { set(static_cast<Target&>(on), value); });
-}
 
 /// `to` moved by whole turns to within half a turn of `from`, angle by angle.
 glm::vec3 NearestAngles(glm::vec3 from, glm::vec3 to) {
@@ -60,21 +51,22 @@ TweenHandle TweenManager::Add(std::unique_ptr<Tween> tween) {
 }
 
 TweenHandle TweenManager::Move(Transform& target, glm::vec3 to, float duration) {
-    return Add(MakeValue(target, duration, target.Position(), to,
-                         [](Transform& t, glm::vec3 v) { t.SetPosition(v); }));
+    return Add(MakeValueTween(target, duration, target.Position(), to,
+                              [](Transform& t, glm::vec3 v) { t.SetPosition(v); }));
 }
 
 TweenHandle TweenManager::MoveLocal(Transform& target, glm::vec3 to, float duration) {
-    return Add(MakeValue(target, duration, target.LocalPosition(), to,
-                         [](Transform& t, glm::vec3 v) { t.SetLocalPosition(v); }));
+    return Add(MakeValueTween(target, duration, target.LocalPosition(), to,
+                              [](Transform& t, glm::vec3 v) { t.SetLocalPosition(v); }));
 }
 
 TweenHandle TweenManager::MoveLocalAxis(Transform& target, int axis, float to, float duration) {
-    return Add(MakeValue(target, duration, target.LocalPosition()[axis], to, [axis](Transform& t, float v) {
-        glm::vec3 p = t.LocalPosition();
-        p[axis] = v;
-        t.SetLocalPosition(p);
-    }));
+    return Add(
+        MakeValueTween(target, duration, target.LocalPosition()[axis], to, [axis](Transform& t, float v) {
+            glm::vec3 p = t.LocalPosition();
+            p[axis] = v;
+            t.SetLocalPosition(p);
+        }));
 }
 
 TweenHandle TweenManager::MoveLocalX(Transform& target, float to, float duration) {
@@ -91,24 +83,24 @@ TweenHandle TweenManager::MoveLocalZ(Transform& target, float to, float duration
 
 TweenHandle TweenManager::Rotate(Transform& target, glm::vec3 eulerDegrees, float duration) {
     glm::vec3 from = target.EulerAngles();
-    return Add(MakeValue(target, duration, from, NearestAngles(from, eulerDegrees),
-                         [](Transform& t, glm::vec3 v) { t.SetEulerAngles(v); }));
+    return Add(MakeValueTween(target, duration, from, NearestAngles(from, eulerDegrees),
+                              [](Transform& t, glm::vec3 v) { t.SetEulerAngles(v); }));
 }
 
 TweenHandle TweenManager::Rotate(Transform& target, glm::quat to, float duration) {
-    return Add(MakeValue(target, duration, target.Rotation(), glm::normalize(to),
-                         [](Transform& t, glm::quat v) { t.SetRotation(v); }));
+    return Add(MakeValueTween(target, duration, target.Rotation(), glm::normalize(to),
+                              [](Transform& t, glm::quat v) { t.SetRotation(v); }));
 }
 
 TweenHandle TweenManager::LocalRotate(Transform& target, glm::vec3 eulerDegrees, float duration) {
     glm::vec3 from = target.LocalEulerAngles();
-    return Add(MakeValue(target, duration, from, NearestAngles(from, eulerDegrees),
-                         [](Transform& t, glm::vec3 v) { t.SetLocalEulerAngles(v); }));
+    return Add(MakeValueTween(target, duration, from, NearestAngles(from, eulerDegrees),
+                              [](Transform& t, glm::vec3 v) { t.SetLocalEulerAngles(v); }));
 }
 
 TweenHandle TweenManager::LocalRotate(Transform& target, glm::quat to, float duration) {
-    return Add(MakeValue(target, duration, target.LocalRotation(), glm::normalize(to),
-                         [](Transform& t, glm::quat v) { t.SetLocalRotation(v); }));
+    return Add(MakeValueTween(target, duration, target.LocalRotation(), glm::normalize(to),
+                              [](Transform& t, glm::quat v) { t.SetLocalRotation(v); }));
 }
 
 TweenHandle TweenManager::LookAt(Transform& target, glm::vec3 point, float duration) {
@@ -116,8 +108,8 @@ TweenHandle TweenManager::LookAt(Transform& target, glm::vec3 point, float durat
 }
 
 TweenHandle TweenManager::Scale(Transform& target, glm::vec3 to, float duration) {
-    return Add(MakeValue(target, duration, target.LocalScale(), to,
-                         [](Transform& t, glm::vec3 v) { t.SetLocalScale(v); }));
+    return Add(MakeValueTween(target, duration, target.LocalScale(), to,
+                              [](Transform& t, glm::vec3 v) { t.SetLocalScale(v); }));
 }
 
 TweenHandle TweenManager::Jump(Transform& target, glm::vec3 end, float height, int jumps, float duration) {
@@ -129,26 +121,10 @@ TweenHandle TweenManager::Path(Transform& target, std::vector<glm::vec3> waypoin
     return Add(std::make_unique<PathTween>(target, std::move(waypoints), duration, options));
 }
 
-TweenHandle TweenManager::Fade(Graphic& target, float alpha, float duration) {
-    return Add(MakeValue(target, duration, target.Color().a, alpha, [](Graphic& g, float a) {
-        glm::vec4 c = g.Color();
-        c.a = a;
-        g.SetColor(c);
-    }));
-}
-
-TweenHandle TweenManager::AnchorPosX(RectTransform& target, float x, float duration) {
-    return Add(MakeValue(target, duration, target.AnchoredPosition().x, x, [](RectTransform& r, float v) {
-        glm::vec2 p = r.AnchoredPosition();
-        p.x = v;
-        r.SetAnchoredPosition(p);
-    }));
-}
-
 TweenHandle TweenManager::Float(Tracked& owner, const std::function<float()>& getter,
                                 std::function<void(float)> setter, float to, float duration) {
-    return Add(MakeValue(owner, duration, getter(), to,
-                         [setter = std::move(setter)](Tracked&, float v) { setter(v); }));
+    return Add(MakeValueTween(owner, duration, getter(), to,
+                              [setter = std::move(setter)](Tracked&, float v) { setter(v); }));
 }
 
 const std::vector<Tween*>* TweenManager::Of(const Tracked& target) const {

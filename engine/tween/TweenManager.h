@@ -14,8 +14,6 @@
 
 namespace engine {
 
-class Graphic;
-class RectTransform;
 class Tracked;
 class Transform;
 class Tween;
@@ -64,13 +62,11 @@ public:
     /// World position along a Catmull-Rom curve through the current position and `waypoints`.
     TweenHandle Path(Transform& target, std::vector<glm::vec3> waypoints, float duration,
                      const PathOptions& options = {});
-    /// The alpha of a graphic's colour; the colour's other channels are kept.
-    TweenHandle Fade(Graphic& target, float alpha, float duration);
-    /// The x of a rect transform's anchored position; y is kept.
-    TweenHandle AnchorPosX(RectTransform& target, float x, float duration);
     /// A float behind a getter and setter, keyed by `owner`: the setter runs only while `owner` lives.
     TweenHandle Float(Tracked& owner, const std::function<float()>& getter, std::function<void(float)> setter,
                       float to, float duration);
+    /// A tween made by a layer above this one (the UI's fades and slides), keyed by its target.
+    TweenHandle Add(std::unique_ptr<Tween> tween);
 
     /// Stops every tween of `target` where it is, without callbacks. With `complete`, each one instead
     /// jumps to its end (the end of its current loop when endless) and its callback runs at once.
@@ -89,7 +85,6 @@ public:
     void Advance(double scaled, double unscaled);
 
 private:
-    TweenHandle Add(std::unique_ptr<Tween> tween);
     TweenHandle MoveLocalAxis(Transform& target, int axis, float to, float duration);
     const std::vector<Tween*>* Of(const Tracked& target) const;
     /// At the end of a pass: drops completed and killed tweens, unless a callback is under way.

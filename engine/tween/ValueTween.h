@@ -1,11 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <type_traits>
-#include <utility>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <type_traits>
+#include <utility>
 
 #include "engine/tween/Tween.h"
 
@@ -44,5 +44,13 @@ private:
     T to;
     Setter set;
 };
+
+/// A value tween of `target` whose setter takes the target's own type.
+template <class T, class Target, class Set>
+std::unique_ptr<Tween> MakeValueTween(Target& target, float duration, T from, T to, Set set) {
+    return std::make_unique<ValueTween<T>>(target, duration, from, to, [set](Tracked& on, const T& value) {
+        set(static_cast<Target&>(on), value);
+    });
+}
 
 }  // namespace engine

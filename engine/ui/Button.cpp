@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -46,6 +47,13 @@ void Button::OnDisable() { pressed = false; }
 glm::vec4 ButtonTint(const Graphic& graphic) {
     const Button* button = graphic.Owner().GetComponentInParent<Button>();
     return button && button->Enabled() ? button->StateTint() : glm::vec4(1);
+}
+
+void Button::Reflect(TypeBuilder<Button>& type) {
+    type.Property("interactable", &Button::Interactable, &Button::SetInteractable)
+        .Field("onClickHandlers", &Button::onClickHandlers)
+        .Field("pressedColor", &Button::pressedColor)
+        .Field("disabledColor", &Button::disabledColor);
 }
 
 }  // namespace engine

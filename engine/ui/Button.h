@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Listeners.h"
 #include "engine/ui/HandlerCall.h"
@@ -19,6 +20,8 @@ namespace engine {
 /// colour times StateTint (see ButtonTint).
 class Button : public Component, public PointerHandler {
 public:
+    static void Reflect(TypeBuilder<Button>& type);
+
     /// The tint while held down: shaded.
     glm::vec4 pressedColor{0.8f, 0.8f, 0.8f, 1};
     /// The tint while not interactable: greyed and faded, so that it reads as unavailable.

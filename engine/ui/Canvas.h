@@ -1,9 +1,9 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <vector>
 
-#include <glm/glm.hpp>
-
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -20,6 +20,8 @@ class World;
 /// earlier siblings before later ones. A canvas below another canvas is part of its parent's tree.
 class Canvas : public Component {
 public:
+    static void Reflect(TypeBuilder<Canvas>& type);
+
     glm::vec2 referenceResolution{1080, 1920};
     /// 0: the scale follows the width ratio, 1: the height ratio; between: a logarithmic blend.
     float matchWidthOrHeight = 0;

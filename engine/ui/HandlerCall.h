@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ class Object;
 struct HandlerCall {
     Ref<Object> target;
     std::string handler;
+    static void Reflect(TypeBuilder<HandlerCall>& type);
 };
 
 }  // namespace engine

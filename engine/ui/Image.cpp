@@ -5,6 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/Reflection.h"
+#include "engine/ui/GraphicFields.h"
+
 namespace engine {
 
 namespace {
@@ -108,6 +111,24 @@ void Image::AddRadialFill(VertexHelper& mesh, const Rect& rect) const {
             mesh.AddTriangle(hub, previous, next);
         previous = next;
     }
+}
+
+void Image::Reflect(TypeBuilder<Image>& type) {
+    type.Enum<Type>({{"Simple", Type::Simple}, {"Filled", Type::Filled}});
+    type.Enum<FillMethod>({{"Horizontal", FillMethod::Horizontal},
+                           {"Vertical", FillMethod::Vertical},
+                           {"Radial360", FillMethod::Radial360}});
+    type.Enum<FillOrigin>({{"Bottom", FillOrigin::Bottom},
+                           {"Right", FillOrigin::Right},
+                           {"Top", FillOrigin::Top},
+                           {"Left", FillOrigin::Left}});
+    GraphicFields(type)
+        .Property("sprite", &Image::GetSprite, &Image::SetSprite)
+        .Property("type", &Image::GetType, &Image::SetType)
+        .Property("fillMethod", &Image::GetFillMethod, &Image::SetFillMethod)
+        .Property("fillOrigin", &Image::GetFillOrigin, &Image::SetFillOrigin)
+        .Property("fillClockwise", &Image::FillClockwise, &Image::SetFillClockwise)
+        .Property("fillAmount", &Image::FillAmount, &Image::SetFillAmount);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/assets/Sprite.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/ui/MeshGraphic.h"
 
 namespace engine {
@@ -14,6 +15,8 @@ namespace engine {
 /// rectangle's own proportions, so 25 % reaches the middle of the next edge.
 class Image : public MeshGraphic {
 public:
+    static void Reflect(TypeBuilder<Image>& type);
+
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
     /// Horizontal fills use Left or Right (others: Left), vertical ones Bottom or Top (others: Bottom).

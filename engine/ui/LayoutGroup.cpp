@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 
@@ -42,6 +43,14 @@ void LayoutGroup::Arrange() {
         }
         rect->MoveInParentTo(min);
     }
+}
+
+void LayoutGroup::Reflect(TypeBuilder<LayoutGroup>& type) {
+    type.Enum<Axis>({{"Horizontal", Axis::Horizontal}, {"Vertical", Axis::Vertical}})
+        .Field("axis", &LayoutGroup::axis)
+        .Field("spacing", &LayoutGroup::spacing)
+        .Field("padding", &LayoutGroup::padding)
+        .Field("childAlignment", &LayoutGroup::childAlignment);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/ui/RectOffset.h"
 
@@ -17,6 +18,8 @@ namespace engine {
 /// neighbours).
 class LayoutGroup : public Component {
 public:
+    static void Reflect(TypeBuilder<LayoutGroup>& type);
+
     enum class Axis { Horizontal, Vertical };
 
     Axis axis = Axis::Horizontal;

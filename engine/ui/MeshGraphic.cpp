@@ -1,5 +1,7 @@
 #include "engine/ui/MeshGraphic.h"
 
+#include "engine/assets/Reflection.h"
+#include "engine/ui/GraphicFields.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -22,5 +24,9 @@ const VertexHelper& MeshGraphic::GetMesh() {
 }
 
 void MeshGraphic::OnPopulateMesh(VertexHelper& out) { out.AddRect(LocalRect()); }
+
+void MeshGraphic::Reflect(TypeBuilder<MeshGraphic>& type) {
+    GraphicFields(type);
+}
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/VertexHelper.h"
@@ -13,6 +14,8 @@ namespace engine {
 /// by the graphic's colour when drawn, so colour fades do not rebuild the mesh.
 class MeshGraphic : public Graphic {
 public:
+    static void Reflect(TypeBuilder<MeshGraphic>& type);
+
     /// The current mesh, rebuilt first if needed.
     const VertexHelper& GetMesh();
     /// The next GetMesh rebuilds the mesh; call it when a value the mesh depends on changes.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/assets/TypeBuilderFwd.h"
+
 namespace engine {
 
 /// Margins inside the edges of a rectangle, in canvas units.
@@ -8,6 +10,7 @@ struct RectOffset {
     float right = 0;
     float top = 0;
     float bottom = 0;
+    static void Reflect(TypeBuilder<RectOffset>& type);
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 
@@ -74,6 +75,15 @@ Rect RectTransform::ScreenRect() const {
     Canvas* canvas = RootCanvas();
     float scale = canvas ? canvas->ScaleFactor() : 1.0f;
     return {r.min * scale, r.size * scale};
+}
+
+void RectTransform::Reflect(TypeBuilder<RectTransform>& type) {
+    type.Inherit<Transform>()
+        .Property("anchorMin", &RectTransform::AnchorMin, &RectTransform::SetAnchorMin)
+        .Property("anchorMax", &RectTransform::AnchorMax, &RectTransform::SetAnchorMax)
+        .Property("pivot", &RectTransform::Pivot, &RectTransform::SetPivot)
+        .Property("anchoredPosition", &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition)
+        .Property("sizeDelta", &RectTransform::SizeDelta, &RectTransform::SetSizeDelta);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Rect.h"
 
@@ -22,6 +23,8 @@ class Canvas;
 /// lower-left corner at the canvas origin.
 class RectTransform : public Transform {
 public:
+    static void Reflect(TypeBuilder<RectTransform>& type);
+
     glm::vec2 AnchoredPosition() const { return anchoredPosition; }
     void SetAnchoredPosition(glm::vec2 value) {
         anchoredPosition = value;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -11,6 +12,8 @@ namespace engine {
 /// along its +z, `characterSize` world units per font size unit.
 class Text : public Graphic {
 public:
+    static void Reflect(TypeBuilder<Text>& type);
+
     enum class Alignment {
         UpperLeft, UpperCenter, UpperRight,
         MiddleLeft, MiddleCenter, MiddleRight,

@@ -2,9 +2,9 @@
 
 namespace engine {
 
-class TypeRegistry;
+class Reflection;
 
 /// Canvas, MeshGraphic, Image, Text, Button and LayoutGroup with the fields scene and template files set.
-void RegisterUiTypes(TypeRegistry& types);
+void RegisterUiTypes(Reflection& types);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "game/progress/PopupDailyReward.h"
 
 #include "channel/SDKManager.h"
+#include "engine/assets/Reflection.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
@@ -101,6 +102,20 @@ void PopupDailyReward::OnClaimTapped() {
     channel::SDKManager& sdk = channel::SDKManager::Instance(GetWorld());
     sdk.HideBigNative();
     sdk.ShowInters();
+}
+
+void PopupDailyReward::Reflect(engine::TypeBuilder<PopupDailyReward>& type) {
+    type.Field("listImageDay", &PopupDailyReward::listImageDay)
+        .Field("listCheckImage", &PopupDailyReward::listCheckImage)
+        .Field("listGlowImage", &PopupDailyReward::listGlowImage)
+        .Field("listTextCoinRewards", &PopupDailyReward::listTextCoinRewards)
+        .Field("spriteCurrentDay", &PopupDailyReward::spriteCurrentDay)
+        .Field("spriteDefaultDay", &PopupDailyReward::spriteDefaultDay)
+        .Field("colorClaimed", &PopupDailyReward::colorClaimed)
+        .Field("specialDayCoin", &PopupDailyReward::specialDayCoin)
+        .Field("specialDayCharacter", &PopupDailyReward::specialDayCharacter)
+        .Field("listCoinReward", &PopupDailyReward::listCoinReward)
+        .Handler("OnClaimTapped", &PopupDailyReward::OnClaimTapped);
 }
 
 }  // namespace game

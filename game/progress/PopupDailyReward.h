@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <vector>
 
-#include <glm/glm.hpp>
-
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -23,6 +23,8 @@ namespace game {
 /// is activated it paints the steps and counts today's step as taken.
 class PopupDailyReward : public engine::Component {
 public:
+    static void Reflect(engine::TypeBuilder<PopupDailyReward>& type);
+
     /// The skin that step 7 gives, in shop tab 0.
     static constexpr int rewardSkinId = 3;
 

@@ -1,5 +1,6 @@
 #include "game/run/CameraAnimation.h"
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -32,6 +33,14 @@ void CameraAnimation::StartCameraAnimation(const CameraConfig& config) {
     tweens.LocalRotate(camera, engine::EulerToQuat(config.rotation), viewChangeSeconds)
         .SetEase(engine::Ease::Linear)
         .SetUnscaled(true);
+}
+
+void CameraAnimation::Reflect(engine::TypeBuilder<CameraAnimation>& type) {
+    type.Enum<CameraState>({{"play", CameraState::play},
+                            {"character", CameraState::character},
+                            {"background", CameraState::background}});
+    type.Field("currentState", &CameraAnimation::currentState)
+        .Field("cameraConfigs", &CameraAnimation::cameraConfigs);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
@@ -14,6 +15,8 @@ namespace game {
 /// viewChangeSeconds of unscaled time, whatever the game's time scale.
 class CameraAnimation : public engine::Component {
 public:
+    static void Reflect(engine::TypeBuilder<CameraAnimation>& type);
+
     static constexpr float viewChangeSeconds = 0.3f;
 
     /// The view shown; its scene value is the view at start.

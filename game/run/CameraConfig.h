@@ -2,6 +2,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/assets/TypeBuilderFwd.h"
+
 namespace game {
 
 /// The camera's local pose in one view of the rig.
@@ -9,6 +11,7 @@ struct CameraConfig {
     glm::vec3 position{0};
     /// Euler angles in degrees.
     glm::vec3 rotation{0};
+    static void Reflect(engine::TypeBuilder<CameraConfig>& type);
 };
 
 }  // namespace game

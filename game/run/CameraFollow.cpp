@@ -1,5 +1,6 @@
 #include "game/run/CameraFollow.h"
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/SmoothDamp.h"
 #include "engine/core/World.h"
 #include "game/run/Level.h"
@@ -24,6 +25,12 @@ void CameraFollow::LateUpdate() {
     glm::vec3 goal = Target->Position() + Offset;
     float dt = GetWorld().GetTime().Delta();
     camTransform->SetPosition(engine::SmoothDamp(GetTransform().Position(), goal, velocity, SmoothTime, dt));
+}
+
+void CameraFollow::Reflect(engine::TypeBuilder<CameraFollow>& type) {
+    type.Field("Target", &CameraFollow::Target)
+        .Field("camTransform", &CameraFollow::camTransform)
+        .Field("SmoothTime", &CameraFollow::SmoothTime);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -12,6 +13,8 @@ namespace game {
 /// The smoothing starts from the position of the object carrying this component.
 class CameraFollow : public engine::Component {
 public:
+    static void Reflect(engine::TypeBuilder<CameraFollow>& type);
+
     /// Unset in the scene: the loaded level's runner, taken at first activation.
     engine::Ref<engine::Transform> Target;
     engine::Ref<engine::Transform> camTransform;

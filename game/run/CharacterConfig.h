@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 
 namespace game {
@@ -7,6 +8,8 @@ namespace game {
 /// Carried by every skin model.
 class CharacterConfig : public engine::Component {
 public:
+    static void Reflect(engine::TypeBuilder<CharacterConfig>& type);
+
     /// Height above the end step at which the runner comes to rest.
     float winOffsetPositionY = defaultWinOffsetPositionY;
 

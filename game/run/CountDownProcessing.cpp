@@ -1,5 +1,6 @@
 #include "game/run/CountDownProcessing.h"
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
@@ -53,6 +54,12 @@ void CountDownProcessing::CountDown() {
     onCompletion = nullptr;
     countingDown = false;
     if (done) done();
+}
+
+void CountDownProcessing::Reflect(engine::TypeBuilder<CountDownProcessing>& type) {
+    type.Field("imgValue", &CountDownProcessing::imgValue)
+        .Field("timeStep", &CountDownProcessing::timeStep)
+        .Field("bg", &CountDownProcessing::bg);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -13,6 +14,8 @@ namespace game {
 /// At most one step of timeStep seconds runs per frame, the first on the frame after the start.
 class CountDownProcessing : public engine::Component {
 public:
+    static void Reflect(engine::TypeBuilder<CountDownProcessing>& type);
+
     /// A clock reading this close before nextTime counts as having reached it: 32-bit rounding of
     /// the clock would otherwise push a step due exactly on a frame to the next frame, and stretch a
     /// countdown at 60 frames a second by about a sixth.

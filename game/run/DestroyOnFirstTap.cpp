@@ -1,6 +1,7 @@
 #include "game/run/DestroyOnFirstTap.h"
 
 #include "channel/SDKManager.h"
+#include "engine/assets/Reflection.h"
 #include "engine/core/Input.h"
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
@@ -38,6 +39,12 @@ bool DestroyOnFirstTap::Uncovered() {
     if (!rect) return false;
     const engine::Graphic* top = GetWorld().EventSystem().Raycast(rect->ScreenRect().Center());
     return top && top->GetTransform().IsChildOf(*rect);
+}
+
+void DestroyOnFirstTap::Reflect(engine::TypeBuilder<DestroyOnFirstTap>& type) {
+    type.Field("popupUpgrades", &DestroyOnFirstTap::popupUpgrades)
+        .Field("destroyObjectsOnStart", &DestroyOnFirstTap::destroyObjectsOnStart)
+        .Handler("DisableHighlight", &DestroyOnFirstTap::DisableHighlight);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -16,6 +17,8 @@ class PopupAnimation;
 /// it takes a tap).
 class DestroyOnFirstTap : public engine::Component {
 public:
+    static void Reflect(engine::TypeBuilder<DestroyOnFirstTap>& type);
+
     /// The upgrade popup shown before the first tap.
     engine::Ref<PopupAnimation> popupUpgrades;
     /// Removed at the first tap.

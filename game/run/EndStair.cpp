@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Object.h"
 #include "engine/physics/BoxCollider.h"
 
@@ -18,6 +19,13 @@ void EndStair::SetValue(int targetValue) {
     std::string label = "x" + std::to_string(value);
     if (textValue) textValue->text = label;
     if (textValue2) textValue2->text = label;
+}
+
+void EndStair::Reflect(engine::TypeBuilder<EndStair>& type) {
+    type.Field("textValue", &EndStair::textValue)
+        .Field("textValue2", &EndStair::textValue2)
+        .Field("value", &EndStair::value)
+        .Field("isMax", &EndStair::isMax);
 }
 
 }  // namespace game

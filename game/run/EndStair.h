@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
@@ -11,6 +12,8 @@ namespace game {
 /// staircase is caught by it.
 class EndStair : public engine::Component {
 public:
+    static void Reflect(engine::TypeBuilder<EndStair>& type);
+
     engine::Ref<engine::Text> textValue;
     engine::Ref<engine::Text> textValue2;
     int value = 0;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -38,6 +39,14 @@ void EndStairCreator::SpawnEndStairLevel() {
         stair->SetValue(i + 2);
         if (i == stairCount - 1) stair->isMax = true;
     }
+}
+
+void EndStairCreator::Reflect(engine::TypeBuilder<EndStairCreator>& type) {
+    type.Field("endStairTemplate", &EndStairCreator::endStairTemplate)
+        .Field("stairCount", &EndStairCreator::stairCount)
+        .Field("spacingHorizontal", &EndStairCreator::spacingHorizontal)
+        .Field("spacingVertical", &EndStairCreator::spacingVertical)
+        .Field("bottomPadding", &EndStairCreator::bottomPadding);
 }
 
 }  // namespace game

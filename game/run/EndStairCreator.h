@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 
 namespace game {
@@ -13,6 +14,8 @@ namespace game {
 /// is the top one. Nothing calls it during play; the level asset stores the steps it made.
 class EndStairCreator : public engine::Component {
 public:
+    static void Reflect(engine::TypeBuilder<EndStairCreator>& type);
+
     /// A template whose root carries EndStair.
     std::shared_ptr<const engine::ObjectTemplate> endStairTemplate;
     int stairCount = 20;

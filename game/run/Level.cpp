@@ -3,6 +3,7 @@
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -208,6 +209,17 @@ void Level::GetDuration() {
             distance += glm::distance(points[i - 1]->Position(), points[i]->Position());
     engine::Log::Info("distance: {}", distance);
     duration = distance / Const::playerMovingSpeed;
+}
+
+void Level::Reflect(engine::TypeBuilder<Level>& type) {
+    type.Field("player", &Level::player)
+        .Field("winFz", &Level::winFz)
+        .Field("target", &Level::target)
+        .Field("duration", &Level::duration)
+        .Field("ways", &Level::ways)
+        .Field("points", &Level::points)
+        .Field("cameraPath", &Level::cameraPath)
+        .Field("stairStep", &Level::stairStep);
 }
 
 }  // namespace game

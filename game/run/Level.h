@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -24,6 +25,8 @@ class Player;
 /// and at least 0, and the HUD's stair counter shows it.
 class Level : public engine::Component {
 public:
+    static void Reflect(engine::TypeBuilder<Level>& type);
+
     /// The runner.
     engine::Ref<Player> player;
     /// Win effect, hidden until the fly-around starts.

@@ -10,6 +10,7 @@
 #include "channel/SDKManager.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/LocalDate.h"
@@ -139,6 +140,18 @@ void LevelManager::ChangeDailyCoinRewards(std::vector<int> coinRewards) {
     if (!objPopupDaily) return;
     if (auto* popup = objPopupDaily->GetComponent<PopupDailyReward>())
         popup->SetListCoinReward(std::move(coinRewards));
+}
+
+void LevelManager::Reflect(engine::TypeBuilder<LevelManager>& type) {
+    type.Field("sortLevelConfig", &LevelManager::sortLevelConfig)
+        .Field("sortLevelsStairStepConfig", &LevelManager::sortLevelsStairStepConfig)
+        .Field("shopPriceCharacter", &LevelManager::shopPriceCharacter)
+        .Field("shopPriceBackground", &LevelManager::shopPriceBackground)
+        .Field("objPopupRate", &LevelManager::objPopupRate)
+        .Field("objButtonRate", &LevelManager::objButtonRate)
+        .Field("objPopupDaily", &LevelManager::objPopupDaily)
+        .Field("isMapGenerating", &LevelManager::isMapGenerating)
+        .Field("showRateLevel", &LevelManager::showRateLevel);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -16,6 +17,8 @@ namespace game {
 /// rating and daily checks and asks for the banner.
 class LevelManager : public engine::Component {
 public:
+    static void Reflect(engine::TypeBuilder<LevelManager>& type);
+
     static constexpr const char* LEVEL_PATH = "Levels/Level_";
     /// Position at which a failed load starts again.
     static constexpr int fallbackLevel = 6;

@@ -1,5 +1,6 @@
 #include "game/run/MapColorController.h"
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/run/LevelManager.h"
@@ -27,6 +28,12 @@ void MapColorController::LoadMapColor() {
         landMaterial->SetColor("_HighlightColor", sets.listLandHighlightColor[k]);
         landMaterial->SetColor("_RimColor", sets.listLandRimColor[k]);
     }
+}
+
+void MapColorController::Reflect(engine::TypeBuilder<MapColorController>& type) {
+    type.Field("mapColorConfig", &MapColorController::mapColorConfig)
+        .Field("landMaterial", &MapColorController::landMaterial)
+        .Field("wallMaterial", &MapColorController::wallMaterial);
 }
 
 }  // namespace game

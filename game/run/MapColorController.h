@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
 #include "game/run/MapColorScriptable.h"
@@ -12,6 +13,8 @@ namespace game {
 /// piece of ground changes at once. Shown level "1" keeps the materials' own colours.
 class MapColorController : public engine::Component {
 public:
+    static void Reflect(engine::TypeBuilder<MapColorController>& type);
+
     MapColorScriptable mapColorConfig;
     std::shared_ptr<engine::Material> landMaterial;
     std::shared_ptr<engine::Material> wallMaterial;

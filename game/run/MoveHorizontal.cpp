@@ -1,5 +1,6 @@
 #include "game/run/MoveHorizontal.h"
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
@@ -12,6 +13,10 @@ void MoveHorizontal::Start() {
         .Tweens()
         .MoveLocalX(GetTransform(), targetPositionX, timeMoving)
         .SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+void MoveHorizontal::Reflect(engine::TypeBuilder<MoveHorizontal>& type) {
+    type.Field("moveSpaceX", &MoveHorizontal::moveSpaceX);
 }
 
 }  // namespace game

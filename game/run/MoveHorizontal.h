@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 
 namespace game {
@@ -7,6 +8,8 @@ namespace game {
 /// Sweeps its object back and forth along local x, from where it starts to moveSpaceX further.
 class MoveHorizontal : public engine::Component {
 public:
+    static void Reflect(engine::TypeBuilder<MoveHorizontal>& type);
+
     /// Seconds of one sweep; fixed, not set in the scene.
     float timeMoving = 3;
     float moveSpaceX = 5;

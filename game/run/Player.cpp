@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/RigidbodyConstraints.h"
@@ -305,6 +306,14 @@ void Player::OnEndPosition(engine::Transform& other) {
         level->OnEndLevel();
         level->isLevelEnd = true;
     }
+}
+
+void Player::Reflect(engine::TypeBuilder<Player>& type) {
+    type.Field("objStair", &Player::objStair)
+        .Field("objMagnetController", &Player::objMagnetController)
+        .Field("jumpSpeed", &Player::jumpSpeed)
+        .Field("fallSpeed", &Player::fallSpeed)
+        .Field("stairTimeStep", &Player::stairTimeStep);
 }
 
 }  // namespace game

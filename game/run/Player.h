@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -29,6 +30,8 @@ enum class PowerUpKind;
 /// seconds.
 class Player : public engine::Component {
 public:
+    static void Reflect(engine::TypeBuilder<Player>& type);
+
     /// The stair block placed while climbing (tagged "playerstair").
     std::shared_ptr<const engine::ObjectTemplate> objStair;
     /// The magnet's attraction volume, hidden while no magnet runs.

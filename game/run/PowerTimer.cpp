@@ -1,5 +1,6 @@
 #include "game/run/PowerTimer.h"
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Transform.h"
 
 namespace game {
@@ -24,6 +25,10 @@ void PowerTimer::StopPower() {
 void PowerTimer::OnCountDownComplete() {
     if (onCompletion) onCompletion();
     StopPower();
+}
+
+void PowerTimer::Reflect(engine::TypeBuilder<PowerTimer>& type) {
+    type.Field("powerIcon", &PowerTimer::powerIcon).Field("countDown", &PowerTimer::countDown);
 }
 
 }  // namespace game

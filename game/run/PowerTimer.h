@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -13,6 +14,8 @@ namespace game {
 /// power-up's end action) before each StartPower.
 class PowerTimer : public engine::Component {
 public:
+    static void Reflect(engine::TypeBuilder<PowerTimer>& type);
+
     engine::Ref<engine::Object> powerIcon;
     engine::Ref<CountDownProcessing> countDown;
     /// The power-up's end action.

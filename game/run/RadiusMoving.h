@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 
 namespace game {
@@ -7,6 +8,8 @@ namespace game {
 /// Drives its object in a circle: forward along its own +z while turning about its own up axis.
 class RadiusMoving : public engine::Component {
 public:
+    static void Reflect(engine::TypeBuilder<RadiusMoving>& type);
+
     /// Degrees per second of turning.
     float rotateSpeed = 1;
     /// Units per second of forward motion.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 
 namespace game {
@@ -7,6 +8,8 @@ namespace game {
 /// Spins its object about its own up axis.
 class RotateCube : public engine::Component {
 public:
+    static void Reflect(engine::TypeBuilder<RotateCube>& type);
+
     /// Degrees per second.
     float rotateSpeed = 10;
 

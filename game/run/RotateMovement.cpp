@@ -1,5 +1,6 @@
 #include "game/run/RotateMovement.h"
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/RigidbodyConstraints.h"
@@ -28,6 +29,10 @@ void RotateMovement::OnRotate(bool rotateLeft) {
         .OnComplete([body = playerRigibody] {
             if (body) body->constraints |= engine::RigidbodyConstraints::FreezeRotationY;
         });
+}
+
+void RotateMovement::Reflect(engine::TypeBuilder<RotateMovement>& type) {
+    type.Field("playerRigibody", &RotateMovement::playerRigibody);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -12,6 +13,8 @@ namespace game {
 /// "rotateLeft" or "rotateRight" turns it once per volume.
 class RotateMovement : public engine::Component {
 public:
+    static void Reflect(engine::TypeBuilder<RotateMovement>& type);
+
     static constexpr float turnSeconds = 0.7f;
 
     /// The runner's body, allowed to turn while the turn runs.

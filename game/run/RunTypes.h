@@ -1,13 +1,13 @@
 #pragma once
 
 namespace engine {
-class TypeRegistry;
+class Reflection;
 }
 
 namespace game {
 
 /// Registers the components and records of the run (level, runner, bonus steps, power-ups, camera
 /// rig, props) with their fields, so that level templates and scenes can set them.
-void RegisterRunTypes(engine::TypeRegistry& types);
+void RegisterRunTypes(engine::Reflection& types);
 
 }  // namespace game

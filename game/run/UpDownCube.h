@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 
 namespace game {
@@ -7,6 +8,8 @@ namespace game {
 /// Bobs its object up and down along local y, from where it starts to moveSpaceY higher.
 class UpDownCube : public engine::Component {
 public:
+    static void Reflect(engine::TypeBuilder<UpDownCube>& type);
+
     /// Seconds of one sweep.
     float timeMoving = 5;
     float moveSpaceY = 5;

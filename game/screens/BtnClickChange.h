@@ -1,9 +1,9 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <memory>
 
-#include <glm/glm.hpp>
-
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/ui/Button.h"
 
 namespace engine {
@@ -15,6 +15,8 @@ namespace game {
 /// A button that shrinks while it is pressed.
 class BtnClickChange : public engine::Button {
 public:
+    static void Reflect(engine::TypeBuilder<BtnClickChange>& type);
+
     bool scaleAnim = false;
     glm::vec3 clickDownScale{0.95f, 0.95f, 0.95f};
     glm::vec3 normalScale{1, 1, 1};

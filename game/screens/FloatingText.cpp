@@ -6,6 +6,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ void FloatingText::OnEnable() {
     auto* text = GetComponent<engine::Text>();
     if (!text) return;
     engine::Ref<engine::Object> object(Owner());
-    GetWorld().Tweens().Fade(*text, 0.2f, 0.3f).OnComplete([object] {
+    engine::Fade(GetWorld().Tweens(), *text, 0.2f, 0.3f).OnComplete([object] {
         if (object) object->GetWorld().Destroy(*object);
     });
 }

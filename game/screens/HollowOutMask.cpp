@@ -1,5 +1,6 @@
 #include "game/screens/HollowOutMask.h"
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 
@@ -52,6 +53,12 @@ void HollowOutMask::OnPopulateMesh(engine::VertexHelper& mesh) {
 
 bool HollowOutMask::IsRaycastLocationValid(glm::vec2 screenPoint) const {
     return !inner_trans || !inner_trans->ScreenRect().Contains(screenPoint);
+}
+
+void HollowOutMask::Reflect(engine::TypeBuilder<HollowOutMask>& type) {
+    type.Inherit<engine::MeshGraphic>()
+        .Field("inner_trans", &HollowOutMask::inner_trans)
+        .Field("realtimeRefresh", &HollowOutMask::realtimeRefresh);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/MeshGraphic.h"
 #include "engine/ui/RaycastFilter.h"
@@ -16,6 +17,8 @@ namespace game {
 /// between the two rectangles, and presses inside the hole pass through to what lies beneath.
 class HollowOutMask : public engine::MeshGraphic, public engine::RaycastFilter {
 public:
+    static void Reflect(engine::TypeBuilder<HollowOutMask>& type);
+
     /// The hole; none: a plain filled rectangle that takes every press.
     engine::Ref<engine::RectTransform> inner_trans;
     /// Its own rectangle, taken when created.

@@ -8,6 +8,7 @@
 #include "channel/PerchInterface.h"
 #include "channel/SDKManager.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -21,8 +22,10 @@
 #include "game/data/GameData.h"
 #include "game/progress/LevelResult.h"
 #include "game/run/LevelManager.h"
+#include "game/run/PowerTimer.h"
 #include "game/screens/DurationText.h"
 #include "game/screens/LevelCoinBand.h"
+#include "game/screens/ScaleAnimation.h"
 #include "game/screens/SoundManager.h"
 #include "game/screens/UiPlacement.h"
 #include "game/screens/UpgradeStep.h"
@@ -301,6 +304,63 @@ void ManagerUI::OnX3Video(const std::string& code) {
     levelCoin = ClampedCoins(std::int64_t{levelCoin} * 3);
     SetText(txtLevelCoin, std::to_string(levelCoin));
     OnShowCoinReward(levelCoin);
+}
+
+namespace {
+
+template <class M>
+void PowerUpCellField(engine::TypeBuilder<ManagerUI>& ui, const std::string& name, PowerUpKind kind,
+                      M ManagerUI::PowerUpCells::*member) {
+    ui.Property(
+        name,
+        [kind, member](const ManagerUI& m) { return m.powerUpCells[static_cast<std::size_t>(kind)].*member; },
+        [kind, member](ManagerUI& m, M value) { m.CellsOf(kind).*member = std::move(value); });
+}
+
+}  // namespace
+
+void ManagerUI::Reflect(engine::TypeBuilder<ManagerUI>& type) {
+    // The cells and the upgrade tap of each power-up, under the names of its row.
+    for (const PowerUp& power : powerUps) {
+        const std::string cell = power.cell;
+        PowerUpCellField(type, "powerTimer" + cell, power.kind, &PowerUpCells::timer);
+        PowerUpCellField(type, "textCurrentDuration" + cell, power.kind, &PowerUpCells::durationText);
+        PowerUpCellField(type, "textPrice" + cell, power.kind, &PowerUpCells::priceText);
+        type.Handler("OnUpgrade" + cell, [kind = power.kind](ManagerUI& m) { m.OnUpgrade(kind); });
+    }
+    type.Field("popupLose", &ManagerUI::popupLose)
+        .Field("popupWin", &ManagerUI::popupWin)
+        .Field("popupCoinReward", &ManagerUI::popupCoinReward)
+        .Field("objTopButtonReplay", &ManagerUI::objTopButtonReplay)
+        .Field("floatingTextSpawner", &ManagerUI::floatingTextSpawner)
+        .Field("flyCoinTargetPosition", &ManagerUI::flyCoinTargetPosition)
+        .Field("coinImageTemplate", &ManagerUI::coinImageTemplate)
+        .Field("floatingTextTemplate", &ManagerUI::floatingTextTemplate)
+        .Field("textStairCount", &ManagerUI::textStairCount)
+        .Field("textCoinCount", &ManagerUI::textCoinCount)
+        .Field("txtLevelCoin", &ManagerUI::txtLevelCoin)
+        .Field("animationShieldEffect", &ManagerUI::animationShieldEffect)
+        .Field("skyMaterials", &ManagerUI::skyMaterials)
+        .Field("textLevel", &ManagerUI::textLevel)
+        .Field("txtCoinReward", &ManagerUI::txtCoinReward)
+        .Field("imageButtonSound", &ManagerUI::imageButtonSound)
+        .Field("imgSoundOn", &ManagerUI::imgSoundOn)
+        .Field("imgSoundOff", &ManagerUI::imgSoundOff)
+        .Field("isX2Coin", &ManagerUI::isX2Coin)
+        .Field("currentCoin", &ManagerUI::currentCoin)
+        .Field("levelCoin", &ManagerUI::levelCoin)
+        .Field("upgradePrice", &ManagerUI::upgradePrice)
+        .Field("secondUpgradeStep", &ManagerUI::secondUpgradeStep)
+        .Field("secondUpgradeStep_through", &ManagerUI::secondUpgradeStep_through)
+        .Field("levelManager", &ManagerUI::levelManager)
+        .Field("levelText", &ManagerUI::levelText)
+        .Field("waitShowBannerTimer", &ManagerUI::waitShowBannerTimer)
+        .Field("objPopupDaily", &ManagerUI::objPopupDaily)
+        .Handler("OnNextLevelTapped", &ManagerUI::OnNextLevelTapped)
+        .Handler("OnGetX3Tapped", &ManagerUI::OnGetX3Tapped)
+        .Handler("OnSkipTapped", &ManagerUI::OnSkipTapped)
+        .Handler("OnReplay", &ManagerUI::OnReplay)
+        .Handler("OnSoundTapped", &ManagerUI::OnSoundTapped);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -36,6 +37,8 @@ class ScaleAnimation;
 /// levelCoin only; the balance changes when the level ends (or through IncreaseCoin).
 class ManagerUI : public engine::Component {
 public:
+    static void Reflect(engine::TypeBuilder<ManagerUI>& type);
+
     /// The HUD's cells of one power-up; a scene sets them as powerTimer<cell>,
     /// textCurrentDuration<cell> and textPrice<cell>, with the cell name of its row.
     struct PowerUpCells {

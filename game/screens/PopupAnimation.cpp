@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
 #include "game/screens/UiPlacement.h"
 
 using engine::Ease;
@@ -144,9 +146,7 @@ void PopupAnimation::HorizontalTween(bool isShow) {
     float end = isShow ? initialPositionX : hidePositionX;
     SetUiLocalPosition(*content, {start, UiLocalPosition(*content).y});
     engine::Ref<PopupAnimation> self(this);
-    GetWorld()
-        .Tweens()
-        .AnchorPosX(*content, end, ANIMATION_DURATION)
+    engine::AnchorPosX(GetWorld().Tweens(), *content, end, ANIMATION_DURATION)
         .SetEase(Ease::Linear)
         .SetUnscaled(true)
         .OnComplete([self, isShow] {
@@ -158,9 +158,7 @@ void PopupAnimation::FadeBackground(bool isShow) {
     if (!background) return;
     glm::vec4 color = background->Color();
     background->SetColor({color.r, color.g, color.b, isShow ? 0.0f : backgroundEndAlpha});
-    GetWorld()
-        .Tweens()
-        .Fade(*background, isShow ? backgroundEndAlpha : 0.0f, ANIMATION_DURATION)
+    engine::Fade(GetWorld().Tweens(), *background, isShow ? backgroundEndAlpha : 0.0f, ANIMATION_DURATION)
         .SetEase(Ease::Linear)
         .SetUnscaled(true);
 }
@@ -178,6 +176,24 @@ void PopupAnimation::Complete(bool isShow) {
         Invoke("CallCallbackAnimationComplete", 0.5f, [this] { CallCallbackAnimationComplete(); });
     else
         Call(onAnimationCompleted, false);
+}
+
+void PopupAnimation::Reflect(engine::TypeBuilder<PopupAnimation>& type) {
+    type.Enum<PopupAnimationType>({{"scale", PopupAnimationType::scale},
+                                   {"moveLeft", PopupAnimationType::moveLeft},
+                                   {"moveRight", PopupAnimationType::moveRight},
+                                   {"moveDown", PopupAnimationType::moveDown},
+                                   {"none", PopupAnimationType::none}});
+    type.Field("background", &PopupAnimation::background)
+        .Field("content", &PopupAnimation::content)
+        .Field("animationType", &PopupAnimation::animationType)
+        .Field("backgroundEndAlpha", &PopupAnimation::backgroundEndAlpha)
+        .Field("showDuration", &PopupAnimation::showDuration)
+        .Field("showDelay", &PopupAnimation::showDelay)
+        .Field("delayInitOnly", &PopupAnimation::delayInitOnly)
+        .Field("destroyOnHide", &PopupAnimation::destroyOnHide)
+        .Handler("OnShow", &PopupAnimation::OnShow)
+        .Handler("OnHide", &PopupAnimation::OnHide);
 }
 
 }  // namespace game

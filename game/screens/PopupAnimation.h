@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/screens/PopupAnimationType.h"
@@ -22,6 +23,8 @@ namespace game {
 /// rect transforms (local positions otherwise).
 class PopupAnimation : public engine::Component {
 public:
+    static void Reflect(engine::TypeBuilder<PopupAnimation>& type);
+
     static constexpr float ANIMATION_DURATION = 0.15f;
 
     engine::Ref<engine::Image> background;

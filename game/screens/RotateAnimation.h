@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 
 namespace game {
@@ -9,6 +10,8 @@ namespace game {
 /// Spins its object about its own axes by a fixed amount per frame (not scaled by frame time).
 class RotateAnimation : public engine::Component {
 public:
+    static void Reflect(engine::TypeBuilder<RotateAnimation>& type);
+
     /// Degrees per frame.
     float rotateSpeed = 3;
     glm::vec3 direction{0, 0, 1};

@@ -1,5 +1,6 @@
 #include "game/screens/ScaleAnimation.h"
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -23,6 +24,13 @@ void ScaleAnimation::DoAnimation(bool isShow) {
             if (object) object->SetActive(false);
         });
     }
+}
+
+void ScaleAnimation::Reflect(engine::TypeBuilder<ScaleAnimation>& type) {
+    type.Field("showScale", &ScaleAnimation::showScale)
+        .Field("hideScale", &ScaleAnimation::hideScale)
+        .Field("animationDuration", &ScaleAnimation::animationDuration)
+        .Handler("OnHide", &ScaleAnimation::OnHide);
 }
 
 }  // namespace game

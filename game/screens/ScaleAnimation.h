@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 
 namespace game {
@@ -10,6 +11,8 @@ namespace game {
 /// object when it ends.
 class ScaleAnimation : public engine::Component {
 public:
+    static void Reflect(engine::TypeBuilder<ScaleAnimation>& type);
+
     glm::vec3 showScale{1, 1, 1};
     glm::vec3 hideScale{0, 0, 0};
     float animationDuration = 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/Reflection.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -80,6 +81,13 @@ void SoundManager::AddSoundForButton(engine::Button& b) {
         return true;
     });
     clickListeners.emplace_back(b, b.onClick.Add(soundClickAction));
+}
+
+void SoundManager::Reflect(engine::TypeBuilder<SoundManager>& type) {
+    type.Field("listAudios", &SoundManager::listAudios)
+        .Field("listMusics", &SoundManager::listMusics)
+        .Field("audioSource", &SoundManager::audioSource)
+        .Field("audioSourceMusic", &SoundManager::audioSourceMusic);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Listeners.h"
 #include "engine/core/Ref.h"
@@ -24,6 +25,8 @@ namespace game {
 /// scene loads; later copies remove themselves.
 class SoundManager : public engine::Component {
 public:
+    static void Reflect(engine::TypeBuilder<SoundManager>& type);
+
     /// The live sound manager; empty when there is none.
     static inline engine::Ref<SoundManager> instance;
 

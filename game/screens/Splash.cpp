@@ -1,6 +1,7 @@
 #include "game/screens/Splash.h"
 
 #include "channel/SDKManager.h"
+#include "engine/assets/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 
@@ -17,5 +18,9 @@ void Splash::Start() { channel::SDKManager::Instance(GetWorld()).ShowSplash(); }
 void Splash::NextScene() { Invoke("LoadGameScene", 1.0f, [this] { LoadGameScene(); }); }
 
 void Splash::LoadGameScene() { GetWorld().Scenes().LoadScene(gameSceneIndex); }
+
+void Splash::Reflect(engine::TypeBuilder<Splash>& type) {
+    type.Handler("NextScene", &Splash::NextScene);
+}
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 
 namespace game {
@@ -8,6 +9,8 @@ namespace game {
 /// game scene. It never moves on by itself.
 class Splash : public engine::Component {
 public:
+    static void Reflect(engine::TypeBuilder<Splash>& type);
+
     void Start() override;
     /// Loads the game scene one second later (the login-success handler calls it).
     void NextScene();

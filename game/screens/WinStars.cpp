@@ -1,5 +1,6 @@
 #include "game/screens/WinStars.h"
 
+#include "engine/assets/Reflection.h"
 #include "engine/ui/Image.h"
 #include "game/run/Level.h"
 
@@ -21,6 +22,14 @@ void WinStars::OnEnable() {
     int earned = StarsFor(Level::instance ? Level::instance->restStepValue : 0);
     for (int i = 0; i < int(stars.size()); ++i)
         if (stars[i]) stars[i]->SetSprite(i < earned ? spriteLit : spriteDim);
+}
+
+void WinStars::Reflect(engine::TypeBuilder<WinStars>& type) {
+    type.Field("stars", &WinStars::stars)
+        .Field("spriteLit", &WinStars::spriteLit)
+        .Field("spriteDim", &WinStars::spriteDim)
+        .Field("twoStarsStep", &WinStars::twoStarsStep)
+        .Field("threeStarsStep", &WinStars::threeStarsStep);
 }
 
 }  // namespace game

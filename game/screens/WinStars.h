@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -18,6 +19,8 @@ namespace game {
 /// `threeStarsStep`. Earned stars show `spriteLit`, the others `spriteDim`.
 class WinStars : public engine::Component {
 public:
+    static void Reflect(engine::TypeBuilder<WinStars>& type);
+
     std::vector<engine::Ref<engine::Image>> stars;
     std::shared_ptr<const engine::Sprite> spriteLit;
     std::shared_ptr<const engine::Sprite> spriteDim;

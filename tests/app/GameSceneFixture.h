@@ -7,6 +7,7 @@
 #include "app/RegisterTypes.h"
 #include "channel/PerchInterface.h"
 #include "channel/SDKInterfaceDefault.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
@@ -20,7 +21,7 @@ public:
     static constexpr double frame = 1.0 / 60.0;
 
     GameSceneFixture() {
-        app::RegisterTypes(world.Types());
+        app::RegisterTypes(world.Assets().Reflection());
         previousChannel = channel::PerchInterface::Use(std::make_unique<channel::SDKInterfaceDefault>(world));
     }
     ~GameSceneFixture() { channel::PerchInterface::Use(std::move(previousChannel)); }

@@ -3,10 +3,11 @@
 #include <memory>
 
 #include "RecordingBridge.h"
+#include "SceneTestContext.h"
 #include "channel/ChannelTypes.h"
 #include "channel/PerchInterface.h"
 #include "channel/SDKInterfaceAndroid.h"
-#include "SceneTestContext.h"
+#include "engine/assets/AssetDatabase.h"
 
 namespace testing_support {
 
@@ -15,7 +16,7 @@ namespace testing_support {
 class ChannelScope {
 public:
     ChannelScope() : bridgeScope(bridge) {
-        channel::RegisterChannelTypes(context.World().Types());
+        channel::RegisterChannelTypes(context.World().Assets().Reflection());
         previous = channel::PerchInterface::Use(std::make_unique<channel::SDKInterfaceAndroid>());
     }
     ~ChannelScope() { channel::PerchInterface::Use(std::move(previous)); }

@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "RecordingBridge.h"
 #include "channel/ChannelTypes.h"
@@ -11,6 +11,8 @@
 #include "channel/PerchInterface.h"
 #include "channel/SDKInterfaceAndroid.h"
 #include "channel/SendAndroid.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Reflection.h"
 #include "engine/assets/TempAssetTree.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -48,8 +50,8 @@ protected:
             {"name": "FirstIn", "components": [{"type": "FirstIn"}]}]})");
         assets.Write("Scenes/game.json", R"({"objects": [{"name": "Game"}]})");
         world = std::make_unique<engine::World>(engine::WorldConfig{assets.Root()});
-        channel::RegisterChannelTypes(world->Types());
-        world->Types().Register<game::Splash>("Splash");
+        channel::RegisterChannelTypes(world->Assets().Reflection());
+        world->Assets().Reflection().Register<game::Splash>("Splash");
         game::InstallGameHooks();  // the splash hand-over, as the binary installs it
         previous = PerchInterface::Use(std::make_unique<channel::SDKInterfaceAndroid>());
     }

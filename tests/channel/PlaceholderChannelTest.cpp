@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "SceneTestContext.h"
 #include "channel/ADManager.h"
@@ -13,6 +13,8 @@
 #include "channel/SDKInterfaceDefault.h"
 #include "channel/SDKInterfaceIOS.h"
 #include "channel/SDKManager.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -137,10 +139,12 @@ TEST_F(Placeholder, UnsetPanelsAreSkippedAndADestroyedManagerHearsNothing) {
 }
 
 TEST_F(Placeholder, PanelsComeFromSceneFields) {
-    channel::RegisterChannelTypes(World().Types());
+    engine::Reflection& types = World().Assets().Reflection();
+    channel::RegisterChannelTypes(types);
     const engine::TypeInfo* info = World().Types().Find("ADManager");
     ASSERT_NE(info, nullptr);
-    for (const char* field : {"banner", "inter", "video", "bigNative"}) EXPECT_NE(info->FindField(field), nullptr);
+    for (const char* field : {"banner", "inter", "video", "bigNative"})
+        EXPECT_NE(types.FindField(*info, field), nullptr);
     const engine::TypeInfo* receiver = World().Types().Find("PerchCallback");
     ASSERT_NE(receiver, nullptr);
     EXPECT_EQ(receiver->messages.count("recieveMessageFromAndroid"), 1u);

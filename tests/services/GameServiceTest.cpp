@@ -111,7 +111,7 @@ TEST(GameServiceConfig, AConfigurationFileIsReadByFieldNamesAndABadValueKeepsIts
     engine::MemoryLogSink log;
     {
         engine::World world(engine::WorldConfig{assets.Path()});
-        services::RegisterServicesTypes(world.Types());
+        services::RegisterServicesTypes(world.Assets().Reflection());
         BuildScene(world, kRootScene);
         auto* root = ZS_GameService::instance.Get();
         ASSERT_TRUE(root && root->gameConfig);
@@ -137,7 +137,7 @@ TEST(GameServiceConfig, AMissingConfigurationFileIsAnErrorAndTheRootRunsOnDefaul
     engine::MemoryLogSink log;
     {
         engine::World world(engine::WorldConfig{assets.Path()});
-        services::RegisterServicesTypes(world.Types());
+        services::RegisterServicesTypes(world.Assets().Reflection());
         BuildScene(world, kRootScene);
         world.Frame(0.1);
         auto* root = ZS_GameService::instance.Get();

@@ -8,6 +8,7 @@
 
 #include "SceneTestContext.h"
 #include "TempStore.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/FieldDecoder.h"
 #include "engine/assets/TemplateReader.h"
 #include "engine/core/Log.h"
@@ -19,7 +20,7 @@ namespace services_test {
 
 /// Builds the objects of a scene document in `world`, as a scene load would.
 inline void BuildScene(engine::World& world, const nlohmann::json& scene) {
-    engine::FieldDecoder decoder(world.Types(), "test scene", &world.Assets());
+    engine::FieldDecoder decoder(world.Assets().Reflection(), "test scene", &world.Assets());
     auto objects = engine::ReadTemplate(scene, decoder);
     ASSERT_TRUE(objects);
     world.Instantiate(*objects);
@@ -29,7 +30,7 @@ inline void BuildScene(engine::World& world, const nlohmann::json& scene) {
 /// so that clock readings are exact. Puts the debug log back on afterwards.
 class ServicesWorld {
 public:
-    ServicesWorld() : ctx(0.25) { services::RegisterServicesTypes(World().Types()); }
+    ServicesWorld() : ctx(0.25) { services::RegisterServicesTypes(World().Assets().Reflection()); }
     ~ServicesWorld() { engine::Log::SetEnabled(true); }
 
     engine::World& World() { return ctx.World(); }

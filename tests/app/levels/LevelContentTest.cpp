@@ -46,8 +46,8 @@ std::vector<std::string> Problems(const engine::MemoryLogSink& log) {
 class PackagedAssets : public testing::Test {
 protected:
     PackagedAssets() {
-        app::RegisterTypes(world.Types());
-        game::RegisterScreensTypes(world.Types());
+        app::RegisterTypes(world.Assets().Reflection());
+        game::RegisterScreensTypes(world.Assets().Reflection());
     }
     /// A level placed in the world (not yet started).
     game::Level* Place(const std::string& map) {

@@ -8,6 +8,7 @@
 #include "app/bot/Autoplayer.h"
 #include "channel/PerchInterface.h"
 #include "channel/SDKInterfaceDefault.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -43,8 +44,8 @@ class LevelPlay {
 public:
     /// Plays position `position` (shown level `position` too, so position 1 starts with 10 stairs).
     explicit LevelPlay(int position, int fps = 60) : frame(1.0 / fps) {
-        app::RegisterTypes(world.Types());
-        game::RegisterScreensTypes(world.Types());
+        app::RegisterTypes(world.Assets().Reflection());
+        game::RegisterScreensTypes(world.Assets().Reflection());
         previousChannel = channel::PerchInterface::Use(std::make_unique<channel::SDKInterfaceDefault>(world));
         game::GameData::level(position);
         game::GameData::levelText(position);

@@ -9,6 +9,7 @@
 #include "channel/PerchCallback.h"
 #include "channel/PerchInterface.h"
 #include "channel/SDKInterfaceIOS.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -17,7 +18,7 @@ namespace {
 struct Harness {
     Harness() {
         engine::Log::SetConsole(false);
-        channel::RegisterChannelTypes(world.Types());
+        channel::RegisterChannelTypes(world.Assets().Reflection());
         channel::PerchInterface::Use(std::make_unique<channel::SDKInterfaceIOS>());
         channel::PerchInterface& slots = channel::PerchInterface::Instance();
         auto none = [this] { ++fired; };

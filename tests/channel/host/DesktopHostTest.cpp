@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "SceneTestContext.h"
 #include "app/EventLog.h"
@@ -14,6 +14,7 @@
 #include "channel/PerchInterface.h"
 #include "channel/SDKInterfaceAndroid.h"
 #include "channel/SDKManager.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/World.h"
 #include "engine/store/TempFolder.h"
 #include "engine/ui/Button.h"
@@ -33,7 +34,7 @@ protected:
         events = std::make_unique<app::EventLog>(World(), folder / "events.jsonl");
         desktop = std::make_unique<app::DesktopChannel>(World(), *events, std::move(options));
         host = &desktop->Host();
-        channel::RegisterChannelTypes(World().Types());
+        channel::RegisterChannelTypes(World().Assets().Reflection());
         PerchInterface::Instance().OnRewardVideo = [this](const std::string& code) { codes.push_back(code); };
     }
     engine::World& World() { return context.World(); }

@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "SceneTestContext.h"
 #include "channel/ChannelTypes.h"
@@ -11,6 +11,7 @@
 #include "channel/PerchInterface.h"
 #include "channel/SDKInterfaceAndroid.h"
 #include "channel/SDKManager.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/jni/JniBridge.h"
@@ -48,7 +49,7 @@ class JniChannel : public ::testing::Test {
 protected:
     JniChannel() : bridge(testing_support::TestJavaVm(), context.World().Messages()), installed(bridge) {
         testing_support::CallStaticVoid(hostActivity, "install");
-        channel::RegisterChannelTypes(context.World().Types());
+        channel::RegisterChannelTypes(context.World().Assets().Reflection());
         previous = PerchInterface::Use(std::make_unique<channel::SDKInterfaceAndroid>());
     }
     ~JniChannel() override { PerchInterface::Use(std::move(previous)); }

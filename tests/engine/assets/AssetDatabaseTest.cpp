@@ -4,6 +4,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/Reflection.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TempAssetTree.h"
 #include "engine/core/Log.h"
@@ -28,7 +29,11 @@ constexpr const char* kOneObject = R"({"objects": [{"name": "Thing"}]})";
 class Assets : public ::testing::Test {
 protected:
     Assets() {
-        world.Types().Register<Holder>("Holder").Field("prefab", &Holder::prefab).Field("material", &Holder::material);
+        world.Assets()
+            .Reflection()
+            .Register<Holder>("Holder")
+            .Field("prefab", &Holder::prefab)
+            .Field("material", &Holder::material);
     }
     engine::AssetDatabase& Db() { return world.Assets(); }
     std::shared_ptr<const ObjectTemplate> Tree(const std::string& path) { return Db().Load<const ObjectTemplate>(path); }

@@ -5,6 +5,7 @@
 #include "engine/assets/AssetBytes.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/Reflection.h"
 #include "engine/assets/TempAssetTree.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/VideoPlayer.h"
@@ -39,7 +40,8 @@ struct Wiring : engine::Component {
 class EngineTypes : public ::testing::Test {
 protected:
     EngineTypes() {
-        world.Types()
+        world.Assets()
+            .Reflection()
             .Register<Wiring>("Wiring")
             .Field("icon", &Wiring::icon)
             .Field("button", &Wiring::button)
@@ -303,7 +305,7 @@ TEST_F(EngineTypes, AnotherTypeCannotTakeAnEngineTypesName) {
         int level = 0;
     };
     engine::MemoryLogSink log;
-    world.Types().Register<Badge>("Image").Field("level", &Badge::level);
+    world.Assets().Reflection().Register<Badge>("Image").Field("level", &Badge::level);
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].text, "Type 'Image' not registered: the name belongs to another type");
 

@@ -4,11 +4,12 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/Reflection.h"
+#include "engine/assets/TempAssetTree.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/assets/TempAssetTree.h"
 
 using engine::Object;
 using engine::ObjectTemplate;
@@ -43,7 +44,8 @@ struct Probe : engine::Component {
 class Instantiation : public ::testing::Test {
 protected:
     Instantiation() {
-        world.Types()
+        world.Assets()
+            .Reflection()
             .Register<Probe>("Probe")
             .Field("speed", &Probe::speed)
             .Field("label", &Probe::label)
@@ -280,7 +282,7 @@ TEST_F(Instantiation, BadPartsAreReportedWithFileAndObjectAndTheRestLoads) {
 
 TEST_F(Instantiation, ReferenceOfTheWrongKindReadsEmptyWithAnErrorLine) {
     struct Other : engine::Component {};
-    world.Types().Register<Other>("Other");
+    world.Assets().Reflection().Register<Other>("Other");
     auto tpl = Template("Prefabs/Kinds", R"({"objects": [{"name": "R", "components": [
         {"type": "Other", "id": 5}, {"type": "Probe", "fields": {"partner": {"ref": 5}}}]}]})");
     ASSERT_TRUE(tpl);

@@ -3,6 +3,7 @@
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/assets/ReadRecord.h"
+#include "engine/assets/Reflection.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -40,8 +41,13 @@ struct CameraConfig {
     std::vector<Range> bands;
 };
 
-TypeRegistry Registry() {
-    TypeRegistry types;
+// A registry with the reflection over it, as a world keeps them.
+struct Types {
+    TypeRegistry registry;
+    engine::Reflection reflection{registry};
+};
+
+void RegisterCameraConfig(engine::Reflection& types) {
     types.RegisterEnum<Mode>({{"Idle", Mode::Idle}, {"Climb", Mode::Climb}, {"Fall", Mode::Fall}});
     types.RegisterRecord<Range>("Range").Field("min", &Range::min).Field("max", &Range::max);
     types.RegisterRecord<CameraConfig>("CameraConfig")
@@ -61,13 +67,14 @@ TypeRegistry Registry() {
         .Field("stops", &CameraConfig::stops)
         .Field("names", &CameraConfig::names)
         .Field("bands", &CameraConfig::bands);
-    return types;
 }
 
 bool Near(glm::quat a, glm::quat b) { return std::abs(glm::dot(a, b)) > 1 - 1e-6f; }
 
 TEST(ReadRecord, EverySupportedValueKindIsReadByFieldName) {
-    TypeRegistry types = Registry();
+    Types registered;
+    engine::Reflection& types = registered.reflection;
+    RegisterCameraConfig(types);
     json document = json::parse(R"({
         "follow": true, "steps": 12, "big": 9000000000, "small": 200, "height": 4, "scale": 0.125,
         "label": "top", "offset": [1, -2], "target": [0, 1.5, 3], "tint": [0.5, 0.25, 1, 0.75],
@@ -127,7 +134,9 @@ TEST(ReadRecord, WrongValuesKeepDefaultsWithOneErrorLineNamingSourceAndField) {
         {R"({"colour": 1})", "CameraConfig: unknown field 'colour'"},
         {R"([1, 2])", "CameraConfig: expected an object of CameraConfig fields, got array"},
     };
-    TypeRegistry types = Registry();
+    Types registered;
+    engine::Reflection& types = registered.reflection;
+    RegisterCameraConfig(types);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.document);
         CameraConfig config;
@@ -162,7 +171,8 @@ TEST(ReadRecord, ReferencesAndAssetsNeedTheirContextAndUnregisteredTypesAreRefus
         engine::Ref<engine::Object> target;
         std::shared_ptr<const engine::Sprite> icon;
     };
-    TypeRegistry types;
+    Types registered;
+    engine::Reflection& types = registered.reflection;
     types.RegisterRecord<Holder>("Holder").Field("target", &Holder::target).Field("icon", &Holder::icon);
     MemoryLogSink log;
     Holder h;

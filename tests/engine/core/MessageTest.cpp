@@ -3,6 +3,8 @@
 #include <thread>
 
 #include "SceneTestContext.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Reflection.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -19,7 +21,7 @@ struct Receiver : engine::Component {
 TEST(NativeMessages, QueuedFromAnyThreadAndDeliveredOnTheMainThreadInOrder) {
     testing_support::SceneTestContext ctx;
     auto& w = ctx.World();
-    w.Types().Register<Receiver>("Receiver").Message("Receive", &Receiver::Receive);
+    w.Assets().Reflection().Register<Receiver>("Receiver").Message("Receive", &Receiver::Receive);
     auto& receiver = w.CreateObject("MarReceive").AddComponent<Receiver>();
     std::thread sender([&w] {
         for (int i = 0; i < 100; ++i) w.Messages().Enqueue("MarReceive", "Receive", std::to_string(i));
@@ -37,7 +39,7 @@ TEST(NativeMessages, UndeliverableMessagesAreDroppedWithAnErrorLine) {
     testing_support::SceneTestContext ctx;
     engine::MemoryLogSink log;
     auto& w = ctx.World();
-    w.Types().Register<Receiver>("Receiver").Message("Receive", &Receiver::Receive);
+    w.Assets().Reflection().Register<Receiver>("Receiver").Message("Receive", &Receiver::Receive);
     auto& receiver = w.CreateObject("MarReceive").AddComponent<Receiver>();
     w.Messages().Enqueue("Nobody", "Receive", "x");
     w.Messages().Enqueue("MarReceive", "Unknown", "y");

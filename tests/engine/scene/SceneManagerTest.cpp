@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "SceneTestContext.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Reflection.h"
 #include "engine/assets/TempAssetTree.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -75,9 +77,9 @@ protected:
                    SceneFile("Game", "game",
                              R"({"name": "Player", "components": [{"type": "Marker", "fields": {"label": "player"}}]})"));
         tree.Write("Scenes/extra.json", SceneFile("Extra", "extra"));
-        World().Types().Register<Marker>("Marker").Field("label", &Marker::label);
-        World().Types().Register<Seeker>("Seeker");
-        World().Types().Register<Remover>("Remover");
+        World().Assets().Reflection().Register<Marker>("Marker").Field("label", &Marker::label);
+        World().Assets().Reflection().Register<Seeker>("Seeker");
+        World().Assets().Reflection().Register<Remover>("Remover");
     }
 
     engine::World& World() { return world; }

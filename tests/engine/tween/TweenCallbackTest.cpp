@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiTweens.h"
 
 using engine::Ease;
 using engine::Graphic;
@@ -45,7 +46,7 @@ TEST(TweenTargets, ATweenWhoseTargetIsDestroyedEndsSilently) {
             if (c.loss == Loss::ObjectAtOnceFromAnEarlierCallback) w.DestroyImmediate(doomed);
         });
         tweens.Move(doomed.GetTransform(), {1, 2, 3}, 1).OnComplete([&] { ++callbacks; });
-        tweens.Fade(graphic, 0, 1).OnComplete([&] { ++callbacks; });
+        engine::Fade(tweens, graphic, 0, 1).OnComplete([&] { ++callbacks; });
         tween_test::TweenValue(tweens, probe, 5, 1).OnComplete([&] { ++callbacks; });
         ctx.Step(12);
         if (c.loss == Loss::Object) w.Destroy(doomed);

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
 
 using engine::Ease;
 using engine::Graphic;
@@ -22,7 +23,7 @@ TEST(ValueTweens, FadeChangesOnlyTheAlphaOfTheColour) {
     World& w = ctx.World();
     Graphic& g = w.CreateObject("image").AddComponent<Graphic>();
     g.SetColor({0.2f, 0.4f, 0.6f, 0.8f});
-    w.Tweens().Fade(g, 0, 1).SetEase(Ease::Linear);
+    engine::Fade(w.Tweens(), g, 0, 1).SetEase(Ease::Linear);
     ctx.Step(15);
     g.SetColor({1, 0, 0.5f, g.Color().a});  // another writer recolours it mid-way
     ctx.Step(15);
@@ -40,7 +41,7 @@ TEST(ValueTweens, AnchorPosXChangesOnlyTheAnchoredX) {
     auto& rect = static_cast<RectTransform&>(
         w.CreateObject("panel", nullptr, std::make_unique<RectTransform>()).GetTransform());
     rect.SetAnchoredPosition({-300, 40});
-    w.Tweens().AnchorPosX(rect, 0, 0.5f).SetEase(Ease::InQuad);
+    engine::AnchorPosX(w.Tweens(), rect, 0, 0.5f).SetEase(Ease::InQuad);
     ctx.Step(15);
     EXPECT_NEAR(rect.AnchoredPosition().x, -225.0f, 1e-3f);
     rect.SetAnchoredPosition({rect.AnchoredPosition().x, 90});

@@ -24,7 +24,7 @@ public:
     static constexpr double frame = 1.0 / 60.0;
 
     RunScene() : world(engine::WorldConfig{assets.Path()}) {
-        game::RegisterRunTypes(world.Types());
+        game::RegisterRunTypes(world.Assets().Reflection());
         previousChannel = channel::PerchInterface::Use(std::make_unique<channel::SDKInterfaceDefault>(world));
     }
     ~RunScene() { channel::PerchInterface::Use(std::move(previousChannel)); }

@@ -44,7 +44,7 @@ struct Posed {
 /// The packaged skins, placed in a world of the game's types.
 class SkinFigures : public testing::Test {
 protected:
-    SkinFigures() { game::RegisterRunTypes(world.Types()); }
+    SkinFigures() { game::RegisterRunTypes(world.Assets().Reflection()); }
     engine::Object& Skin(int id) {
         auto skin =
             world.Assets().Load<const engine::ObjectTemplate>("Characters/skin_" + std::to_string(id));

@@ -7,6 +7,7 @@
 #include "RecordingChannel.h"
 #include "SceneTestContext.h"
 #include "TempStore.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/Sprite.h"
@@ -57,7 +58,7 @@ struct HudFixture {
     std::shared_ptr<const engine::ObjectTemplate> labelTemplate;
 
     explicit HudFixture(std::string shownLevel = "3", int balance = 0) {
-        game::RegisterScreensTypes(world.Types());
+        game::RegisterScreensTypes(world.Assets().Reflection());
         world.Scenes().LoadScene("sample");
         ctx.Step();
         store.Store().SetInt("keyCoin", balance);

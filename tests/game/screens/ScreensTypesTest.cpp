@@ -57,7 +57,7 @@ TEST(ScreensTypes, ScreenFilesSetTheFieldsAndBindButtonsToTapHandlersByName) {
     testing_support::TempAssetTree tree;
     tree.Write("Screens/Hud.json", hudFile);
     engine::World world(engine::WorldConfig{tree.Root()});
-    game::RegisterScreensTypes(world.Types());
+    game::RegisterScreensTypes(world.Assets().Reflection());
     engine::MemoryLogSink log;
     auto source = world.Assets().Load<const engine::ObjectTemplate>("Screens/Hud");
     ASSERT_TRUE(source);

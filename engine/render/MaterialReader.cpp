@@ -1,13 +1,14 @@
 #include <fmt/format.h>
 
-#include "engine/assets/AssetReaders.h"
 #include "engine/assets/FieldCodec.h"
 #include "engine/assets/FieldDecoder.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderReaders.h"
 
 namespace engine {
 
-std::shared_ptr<Material> ReadMaterial(const nlohmann::json& document, std::string name, FieldDecoder& decoder) {
+std::shared_ptr<Material> ReadMaterial(const nlohmann::json& document, std::string name,
+                                       FieldDecoder& decoder) {
     if (!document.is_object()) {
         decoder.Error(fmt::format("expected a material object, got {}", document.type_name()));
         return nullptr;
@@ -25,7 +26,8 @@ std::shared_ptr<Material> ReadMaterial(const nlohmann::json& document, std::stri
             }
             for (auto& [property, color] : value.items()) {
                 auto colorScope = decoder.Enter(property);
-                if (auto rgba = FieldCodec<glm::vec4>::Decode(color, decoder)) material->SetColor(property, *rgba);
+                if (auto rgba = FieldCodec<glm::vec4>::Decode(color, decoder))
+                    material->SetColor(property, *rgba);
             }
         } else {
             decoder.Error("unknown key");

@@ -2,11 +2,12 @@
 #include "engine/assets/ReadRecord.h"
 #include "engine/core/Log.h"
 #include "engine/render/CharacterFigure.h"
+#include "engine/render/RenderReaders.h"
 
 namespace engine {
 
 std::shared_ptr<CharacterFigure> ReadFigure(const std::string& text, std::string name,
-                                            const std::string& source, const TypeRegistry& types,
+                                            const std::string& source, const Reflection& types,
                                             AssetDatabase* assets) {
     std::optional<nlohmann::json> document = ParseJson(text, source);
     if (!document) return CharacterFigure::Plain();
@@ -22,7 +23,7 @@ std::shared_ptr<CharacterFigure> ReadFigure(const std::string& text, std::string
 }
 
 std::shared_ptr<CharacterMotions> ReadMotions(const std::string& text, const std::string& source,
-                                              const TypeRegistry& types, AssetDatabase* assets) {
+                                              const Reflection& types, AssetDatabase* assets) {
     auto motions = std::make_shared<CharacterMotions>();
     std::optional<nlohmann::json> document = ParseJson(text, source);
     if (!document || !ReadRecord(types, *document, *motions, source, assets))
