@@ -2,9 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/Log.h"
 
@@ -14,8 +13,8 @@ class World;
 
 namespace app {
 
-/// The run's event log: one JSON object per line, stamped with the frame and the unscaled clock ("t"). Lines are
-/// written as they happen, so a run that dies keeps what it logged. Debug log lines are taken in too.
+/// The run's event log: one JSON object per line, stamped with the frame and the unscaled clock ("t"). Lines
+/// are written as they happen, so a run that dies keeps what it logged. Debug log lines are taken in too.
 class EventLog {
 public:
     EventLog(const engine::World& world, const std::filesystem::path& file);

@@ -23,9 +23,13 @@ namespace {
 
 using nlohmann::json;
 
-json Vector(glm::vec3 v) { return {v.x, v.y, v.z}; }
+json Vector(glm::vec3 v) {
+    return {v.x, v.y, v.z};
+}
 
-json TextOf(const engine::Ref<engine::Text>& text) { return text ? json(text->text) : json(nullptr); }
+json TextOf(const engine::Ref<engine::Text>& text) {
+    return text ? json(text->text) : json(nullptr);
+}
 
 json LevelState() {
     game::Level* level = game::Level::instance.Get();
@@ -103,7 +107,8 @@ json PowerState() {
 }  // namespace
 
 json GameStateDump(engine::World& world) {
-    return {{"level", LevelState()}, {"runner", RunnerState()}, {"ui", UiState(world)}, {"power", PowerState()}};
+    return {
+        {"level", LevelState()}, {"runner", RunnerState()}, {"ui", UiState(world)}, {"power", PowerState()}};
 }
 
 }  // namespace app

@@ -1,8 +1,8 @@
 #include "app/LevelProgress.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -16,7 +16,9 @@ namespace app {
 
 namespace {
 
-bool Showing(const engine::Ref<engine::Object>& popup) { return popup && popup->ActiveInHierarchy(); }
+bool Showing(const engine::Ref<engine::Object>& popup) {
+    return popup && popup->ActiveInHierarchy();
+}
 
 }  // namespace
 
@@ -27,8 +29,10 @@ void LevelProgress::AfterFrame() {
     if (now == level.Get()) {
         game::ManagerUI* ui = game::ManagerUI::instance.Get();
         if (current && current->result.empty() && ui) {
-            if (Showing(ui->popupWin)) current->result = "won";
-            else if (Showing(ui->popupLose)) current->result = "lost";
+            if (Showing(ui->popupWin))
+                current->result = "won";
+            else if (Showing(ui->popupLose))
+                current->result = "lost";
         }
         if (current && now) current->bonusStep = now->restStepValue;
         return;
@@ -37,8 +41,9 @@ void LevelProgress::AfterFrame() {
     if (current && !current->result.empty()) {
         current->coinsAfter = game::GameData::coin();
         const Record& r = *current;
-        engine::Log::Info("level {}: position {}, map {}, {}{}, {:+} coins (balance {})", r.shownLevel, r.position,
-                          r.map, r.result, r.bonusStep > 0 ? fmt::format(" on bonus step x{}", r.bonusStep) : "",
+        engine::Log::Info("level {}: position {}, map {}, {}{}, {:+} coins (balance {})", r.shownLevel,
+                          r.position, r.map, r.result,
+                          r.bonusStep > 0 ? fmt::format(" on bonus step x{}", r.bonusStep) : "",
                           r.coinsAfter - r.coinsBefore, r.coinsAfter);
         finished.push_back(r);
     }
@@ -56,9 +61,12 @@ void LevelProgress::AfterFrame() {
 }
 
 int LevelProgress::Won() const {
-    return static_cast<int>(std::count_if(finished.begin(), finished.end(), [](const Record& r) { return r.result == "won"; }));
+    return static_cast<int>(
+        std::count_if(finished.begin(), finished.end(), [](const Record& r) { return r.result == "won"; }));
 }
 
-int LevelProgress::Lost() const { return static_cast<int>(finished.size()) - Won(); }
+int LevelProgress::Lost() const {
+    return static_cast<int>(finished.size()) - Won();
+}
 
 }  // namespace app

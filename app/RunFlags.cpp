@@ -39,7 +39,8 @@ void AddSessionFlags(CLI::App& command, SimOptions& run) {
     command.add_option("--set-int", run.setInts, "Store KEY=VALUE as a whole number before the first frame");
     command.add_option("--set-float", run.setFloats, "Store KEY=VALUE as a decimal before the first frame");
     command.add_option("--set-string", run.setStrings, "Store KEY=VALUE as text before the first frame");
-    auto* bot = command.add_flag("--bot", run.bot, "The built-in autoplayer plays and taps through every screen");
+    auto* bot =
+        command.add_flag("--bot", run.bot, "The built-in autoplayer plays and taps through every screen");
     command.add_option("--input", run.inputFile, "Play the timed input steps of this scenario file")
         ->check(NonEmptyName())
         ->excludes(bot);
@@ -62,11 +63,14 @@ void AddRunFlags(CLI::App& command, SimOptions& run) {
                     "or panel (the video panel waits for a tap)")
         ->check(CLI::IsMember({"1", "0", "none", "panel"}))
         ->capture_default_str();
-    command.add_option("--record", run.recordFile, "Save the run's settings, starting store and inputs to this file")
+    command
+        .add_option("--record", run.recordFile,
+                    "Save the run's settings, starting store and inputs to this file")
         ->check(NonEmptyName());
-    command.add_option("--replay", run.replayFile,
-                       "Repeat a run saved with --record from its store (in a temporary folder, or an empty "
-                       "--data-dir)")
+    command
+        .add_option("--replay", run.replayFile,
+                    "Repeat a run saved with --record from its store (in a temporary folder, or an empty "
+                    "--data-dir)")
         ->check(NonEmptyName())
         ->excludes("--input");
     command.add_option("--state", run.stateFile, "Write the final state as JSON to this file")

@@ -14,23 +14,19 @@ constexpr int recordVersion = 2;
 nlohmann::json MakeRunRecord(const SimOptions& options,
                              const std::vector<engine::KeyValueStore::Entry>& startingStore,
                              const std::vector<nlohmann::json>& appliedSteps) {
-    return {{"version", recordVersion},
-            {"scene", options.scene},
-            {"fps", options.fps},
-            {"seed", options.seed},
-            {"date", options.date},
-            {"rewardCode", options.rewardCode},
-            {"frames", options.frames},
-            {"maxSeconds", options.maxSeconds},
-            {"levels", options.levels},
-            {"store", StoredValuesJson(startingStore)},
+    return {{"version", recordVersion}, {"scene", options.scene},
+            {"fps", options.fps},       {"seed", options.seed},
+            {"date", options.date},     {"rewardCode", options.rewardCode},
+            {"frames", options.frames}, {"maxSeconds", options.maxSeconds},
+            {"levels", options.levels}, {"store", StoredValuesJson(startingStore)},
             {"steps", appliedSteps}};
 }
 
 std::string ReadRunRecord(const nlohmann::json& record, SimOptions& options,
                           std::vector<engine::KeyValueStore::Entry>& startingStore,
                           std::vector<ScenarioStep>& steps) {
-    if (!record.is_object() || record.value("version", 0) != recordVersion) return "not a run record of this version";
+    if (!record.is_object() || record.value("version", 0) != recordVersion)
+        return "not a run record of this version";
     try {
         options.scene = record.at("scene").get<std::string>();
         options.fps = record.at("fps").get<double>();
@@ -51,7 +47,8 @@ std::string ReadRunRecord(const nlohmann::json& record, SimOptions& options,
     auto store = ReadStoredValues(record.value("store", nlohmann::json()), problem);
     if (!store) return problem;
     startingStore = std::move(*store);
-    auto read = ParseScenarioDocument(nlohmann::json{{"steps", record.value("steps", nlohmann::json::array())}}, problem);
+    auto read = ParseScenarioDocument(
+        nlohmann::json{{"steps", record.value("steps", nlohmann::json::array())}}, problem);
     if (!read) return problem;
     steps = std::move(*read);
     return {};

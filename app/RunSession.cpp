@@ -44,7 +44,8 @@ bool WriteJson(const std::filesystem::path& file, const nlohmann::json& document
 // The steps of --input, or the settings, starting store and steps of --replay. Empty when all is well.
 std::string ReadInputs(SimOptions& options, std::vector<engine::KeyValueStore::Entry>& startingStore,
                        std::vector<ScenarioStep>& steps) {
-    if (!options.inputFile.empty() && !options.replayFile.empty()) return "--input and --replay exclude each other";
+    if (!options.inputFile.empty() && !options.replayFile.empty())
+        return "--input and --replay exclude each other";
     const std::filesystem::path& file = options.replayFile.empty() ? options.inputFile : options.replayFile;
     if (file.empty()) return {};
     const std::string what = (options.replayFile.empty() ? "scenario " : "replay ") + file.string() + ": ";
@@ -132,21 +133,24 @@ RunSession::~RunSession() = default;
 
 std::string RunSession::Start() {
     RegisterTypes(world.Assets().Reflection());
-    if (!options.eventsFile.empty() && !events.IsOpen()) return "cannot write the event file " + options.eventsFile.string();
+    if (!options.eventsFile.empty() && !events.IsOpen())
+        return "cannot write the event file " + options.eventsFile.string();
     if (!options.replayFile.empty()) {
         if (!store.Entries().empty())
             return "--data-dir " + options.dataDir.string() +
                    " already holds saved values; a replay starts from the values of its record";
         if (auto problem = StoreEntries(store, startingStore); !problem.empty()) return problem;
     }
-    if (auto problem = StoreSettings(store, options.setInts, options.setFloats, options.setStrings); !problem.empty())
+    if (auto problem = StoreSettings(store, options.setInts, options.setFloats, options.setStrings);
+        !problem.empty())
         return problem;
     startingStore = store.Entries();
     world.Scenes().AddLoadedListener([this](const engine::Scene& scene) {
         events.Add("scene", {{"name", scene.name}, {"index", scene.buildIndex}});
         sounds.Follow(game::SoundManager::instance.Get());
     });
-    bool asked = options.scene.empty() ? world.Scenes().LoadScene(0) : world.Scenes().LoadScene(options.scene);
+    bool asked =
+        options.scene.empty() ? world.Scenes().LoadScene(0) : world.Scenes().LoadScene(options.scene);
     if (!asked) return "unknown scene " + (options.scene.empty() ? std::string("0") : options.scene);
     coinsBefore = game::GameData::coin();
     wallStart = std::chrono::steady_clock::now();
@@ -176,7 +180,8 @@ void RunSession::Step(double seconds) {
 }
 
 std::vector<std::string> RunSession::Finish() {
-    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const double wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::vector<std::string> problems = scenario.Failures();
     const int played = static_cast<int>(progress.Finished().size());
     if (LevelsRunTooLong() && played < options.levels)
@@ -190,7 +195,8 @@ std::vector<std::string> RunSession::Finish() {
         problems.push_back("cannot write the record file " + options.recordFile.string());
     const double simulated = world.GetTime().unscaledTime;
     engine::Log::Info(
-        "summary: {} levels ({} won, {} lost), coins {} -> {}; {} frames of {}, {:.2f} s simulated in {:.3f} s "
+        "summary: {} levels ({} won, {} lost), coins {} -> {}; {} frames of {}, {:.2f} s simulated in {:.3f} "
+        "s "
         "({:.0f}x real time); state hash {}",
         progress.Finished().size(), progress.Won(), progress.Lost(), coinsBefore, game::GameData::coin(),
         world.GetTime().frameCount, world.Scenes().Current().name, simulated, wallSeconds,

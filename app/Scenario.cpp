@@ -18,11 +18,13 @@ bool ReadWhen(const json& step, ScenarioStep& out, std::string& problem) {
     int moments = int(step.contains("t")) + int(step.contains("frame")) + int(step.contains("waitFor"));
     if (moments != 1) return Refuse(problem, "needs exactly one of \"t\", \"frame\" or \"waitFor\"");
     if (step.contains("t")) {
-        if (!step["t"].is_number() || step["t"].get<double>() < 0) return Refuse(problem, "\"t\" must be a number of seconds, 0 or more");
+        if (!step["t"].is_number() || step["t"].get<double>() < 0)
+            return Refuse(problem, "\"t\" must be a number of seconds, 0 or more");
         out.when = ScenarioStep::When::Time;
         out.t = step["t"].get<double>();
     } else if (step.contains("frame")) {
-        if (!step["frame"].is_number_unsigned()) return Refuse(problem, "\"frame\" must be a whole number, 0 or more");
+        if (!step["frame"].is_number_unsigned())
+            return Refuse(problem, "\"frame\" must be a whole number, 0 or more");
         out.when = ScenarioStep::When::Frame;
         out.frame = step["frame"].get<std::uint64_t>();
     } else {
@@ -32,7 +34,8 @@ bool ReadWhen(const json& step, ScenarioStep& out, std::string& problem) {
         out.waitFor = step["waitFor"].get<std::string>();
     }
     if (step.contains("delay")) {
-        if (out.when != ScenarioStep::When::WaitFor) return Refuse(problem, "\"delay\" belongs to a \"waitFor\" step");
+        if (out.when != ScenarioStep::When::WaitFor)
+            return Refuse(problem, "\"delay\" belongs to a \"waitFor\" step");
         if (!step["delay"].is_number() || step["delay"].get<double>() < 0)
             return Refuse(problem, "\"delay\" must be a number of seconds, 0 or more");
         out.delay = step["delay"].get<double>();
@@ -113,8 +116,10 @@ std::optional<std::vector<ScenarioStep>> ParseScenarioDocument(const json& docum
         ++number;
         ScenarioStep out;
         std::string what;
-        if (!step.is_object()) what = "must be an object";
-        else if (ReadWhen(step, out, what)) ReadAction(step, out, what);
+        if (!step.is_object())
+            what = "must be an object";
+        else if (ReadWhen(step, out, what))
+            ReadAction(step, out, what);
         if (!what.empty()) {
             problem = fmt::format("step {}: {}", number, what);
             return std::nullopt;

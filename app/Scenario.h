@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace app {
 
@@ -42,6 +41,7 @@ struct ScenarioStep {
 /// wrong and where ("step 3: ...").
 std::optional<std::vector<ScenarioStep>> ParseScenario(const std::string& text, std::string& problem);
 /// The same for a document already read.
-std::optional<std::vector<ScenarioStep>> ParseScenarioDocument(const nlohmann::json& document, std::string& problem);
+std::optional<std::vector<ScenarioStep>> ParseScenarioDocument(const nlohmann::json& document,
+                                                               std::string& problem);
 
 }  // namespace app

@@ -48,8 +48,10 @@ std::vector<std::string> ScenarioRunner::Failures() const {
 bool ScenarioRunner::Due(const ScenarioStep& step) {
     const engine::Time& time = world.GetTime();
     switch (step.when) {
-        case ScenarioStep::When::Time: return time.unscaledTime + timeSlack >= step.t;
-        case ScenarioStep::When::Frame: return time.frameCount >= step.frame;
+        case ScenarioStep::When::Time:
+            return time.unscaledTime + timeSlack >= step.t;
+        case ScenarioStep::When::Frame:
+            return time.frameCount >= step.frame;
         case ScenarioStep::When::WaitFor:
             if (!readySince) {
                 if (!Ready(step)) return false;
@@ -60,7 +62,9 @@ bool ScenarioRunner::Due(const ScenarioStep& step) {
     return false;
 }
 
-bool ScenarioRunner::Ready(const ScenarioStep& step) const { return Resolve(step.waitFor) != nullptr; }
+bool ScenarioRunner::Ready(const ScenarioStep& step) const {
+    return Resolve(step.waitFor) != nullptr;
+}
 
 engine::Object* ScenarioRunner::Resolve(const std::string& target) const {
     if (!target.starts_with('@')) return world.Find(target);
@@ -80,21 +84,33 @@ std::string ScenarioRunner::Apply(const ScenarioStep& step) {
     engine::Input& input = world.Input();
     glm::vec2 centre = world.Screen().Size() * 0.5f;
     switch (step.action) {
-        case ScenarioStep::Action::Press: input.SetPointer(true, centre); break;
-        case ScenarioStep::Action::Release: input.SetPointer(false, centre); break;
+        case ScenarioStep::Action::Press:
+            input.SetPointer(true, centre);
+            break;
+        case ScenarioStep::Action::Release:
+            input.SetPointer(false, centre);
+            break;
         case ScenarioStep::Action::Tap:
             return Tap(step.text);
         case ScenarioStep::Action::Click:
             return Click(step.text);
-        case ScenarioStep::Action::Key: input.PressKey(static_cast<engine::KeyCode>(step.key)); break;
+        case ScenarioStep::Action::Key:
+            input.PressKey(static_cast<engine::KeyCode>(step.key));
+            break;
         case ScenarioStep::Action::Native:
             // Logged like the channel host's own replies: every text that reaches the receiver.
             events.Add("channel_in", {{"data", step.text}});
             world.Messages().Enqueue("MarReceive", "recieveMessageFromAndroid", step.text);
             break;
-        case ScenarioStep::Action::Scene: world.Scenes().LoadScene(step.text); break;
-        case ScenarioStep::Action::Bot: bot = step.bot; break;
-        case ScenarioStep::Action::Stop: stopped = true; break;
+        case ScenarioStep::Action::Scene:
+            world.Scenes().LoadScene(step.text);
+            break;
+        case ScenarioStep::Action::Bot:
+            bot = step.bot;
+            break;
+        case ScenarioStep::Action::Stop:
+            stopped = true;
+            break;
     }
     return {};
 }

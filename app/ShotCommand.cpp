@@ -17,7 +17,8 @@ namespace app {
 int RunShot(const ShotOptions& options) {
     ApplyQuiet(options.run);
     std::vector<double> times = options.at;
-    if (times.empty() || std::any_of(times.begin(), times.end(), [](double t) { return !(t >= 0 && t < 36000); }))
+    if (times.empty() ||
+        std::any_of(times.begin(), times.end(), [](double t) { return !(t >= 0 && t < 36000); }))
         return FailCommand("shot", "--at takes times in seconds from 0, e.g. 3,20,45");
     std::sort(times.begin(), times.end());
     if (options.out.empty()) return FailCommand("shot", "--out names the folder for the images");
@@ -30,10 +31,13 @@ int RunShot(const ShotOptions& options) {
         return FailCommand("shot", "--size takes WIDTHxHEIGHT, e.g. 540x960");
     std::error_code error;
     std::filesystem::create_directories(options.out, error);
-    if (error) return FailCommand("shot", fmt::format("cannot create {} ({})", options.out.string(), error.message()));
+    if (error)
+        return FailCommand("shot",
+                           fmt::format("cannot create {} ({})", options.out.string(), error.message()));
 
     std::string problem;
-    auto session = RunSession::Open(options.run, DesktopChannelOptions::ForSim(options.run.rewardCode), problem);
+    auto session =
+        RunSession::Open(options.run, DesktopChannelOptions::ForSim(options.run.rewardCode), problem);
     if (!session) return FailCommand("shot", problem);
     engine::SdlWindow::PreferOffscreenWithoutDisplay();
     auto desktop = engine::Desktop::Open(session->World(), desktopOptions, problem);

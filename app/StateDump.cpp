@@ -1,8 +1,8 @@
 #include "app/StateDump.h"
 
-#include <cstdint>
-
 #include <fmt/format.h>
+
+#include <cstdint>
 
 #include "app/GameStateDump.h"
 #include "app/StoredValues.h"
@@ -15,7 +15,9 @@ namespace app {
 
 namespace {
 
-nlohmann::json Vector(glm::vec3 v) { return {v.x, v.y, v.z}; }
+nlohmann::json Vector(glm::vec3 v) {
+    return {v.x, v.y, v.z};
+}
 
 }  // namespace
 
@@ -45,13 +47,13 @@ nlohmann::json StateDump(engine::World& world, engine::KeyValueStore& store) {
     }
     const engine::Scene& scene = world.Scenes().Current();
     nlohmann::json state = {{"scene", scene.name},
-            {"sceneIndex", scene.buildIndex},
-            {"frame", time.frameCount},
-            {"t", time.unscaledTime},
-            {"gameTime", time.time},
-            {"timeScale", time.timeScale},
-            {"store", StoredValuesJson(store.Entries())},
-            {"objects", objects}};
+                            {"sceneIndex", scene.buildIndex},
+                            {"frame", time.frameCount},
+                            {"t", time.unscaledTime},
+                            {"gameTime", time.time},
+                            {"timeScale", time.timeScale},
+                            {"store", StoredValuesJson(store.Entries())},
+                            {"objects", objects}};
     state.update(GameStateDump(world));
     return state;
 }

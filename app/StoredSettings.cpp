@@ -1,10 +1,10 @@
 #include "app/StoredSettings.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <optional>
 #include <variant>
-
-#include <fmt/format.h>
 
 #include "engine/store/KeyValueStore.h"
 
@@ -23,7 +23,9 @@ std::optional<Value> ParseNumber(std::string_view text) {
     return Value(value);
 }
 
-std::optional<Value> ParseText(std::string_view text) { return Value(std::string(text)); }
+std::optional<Value> ParseText(std::string_view text) {
+    return Value(std::string(text));
+}
 
 struct Option {
     const std::vector<std::string>& items;
@@ -36,9 +38,12 @@ bool Store(engine::KeyValueStore& store, const std::string& key, const Value& va
     return std::visit(
         [&](const auto& v) {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, int>) return store.SetInt(key, v);
-            else if constexpr (std::is_same_v<V, float>) return store.SetFloat(key, v);
-            else return store.SetString(key, v);
+            if constexpr (std::is_same_v<V, int>)
+                return store.SetInt(key, v);
+            else if constexpr (std::is_same_v<V, float>)
+                return store.SetFloat(key, v);
+            else
+                return store.SetString(key, v);
         },
         value);
 }
@@ -62,8 +67,11 @@ std::string StoreSettings(engine::KeyValueStore& store, const std::vector<std::s
         for (const std::string& item : option.items) {
             auto equals = item.find('=');
             std::optional<Value> value;
-            if (equals != std::string::npos && equals > 0) value = option.parse(std::string_view(item).substr(equals + 1));
-            if (!value) return fmt::format("{} {}: expected KEY=VALUE with a {} value", option.name, item, option.kind);
+            if (equals != std::string::npos && equals > 0)
+                value = option.parse(std::string_view(item).substr(equals + 1));
+            if (!value)
+                return fmt::format("{} {}: expected KEY=VALUE with a {} value", option.name, item,
+                                   option.kind);
             settings.push_back({item.substr(0, equals), std::move(*value)});
         }
     return StoreEntries(store, settings);

@@ -1,8 +1,7 @@
+#include <CLI/CLI.hpp>
 #include <random>
 #include <string>
 #include <vector>
-
-#include <CLI/CLI.hpp>
 
 #include "app/LevelsCommand.h"
 #include "app/PlayCommand.h"
@@ -26,7 +25,8 @@ int main(int argc, char** argv) {
     simCommand->footer("With no --frames, --max-seconds or --levels the run stops after 600 frames.");
 
     app::ShotOptions shot;
-    CLI::App* shotCommand = cli.add_subcommand("shot", "Run the game as sim does and render frames at given times into PNG files.");
+    CLI::App* shotCommand = cli.add_subcommand(
+        "shot", "Run the game as sim does and render frames at given times into PNG files.");
     AddRunFlags(*shotCommand, shot.run);
     shotCommand->add_option("--at", shot.at, "Unscaled times in seconds, e.g. 3,20,45")->delimiter(',');
     shotCommand->add_option("--size", shot.size, "Image size in pixels, WIDTHxHEIGHT (default: 540x960)");

@@ -19,8 +19,8 @@ std::vector<std::string> EveryMap(const std::filesystem::path& assetsRoot) {
     const std::string prefix = "Level_", suffix = ".json";
     for (const auto& entry : std::filesystem::directory_iterator(assetsRoot / "Levels", failed)) {
         std::string name = entry.path().filename().string();
-        if (entry.is_regular_file() && name.size() > prefix.size() + suffix.size() && name.starts_with(prefix) &&
-            name.ends_with(suffix))
+        if (entry.is_regular_file() && name.size() > prefix.size() + suffix.size() &&
+            name.starts_with(prefix) && name.ends_with(suffix))
             maps.push_back(name.substr(prefix.size(), name.size() - prefix.size() - suffix.size()));
     }
     std::sort(maps.begin(), maps.end());

@@ -1,9 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -102,8 +101,12 @@ void PhysicsStep(benchmark::State& state, bool kinematic) {
     state.counters["reports/step"] = benchmark::Counter(double(reports) / double(state.iterations()));
 }
 
-void DynamicMovers(benchmark::State& state) { PhysicsStep(state, false); }
-void KinematicMovers(benchmark::State& state) { PhysicsStep(state, true); }
+void DynamicMovers(benchmark::State& state) {
+    PhysicsStep(state, false);
+}
+void KinematicMovers(benchmark::State& state) {
+    PhysicsStep(state, true);
+}
 
 // Arguments: static boxes, movers.
 BENCHMARK(DynamicMovers)

@@ -3,9 +3,8 @@
 // scene with the autoplayer climbing. The median of the repetitions and the process's peak memory are
 // printed.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -80,7 +79,8 @@ void GameSceneFrame(benchmark::State& state) {
     engine::Log::SetConsole(false);
     std::string problem;
     {
-        auto session = app::RunSession::Open(run, app::DesktopChannelOptions::ForSim(run.rewardCode), problem);
+        auto session =
+            app::RunSession::Open(run, app::DesktopChannelOptions::ForSim(run.rewardCode), problem);
         auto desktop = session ? engine::Desktop::Open(session->World(), WindowOf(state), problem) : nullptr;
         if (!desktop) {
             state.SkipWithError(("no game scene or GL window: " + problem).c_str());
@@ -103,7 +103,9 @@ void GameSceneFrame(benchmark::State& state) {
     std::filesystem::remove_all(data, ignored);
 }
 
-double Max(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
+double Max(const std::vector<double>& v) {
+    return *std::max_element(v.begin(), v.end());
+}
 
 BENCHMARK(ShowcaseFrame)
     ->ArgNames({"width", "height", "msaa"})

@@ -38,7 +38,9 @@ std::string SceneText() {
                 {"components",
                  {{{"type", "BoxCollider"}, {"fields", {{"size", {1, 0.2, 0.5}}, {"isTrigger", c % 5 == 0}}}},
                   {{"type", "MeshRenderer"},
-                   {"fields", {{"mesh", "Box"}, {"sharedMaterial", {{"asset", "Materials/M" + std::to_string(c % 4)}}}}}},
+                   {"fields",
+                    {{"mesh", "Box"},
+                     {"sharedMaterial", {{"asset", "Materials/M" + std::to_string(c % 4)}}}}}},
                   {{"type", "Follower"}, {"fields", {{"target", {{"ref", rootId}}}, {"speed", c}}}}}},
             });
         }
@@ -58,7 +60,8 @@ public:
         fileBytes = static_cast<std::int64_t>(text.size());
         tree.Write("Scenes/bench.json", text);
         for (int m = 0; m < 4; ++m)
-            tree.Write("Materials/M" + std::to_string(m) + ".mat.json", R"({"colors": {"_Color": [1, 0.5, 0.2, 1]}})");
+            tree.Write("Materials/M" + std::to_string(m) + ".mat.json",
+                       R"({"colors": {"_Color": [1, 0.5, 0.2, 1]}})");
         world.Assets()
             .Reflection()
             .Register<Follower>("Follower")

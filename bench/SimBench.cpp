@@ -26,7 +26,8 @@ std::unique_ptr<app::RunSession> OpenLevel(const store_test::TempFolder& folder)
     options.dataDir = folder / "data";
     std::filesystem::remove_all(options.dataDir);
     std::string problem;
-    auto session = app::RunSession::Open(options, app::DesktopChannelOptions::ForSim(options.rewardCode), problem);
+    auto session =
+        app::RunSession::Open(options, app::DesktopChannelOptions::ForSim(options.rewardCode), problem);
     if (!session) engine::Log::Error("sim bench: {}", problem);
     return session;
 }
@@ -54,7 +55,8 @@ void OneLevelByTheBot(benchmark::State& state) {
         while (!session->Done()) {
             auto start = std::chrono::steady_clock::now();
             session->Step(frameTime);
-            frameMicros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+            frameMicros.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
             simulated += frameTime;
         }
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - levelStart).count();

@@ -49,14 +49,17 @@ void Run(benchmark::State& state, Operation operation) {
 }
 
 BENCHMARK_CAPTURE(Run, SetInt, [](KeyValueStore& s, int i) { return s.SetInt("coins", i); })->UseRealTime();
-BENCHMARK_CAPTURE(Run, SetFloat, [](KeyValueStore& s, int i) { return s.SetFloat("musicVolume", i * 0.001f); })
-    ->UseRealTime();
-BENCHMARK_CAPTURE(Run, SetString,
-                  [](KeyValueStore& s, int i) { return s.SetString("skin", "Characters/skin_" + std::to_string(i)); })
-    ->UseRealTime();
+BENCHMARK_CAPTURE(Run, SetFloat, [](KeyValueStore& s, int i) {
+    return s.SetFloat("musicVolume", i * 0.001f);
+})->UseRealTime();
+BENCHMARK_CAPTURE(Run, SetString, [](KeyValueStore& s, int i) {
+    return s.SetString("skin", "Characters/skin_" + std::to_string(i));
+})->UseRealTime();
 BENCHMARK_CAPTURE(Run, GetInt, [](KeyValueStore& s, int) { return s.GetInt("coins", -1) == 1234; });
-BENCHMARK_CAPTURE(Run, GetFloat, [](KeyValueStore& s, int) { return s.GetFloat("musicVolume", -1.0f) == 0.8f; });
-BENCHMARK_CAPTURE(Run, GetString, [](KeyValueStore& s, int) { return s.GetString("skin") == "Characters/skin_1"; });
+BENCHMARK_CAPTURE(Run, GetFloat,
+                  [](KeyValueStore& s, int) { return s.GetFloat("musicVolume", -1.0f) == 0.8f; });
+BENCHMARK_CAPTURE(Run, GetString,
+                  [](KeyValueStore& s, int) { return s.GetString("skin") == "Characters/skin_1"; });
 BENCHMARK_CAPTURE(Run, GetMissing, [](KeyValueStore& s, int) { return s.GetInt("never_set", 7) == 7; });
 BENCHMARK_CAPTURE(Run, HasKey, [](KeyValueStore& s, int) { return s.HasKey("level_150_stars"); });
 

@@ -1,9 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -35,11 +34,18 @@ engine::TweenHandle StartTween(engine::TweenManager& tweens, engine::Object& o, 
     glm::vec3 p = t.Position();
     engine::TweenHandle handle;
     switch (i % 5) {
-        case 0: handle = tweens.Move(t, p + glm::vec3(0, 2, 3), duration); break;
-        case 1: handle = tweens.Rotate(t, glm::vec3(0, 90 + float(i % 180), 0), duration); break;
-        case 2: handle = tweens.Scale(t, glm::vec3(1.5f), duration); break;
+        case 0:
+            handle = tweens.Move(t, p + glm::vec3(0, 2, 3), duration);
+            break;
+        case 1:
+            handle = tweens.Rotate(t, glm::vec3(0, 90 + float(i % 180), 0), duration);
+            break;
+        case 2:
+            handle = tweens.Scale(t, glm::vec3(1.5f), duration);
+            break;
         case 3:
-            handle = tweens.Path(t, {p + glm::vec3(1, 1, 2), p + glm::vec3(-1, 2, 4), p + glm::vec3(0, 0, 6)}, duration);
+            handle = tweens.Path(t, {p + glm::vec3(1, 1, 2), p + glm::vec3(-1, 2, 4), p + glm::vec3(0, 0, 6)},
+                                 duration);
             break;
         default: {
             auto& gauge = *o.GetComponent<Gauge>();
@@ -54,15 +60,17 @@ engine::TweenHandle StartTween(engine::TweenManager& tweens, engine::Object& o, 
 
 /// Adds the time per tween (each iteration handles `range(0)` tweens) to the figures.
 void ReportPerTween(benchmark::State& state) {
-    state.counters["per tween"] = benchmark::Counter(double(state.iterations()) * double(state.range(0)),
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per tween"] =
+        benchmark::Counter(double(state.iterations()) * double(state.range(0)),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 /// `count` endless back-and-forth tweens, one per object, running from the next frame on.
 void StartEndlessTweens(engine::World& world, int count) {
     auto objects = MakeObjects(world, count);
     for (int i = 0; i < count; ++i)
-        StartTween(world.Tweens(), *objects[i], i, 0.5f + float(i % 7) * 0.25f).SetLoops(-1, engine::LoopType::Yoyo);
+        StartTween(world.Tweens(), *objects[i], i, 0.5f + float(i % 7) * 0.25f)
+            .SetLoops(-1, engine::LoopType::Yoyo);
     // The tweens made before this frame run from it on.
     world.Frame(kFrame);
 }
@@ -92,7 +100,9 @@ void CreateAndComplete(benchmark::State& state) {
     long completed = 0;
     for (auto _ : state) {
         for (int i = 0; i < int(objects.size()); ++i)
-            StartTween(world.Tweens(), *objects[i], i, float(kFrame)).OnComplete([&completed] { ++completed; });
+            StartTween(world.Tweens(), *objects[i], i, float(kFrame)).OnComplete([&completed] {
+                ++completed;
+            });
         world.Frame(kFrame);
     }
     benchmark::DoNotOptimize(completed);

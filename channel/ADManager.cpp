@@ -10,8 +10,9 @@ namespace channel {
 
 namespace {
 
-constexpr std::array panelEvents{ClientEventType::ShowBanner, ClientEventType::HideBanner, ClientEventType::ShowInter,
-                                 ClientEventType::ShowVideo, ClientEventType::ShowBigNative};
+constexpr std::array panelEvents{ClientEventType::ShowBanner, ClientEventType::HideBanner,
+                                 ClientEventType::ShowInter, ClientEventType::ShowVideo,
+                                 ClientEventType::ShowBigNative};
 
 void SetActive(const engine::Ref<engine::Object>& panel, bool value) {
     if (panel) panel->SetActive(value);
@@ -20,21 +21,34 @@ void SetActive(const engine::Ref<engine::Object>& panel, bool value) {
 }  // namespace
 
 void ADManager::Start() {
-    for (ClientEventType type : panelEvents) EventManager::Instance().RegisterClientEventListener(type, *this);
+    for (ClientEventType type : panelEvents)
+        EventManager::Instance().RegisterClientEventListener(type, *this);
 }
 
 void ADManager::OnDestroy() {
-    for (ClientEventType type : panelEvents) EventManager::Instance().UnRegisterClientEventListener(type, *this);
+    for (ClientEventType type : panelEvents)
+        EventManager::Instance().UnRegisterClientEventListener(type, *this);
 }
 
 void ADManager::OnClientEventHandler(ClientEventType type, const ClientEventParams&) {
     switch (type) {
-        case ClientEventType::ShowBanner: SetActive(banner, true); break;
-        case ClientEventType::HideBanner: SetActive(banner, false); break;
-        case ClientEventType::ShowInter: SetActive(inter, true); break;
-        case ClientEventType::ShowVideo: SetActive(video, true); break;
-        case ClientEventType::ShowBigNative: SetActive(bigNative, true); break;
-        case ClientEventType::ReturnGame: break;
+        case ClientEventType::ShowBanner:
+            SetActive(banner, true);
+            break;
+        case ClientEventType::HideBanner:
+            SetActive(banner, false);
+            break;
+        case ClientEventType::ShowInter:
+            SetActive(inter, true);
+            break;
+        case ClientEventType::ShowVideo:
+            SetActive(video, true);
+            break;
+        case ClientEventType::ShowBigNative:
+            SetActive(bigNative, true);
+            break;
+        case ClientEventType::ReturnGame:
+            break;
     }
 }
 

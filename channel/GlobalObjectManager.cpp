@@ -38,6 +38,8 @@ void GlobalObjectManager::Release() {
     for (engine::World* world : worlds) ResourcesCleanUp(*world);
 }
 
-void GlobalObjectManager::ResourcesCleanUp(engine::World& world) { world.Assets().UnloadUnused(); }
+void GlobalObjectManager::ResourcesCleanUp(engine::World& world) {
+    world.Assets().UnloadUnused();
+}
 
 }  // namespace channel

@@ -10,7 +10,7 @@
 namespace engine {
 class Object;
 class World;
-}
+}  // namespace engine
 
 namespace channel {
 

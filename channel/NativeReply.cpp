@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-
 #include <nlohmann/json.hpp>
 
 namespace channel {
@@ -68,9 +67,8 @@ std::optional<NativeReply> ParseNativeReply(std::string_view data, std::string& 
 std::optional<bool> ParseReplyBool(std::string_view text) {
     text = Trim(text);
     auto equals = [text](std::string_view word) {
-        return std::equal(text.begin(), text.end(), word.begin(), word.end(), [](char a, char b) {
-            return std::tolower(static_cast<unsigned char>(a)) == b;
-        });
+        return std::equal(text.begin(), text.end(), word.begin(), word.end(),
+                          [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
     };
     if (equals("true")) return true;
     if (equals("false")) return false;

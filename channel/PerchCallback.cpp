@@ -66,33 +66,50 @@ void PerchCallback::Dowork(int Type, const std::string& msg) {
             engine::Log::Info("Login 登录调用失败");
             OnLoginFail();
             break;
-        case FromAndroid::onResult: OnRewardVideo(msg); break;
-        case FromAndroid::onResourceResult: OnResourceResult(msg); break;
-        case FromAndroid::LogOut: OnLoginOut(); break;
-        case FromAndroid::onSwitchAccount: OnSwitchAccount(); break;
-        case FromAndroid::GameArchive: OnGameArchiveResult(msg); break;
+        case FromAndroid::onResult:
+            OnRewardVideo(msg);
+            break;
+        case FromAndroid::onResourceResult:
+            OnResourceResult(msg);
+            break;
+        case FromAndroid::LogOut:
+            OnLoginOut();
+            break;
+        case FromAndroid::onSwitchAccount:
+            OnSwitchAccount();
+            break;
+        case FromAndroid::GameArchive:
+            OnGameArchiveResult(msg);
+            break;
         case FromAndroid::OnSelectResult: {
             auto split = msg.find('_');
             std::string_view text(msg);
-            std::optional<bool> first = split == std::string::npos ? std::nullopt : ParseReplyBool(text.substr(0, split));
+            std::optional<bool> first =
+                split == std::string::npos ? std::nullopt : ParseReplyBool(text.substr(0, split));
             std::optional<bool> second;
             if (first) {
                 std::string_view rest = text.substr(split + 1);
                 second = ParseReplyBool(rest.substr(0, rest.find('_')));
             }
             if (!first || !second) {
-                engine::Log::Error("recieveMessageFromAndroid: type 13 dropped: \"msg\" does not hold two booleans");
+                engine::Log::Error(
+                    "recieveMessageFromAndroid: type 13 dropped: \"msg\" does not hold two booleans");
                 return;
             }
             OnBlockedWordsResult(*first, *second);
             break;
         }
-        default: break;  // Exit (4) and unknown types.
+        default:
+            break;  // Exit (4) and unknown types.
     }
 }
 
-void PerchCallback::OnInitSDKSuccessful() { Fire(PerchInterface::Instance().OnInitSDKSuccessful); }
-void PerchCallback::OnInitSDKFail() { Fire(PerchInterface::Instance().OnInitSDKFail); }
+void PerchCallback::OnInitSDKSuccessful() {
+    Fire(PerchInterface::Instance().OnInitSDKSuccessful);
+}
+void PerchCallback::OnInitSDKFail() {
+    Fire(PerchInterface::Instance().OnInitSDKFail);
+}
 
 void PerchCallback::OnLoginSuccess() {
     if (!PerchInterface::Instance().OnLoginSuccess) return;
@@ -100,11 +117,21 @@ void PerchCallback::OnLoginSuccess() {
     IsLogin = true;
 }
 
-void PerchCallback::OnLoginFail() { Fire(PerchInterface::Instance().OnLoginFail); }
-void PerchCallback::OnLoginOut() { Fire(PerchInterface::Instance().OnLoginOut); }
-void PerchCallback::OnSwitchAccount() { Fire(PerchInterface::Instance().OnSwitchAccount); }
-void PerchCallback::OnRewardVideo(const std::string& code) { Fire(PerchInterface::Instance().OnRewardVideo, code); }
-void PerchCallback::OnResourceResult(const std::string& msg) { Fire(PerchInterface::Instance().OnResourceResult, msg); }
+void PerchCallback::OnLoginFail() {
+    Fire(PerchInterface::Instance().OnLoginFail);
+}
+void PerchCallback::OnLoginOut() {
+    Fire(PerchInterface::Instance().OnLoginOut);
+}
+void PerchCallback::OnSwitchAccount() {
+    Fire(PerchInterface::Instance().OnSwitchAccount);
+}
+void PerchCallback::OnRewardVideo(const std::string& code) {
+    Fire(PerchInterface::Instance().OnRewardVideo, code);
+}
+void PerchCallback::OnResourceResult(const std::string& msg) {
+    Fire(PerchInterface::Instance().OnResourceResult, msg);
+}
 
 void PerchCallback::OnGameArchiveResult(const std::string& msg) {
     Fire(PerchInterface::Instance().OnGameArchiveResult, msg);

@@ -66,25 +66,60 @@ int SDKInterfaceAndroid::requestChannelValue() {
     });
 }
 
-void SDKInterfaceAndroid::Login() { SendMessageToAndroid(SendAndroid::Login, ""); }
-void SDKInterfaceAndroid::SwitchAccount() { SendMessageToAndroid(SendAndroid::switchAccount, ""); }
-void SDKInterfaceAndroid::Logout() { SendMessageToAndroid(SendAndroid::onLogout, ""); }
-void SDKInterfaceAndroid::ShowBanner(const std::string& msg) { SendMessageToAndroid(SendAndroid::BannerAD, msg); }
-void SDKInterfaceAndroid::HideBanner() { SendMessageToAndroid(SendAndroid::HideBanner, ""); }
-void SDKInterfaceAndroid::ShowSplash() { SendMessageToAndroid(SendAndroid::ShowSplash, ""); }
-bool SDKInterfaceAndroid::getIntersFlag() { return SDKCallBool("getIntersFlag"); }
-void SDKInterfaceAndroid::ShowInters() { SendMessageToAndroid(SendAndroid::ShowInterVideo, ""); }
-bool SDKInterfaceAndroid::getVideoFlag() { return SDKCallBool("getVideoFlag"); }
-void SDKInterfaceAndroid::ShowReward() { SendMessageToAndroid(SendAndroid::ShowRewardedVideo, ""); }
-bool SDKInterfaceAndroid::getBigNativeFlag() { return SDKCallBool("getBigNativeFlag"); }
-void SDKInterfaceAndroid::showBigNative() { SendMessageToAndroid(SendAndroid::showBigNative, ""); }
-void SDKInterfaceAndroid::hideBigNative() { SendMessageToAndroid(SendAndroid::hideBigNative, ""); }
-void SDKInterfaceAndroid::checkBigNative() { SendMessageToAndroid(SendAndroid::checkBigNative, ""); }
-bool SDKInterfaceAndroid::isSupportExit() { return SDKCallBool("isSupportExit"); }
-void SDKInterfaceAndroid::Exit() { SendMessageToAndroid(SendAndroid::Exit, ""); }
-void SDKInterfaceAndroid::queryGameData(const std::string& Url) { SendMessageToAndroid(SendAndroid::queryGameData, Url); }
+void SDKInterfaceAndroid::Login() {
+    SendMessageToAndroid(SendAndroid::Login, "");
+}
+void SDKInterfaceAndroid::SwitchAccount() {
+    SendMessageToAndroid(SendAndroid::switchAccount, "");
+}
+void SDKInterfaceAndroid::Logout() {
+    SendMessageToAndroid(SendAndroid::onLogout, "");
+}
+void SDKInterfaceAndroid::ShowBanner(const std::string& msg) {
+    SendMessageToAndroid(SendAndroid::BannerAD, msg);
+}
+void SDKInterfaceAndroid::HideBanner() {
+    SendMessageToAndroid(SendAndroid::HideBanner, "");
+}
+void SDKInterfaceAndroid::ShowSplash() {
+    SendMessageToAndroid(SendAndroid::ShowSplash, "");
+}
+bool SDKInterfaceAndroid::getIntersFlag() {
+    return SDKCallBool("getIntersFlag");
+}
+void SDKInterfaceAndroid::ShowInters() {
+    SendMessageToAndroid(SendAndroid::ShowInterVideo, "");
+}
+bool SDKInterfaceAndroid::getVideoFlag() {
+    return SDKCallBool("getVideoFlag");
+}
+void SDKInterfaceAndroid::ShowReward() {
+    SendMessageToAndroid(SendAndroid::ShowRewardedVideo, "");
+}
+bool SDKInterfaceAndroid::getBigNativeFlag() {
+    return SDKCallBool("getBigNativeFlag");
+}
+void SDKInterfaceAndroid::showBigNative() {
+    SendMessageToAndroid(SendAndroid::showBigNative, "");
+}
+void SDKInterfaceAndroid::hideBigNative() {
+    SendMessageToAndroid(SendAndroid::hideBigNative, "");
+}
+void SDKInterfaceAndroid::checkBigNative() {
+    SendMessageToAndroid(SendAndroid::checkBigNative, "");
+}
+bool SDKInterfaceAndroid::isSupportExit() {
+    return SDKCallBool("isSupportExit");
+}
+void SDKInterfaceAndroid::Exit() {
+    SendMessageToAndroid(SendAndroid::Exit, "");
+}
+void SDKInterfaceAndroid::queryGameData(const std::string& Url) {
+    SendMessageToAndroid(SendAndroid::queryGameData, Url);
+}
 
-void SDKInterfaceAndroid::setGameArchive(const std::string& gameArchiveVersion, const std::string& gameArchive) {
+void SDKInterfaceAndroid::setGameArchive(const std::string& gameArchiveVersion,
+                                         const std::string& gameArchive) {
     SendMessageToAndroid(SendAndroid::setGameArchive, gameArchiveVersion + "_" + gameArchive);
 }
 
@@ -96,9 +131,15 @@ void SDKInterfaceAndroid::ClearGameArchive(const std::string& gameArchiveVersion
     SendMessageToAndroid(SendAndroid::ClearGameArchive, gameArchiveVersion);
 }
 
-void SDKInterfaceAndroid::Openforum() { SendMessageToAndroid(SendAndroid::OpenMoment, ""); }
-void SDKInterfaceAndroid::OpenMoreGame() { SendMessageToAndroid(SendAndroid::OpenMoreGame, ""); }
-void SDKInterfaceAndroid::UmCustomEvent(const std::string& Event) { SendMessageToAndroid(SendAndroid::UmCustomEvent, Event); }
+void SDKInterfaceAndroid::Openforum() {
+    SendMessageToAndroid(SendAndroid::OpenMoment, "");
+}
+void SDKInterfaceAndroid::OpenMoreGame() {
+    SendMessageToAndroid(SendAndroid::OpenMoreGame, "");
+}
+void SDKInterfaceAndroid::UmCustomEvent(const std::string& Event) {
+    SendMessageToAndroid(SendAndroid::UmCustomEvent, Event);
+}
 
 void SDKInterfaceAndroid::UmCustomEvents(const std::string& key, const std::string& value) {
     SendMessageToAndroid(SendAndroid::UmCustomEvent, key + " " + value);

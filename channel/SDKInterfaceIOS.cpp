@@ -10,15 +10,25 @@ void SDKInterfaceIOS::Logout() {}
 void SDKInterfaceIOS::ShowBanner(const std::string&) {}
 void SDKInterfaceIOS::HideBanner() {}
 void SDKInterfaceIOS::ShowSplash() {}
-bool SDKInterfaceIOS::getIntersFlag() { return true; }
+bool SDKInterfaceIOS::getIntersFlag() {
+    return true;
+}
 void SDKInterfaceIOS::ShowInters() {}
-bool SDKInterfaceIOS::getVideoFlag() { return true; }
-void SDKInterfaceIOS::ShowReward() { engine::Log::Info("IOS激励视频调用"); }
-bool SDKInterfaceIOS::getBigNativeFlag() { return false; }
+bool SDKInterfaceIOS::getVideoFlag() {
+    return true;
+}
+void SDKInterfaceIOS::ShowReward() {
+    engine::Log::Info("IOS激励视频调用");
+}
+bool SDKInterfaceIOS::getBigNativeFlag() {
+    return false;
+}
 void SDKInterfaceIOS::showBigNative() {}
 void SDKInterfaceIOS::hideBigNative() {}
 void SDKInterfaceIOS::checkBigNative() {}
-bool SDKInterfaceIOS::isSupportExit() { return true; }
+bool SDKInterfaceIOS::isSupportExit() {
+    return true;
+}
 void SDKInterfaceIOS::Exit() {}
 void SDKInterfaceIOS::queryGameData(const std::string&) {}
 void SDKInterfaceIOS::setGameArchive(const std::string&, const std::string&) {}
@@ -30,6 +40,8 @@ void SDKInterfaceIOS::UmCustomEvent(const std::string&) {}
 void SDKInterfaceIOS::UmCustomEvents(const std::string&, const std::string&) {}
 void SDKInterfaceIOS::UmRegisterEvent(const std::string&) {}
 void SDKInterfaceIOS::getBlockedWords(const std::string&) {}
-int SDKInterfaceIOS::requestChannelValue() { return 0; }
+int SDKInterfaceIOS::requestChannelValue() {
+    return 0;
+}
 
 }  // namespace channel

@@ -30,18 +30,32 @@ void SDKManager::Login() {
     PerchInterface::Instance().Login();
 }
 
-void SDKManager::Logout() { PerchInterface::Instance().Logout(); }
-void SDKManager::switchAccount() { PerchInterface::Instance().SwitchAccount(); }
-void SDKManager::ShowSplash() { PerchInterface::Instance().ShowSplash(); }
-void SDKManager::ShowBanner(const std::string& msg) { PerchInterface::Instance().ShowBanner(msg); }
-void SDKManager::HidenBanner() { PerchInterface::Instance().HideBanner(); }
-bool SDKManager::IsInterFlag() { return PerchInterface::Instance().getIntersFlag(); }
+void SDKManager::Logout() {
+    PerchInterface::Instance().Logout();
+}
+void SDKManager::switchAccount() {
+    PerchInterface::Instance().SwitchAccount();
+}
+void SDKManager::ShowSplash() {
+    PerchInterface::Instance().ShowSplash();
+}
+void SDKManager::ShowBanner(const std::string& msg) {
+    PerchInterface::Instance().ShowBanner(msg);
+}
+void SDKManager::HidenBanner() {
+    PerchInterface::Instance().HideBanner();
+}
+bool SDKManager::IsInterFlag() {
+    return PerchInterface::Instance().getIntersFlag();
+}
 
 void SDKManager::ShowInters() {
     if (IsInterFlag()) PerchInterface::Instance().ShowInters();
 }
 
-bool SDKManager::IsVideoFlag() { return PerchInterface::Instance().getVideoFlag(); }
+bool SDKManager::IsVideoFlag() {
+    return PerchInterface::Instance().getVideoFlag();
+}
 
 void SDKManager::ShowReward() {
     if (!PerchInterface::Instance().getVideoFlag()) return;
@@ -53,8 +67,12 @@ void SDKManager::ShowBigNative() {
     if (PerchInterface::Instance().getBigNativeFlag()) PerchInterface::Instance().showBigNative();
 }
 
-void SDKManager::HideBigNative() { PerchInterface::Instance().hideBigNative(); }
-void SDKManager::QueryGameDate(const std::string& url) { PerchInterface::Instance().queryGameData(url); }
+void SDKManager::HideBigNative() {
+    PerchInterface::Instance().hideBigNative();
+}
+void SDKManager::QueryGameDate(const std::string& url) {
+    PerchInterface::Instance().queryGameData(url);
+}
 
 void SDKManager::setGameArchive(const std::string& GameArchiveVersion, const std::string& gameArchive) {
     PerchInterface::Instance().setGameArchive(GameArchiveVersion, gameArchive);
@@ -68,7 +86,9 @@ void SDKManager::ClearGameArchive(const std::string& GameArchiveVersion) {
     PerchInterface::Instance().ClearGameArchive(GameArchiveVersion);
 }
 
-void SDKManager::UmCustomEvent(const std::string& Event) { PerchInterface::Instance().UmCustomEvent(Event); }
+void SDKManager::UmCustomEvent(const std::string& Event) {
+    PerchInterface::Instance().UmCustomEvent(Event);
+}
 
 void SDKManager::UmCustomEvents(const std::string& key, const std::string& value) {
     PerchInterface::Instance().UmCustomEvents(key, value);
@@ -78,12 +98,18 @@ void SDKManager::getBlockedWords(const std::string& str) {
     PerchInterface::Instance().getBlockedWords(str.empty() ? "default" : str);
 }
 
-int SDKManager::requestChannelValue() { return PerchInterface::Instance().requestChannelValue(); }
-void SDKManager::Exit() { PerchInterface::Instance().Exit(); }
+int SDKManager::requestChannelValue() {
+    return PerchInterface::Instance().requestChannelValue();
+}
+void SDKManager::Exit() {
+    PerchInterface::Instance().Exit();
+}
 
 void SDKManager::OnClientEventHandler(ClientEventType, const ClientEventParams&) {}
 
-void SDKManager::Start() { EventManager::Instance().RegisterClientEventListener(ClientEventType::ReturnGame, *this); }
+void SDKManager::Start() {
+    EventManager::Instance().RegisterClientEventListener(ClientEventType::ReturnGame, *this);
+}
 
 void SDKManager::Update() {
     if (!engine::AndroidBridge::Current()) return;

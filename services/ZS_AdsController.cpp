@@ -131,8 +131,7 @@ void ZS_AdsController::SendAdCountTotal() {
 
 void ZS_AdsController::IncreaseVideoAdCount() {
     int count = engine::Prefs::GetInt(kRewardedShownCountKey, 0);
-    if (count < kRewardedShownLimit)
-        engine::Prefs::SetInt(kRewardedShownCountKey, count + 1);
+    if (count < kRewardedShownLimit) engine::Prefs::SetInt(kRewardedShownCountKey, count + 1);
 }
 
 void ZS_AdsController::UpdateNextTimeShowInter(float time) {

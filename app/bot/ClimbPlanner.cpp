@@ -112,8 +112,8 @@ glm::vec2 ClimbPlanner::SpanOf(const Box& box, const std::vector<glm::vec2>& ahe
     glm::vec2 span{-1, -1};
     for (std::size_t k = 0; k < ahead.size(); ++k) {
         glm::vec2 c = ahead[k];
-        bool meets = c.x + footprint > box.min.x && c.x - footprint < box.max.x && c.y + footprint > box.min.z &&
-                     c.y - footprint < box.max.z;
+        bool meets = c.x + footprint > box.min.x && c.x - footprint < box.max.x &&
+                     c.y + footprint > box.min.z && c.y - footprint < box.max.z;
         // The first sample lies behind the runner: a box there is met already.
         float d = sampleStep * static_cast<float>(k);
         if (meets) {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "engine/ui/Button.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Button.h"
 #include "game/run/Level.h"
 #include "game/run/Player.h"
 

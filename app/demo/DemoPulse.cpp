@@ -9,7 +9,10 @@
 namespace app {
 
 void DemoPulse::Start() {
-    GetWorld().Tweens().Scale(GetTransform(), glm::vec3(scaleTo), period).SetLoops(-1, engine::LoopType::Yoyo);
+    GetWorld()
+        .Tweens()
+        .Scale(GetTransform(), glm::vec3(scaleTo), period)
+        .SetLoops(-1, engine::LoopType::Yoyo);
     StartRoutine(Beat());
 }
 

@@ -11,9 +11,8 @@
 namespace app {
 
 void DemoRunner::Start() {
-    Invoke("Announce", announceAfter, [this] {
-        engine::Log::Info("demo: runner under way at x={:.2f}", GetTransform().Position().x);
-    });
+    Invoke("Announce", announceAfter,
+           [this] { engine::Log::Info("demo: runner under way at x={:.2f}", GetTransform().Position().x); });
 }
 
 void DemoRunner::FixedUpdate() {

@@ -10,6 +10,8 @@ DesktopChannel::DesktopChannel(engine::World& world, EventLog& events, DesktopCh
       installed(host),
       previous(channel::PerchInterface::Use(std::make_unique<channel::SDKInterfaceAndroid>())) {}
 
-DesktopChannel::~DesktopChannel() { channel::PerchInterface::Use(std::move(previous)); }
+DesktopChannel::~DesktopChannel() {
+    channel::PerchInterface::Use(std::move(previous));
+}
 
 }  // namespace app

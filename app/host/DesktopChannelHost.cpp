@@ -1,7 +1,6 @@
 #include "app/host/DesktopChannelHost.h"
 
 #include <memory>
-
 #include <nlohmann/json.hpp>
 
 #include "app/EventLog.h"
@@ -35,7 +34,8 @@ DesktopChannelHost::~DesktopChannelHost() {
     if (engine::AndroidBridge::Current() == this) engine::AndroidBridge::Use(nullptr);
 }
 
-engine::PlatformObjectRef DesktopChannelHost::GetStaticObject(std::string_view className, std::string_view field) {
+engine::PlatformObjectRef DesktopChannelHost::GetStaticObject(std::string_view className,
+                                                              std::string_view field) {
     if (className != playerClass || field != "currentActivity")
         throw engine::BridgeError("no static field " + std::string(className) + "." + std::string(field));
     return activity;
@@ -45,7 +45,8 @@ void DesktopChannelHost::CheckActivity(engine::PlatformObject& target) const {
     if (&target != activity.get()) throw engine::BridgeError("not an object of this bridge");
 }
 
-void DesktopChannelHost::Call(engine::PlatformObject& target, std::string_view method, int code, std::string_view text) {
+void DesktopChannelHost::Call(engine::PlatformObject& target, std::string_view method, int code,
+                              std::string_view text) {
     CheckActivity(target);
     if (method != "ReciveMessageFromOrvel") throw engine::BridgeError("no method " + std::string(method));
     events.Add("channel_out", {{"code", code}, {"msg", text}});
@@ -73,26 +74,45 @@ int DesktopChannelHost::CallInt(engine::PlatformObject& target, std::string_view
 
 void DesktopChannelHost::Handle(int code, std::string_view text) {
     switch (code) {
-        case SendAndroid::Login: Reply(FromAndroid::LoginSuccess, "", options.answerDelay); break;
+        case SendAndroid::Login:
+            Reply(FromAndroid::LoginSuccess, "", options.answerDelay);
+            break;
         case SendAndroid::ShowRewardedVideo:
             switch (options.reward) {
-                case DesktopChannelOptions::Reward::PlayerPicks: panels.Show(Panel::Video); break;
+                case DesktopChannelOptions::Reward::PlayerPicks:
+                    panels.Show(Panel::Video);
+                    break;
                 case DesktopChannelOptions::Reward::FixedCode:
                     Reply(FromAndroid::onResult, options.rewardCode, options.answerDelay);
                     break;
-                case DesktopChannelOptions::Reward::Never: break;
+                case DesktopChannelOptions::Reward::Never:
+                    break;
             }
             break;
-        case SendAndroid::ShowInterVideo: ShowFullScreen(Panel::Interstitial); break;
-        case SendAndroid::BannerAD: panels.Show(Panel::Banner); break;
-        case SendAndroid::HideBanner: panels.Hide(Panel::Banner); break;
-        case SendAndroid::showBigNative: ShowFullScreen(Panel::BigNative); break;
-        case SendAndroid::hideBigNative: panels.Hide(Panel::BigNative); break;
+        case SendAndroid::ShowInterVideo:
+            ShowFullScreen(Panel::Interstitial);
+            break;
+        case SendAndroid::BannerAD:
+            panels.Show(Panel::Banner);
+            break;
+        case SendAndroid::HideBanner:
+            panels.Hide(Panel::Banner);
+            break;
+        case SendAndroid::showBigNative:
+            ShowFullScreen(Panel::BigNative);
+            break;
+        case SendAndroid::hideBigNative:
+            panels.Hide(Panel::BigNative);
+            break;
         case SendAndroid::Exit:
             AskToExit();
             break;
-        case SendAndroid::switchAccount: Reply(FromAndroid::onSwitchAccount, ""); break;
-        case SendAndroid::onLogout: Reply(FromAndroid::LogOut, ""); break;
+        case SendAndroid::switchAccount:
+            Reply(FromAndroid::onSwitchAccount, "");
+            break;
+        case SendAndroid::onLogout:
+            Reply(FromAndroid::LogOut, "");
+            break;
         case SendAndroid::setGameArchive: {
             // "<version>_<archive>"; the version is the part before the first "_".
             auto split = text.find('_');
@@ -112,8 +132,11 @@ void DesktopChannelHost::Handle(int code, std::string_view text) {
             if (auto found = archives.find(text); found != archives.end()) archives.erase(found);
             Reply(FromAndroid::GameArchive, nlohmann::json{{"gameArchive", ""}}.dump());
             break;
-        case SendAndroid::getBlockedWords: Reply(FromAndroid::OnSelectResult, "true_false"); break;
-        default: break;  // splash, forum, more games, analytics: nothing to show on the desktop
+        case SendAndroid::getBlockedWords:
+            Reply(FromAndroid::OnSelectResult, "true_false");
+            break;
+        default:
+            break;  // splash, forum, more games, analytics: nothing to show on the desktop
     }
 }
 
@@ -138,8 +161,8 @@ void DesktopChannelHost::Exit() {
 }
 
 void DesktopChannelHost::Reply(int type, const std::string& msg, double delay) {
-    std::string text = nlohmann::json{{"type", type}, {"msg", msg}}.dump(-1, ' ', false,
-                                                                       nlohmann::json::error_handler_t::replace);
+    std::string text = nlohmann::json{{"type", type}, {"msg", msg}}.dump(
+        -1, ' ', false, nlohmann::json::error_handler_t::replace);
     auto send = [this, text] {
         events.Add("channel_in", {{"data", text}});
         world.Messages().Enqueue(receiver, receiverMethod, text);

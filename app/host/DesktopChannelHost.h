@@ -39,7 +39,8 @@ public:
     ~DesktopChannelHost() override;
 
     engine::PlatformObjectRef GetStaticObject(std::string_view className, std::string_view field) override;
-    void Call(engine::PlatformObject& target, std::string_view method, int code, std::string_view text) override;
+    void Call(engine::PlatformObject& target, std::string_view method, int code,
+              std::string_view text) override;
     bool CallBool(engine::PlatformObject& target, std::string_view method) override;
     int CallInt(engine::PlatformObject& target, std::string_view method) override;
 

@@ -22,7 +22,9 @@ const glm::vec4 kInk{0.12f, 0.16f, 0.36f, 1};
 const glm::vec4 kMutedInk{0.40f, 0.44f, 0.58f, 1};
 const glm::vec4 kWhite{1, 1, 1, 1};
 
-std::size_t Index(PlaceholderAdPanels::Panel panel) { return static_cast<std::size_t>(panel); }
+std::size_t Index(PlaceholderAdPanels::Panel panel) {
+    return static_cast<std::size_t>(panel);
+}
 
 // A rectangle stretched between two anchors of its parent, or, with a size, that size centred on
 // one anchor point.
@@ -129,7 +131,9 @@ PlaceholderAdPanels::~PlaceholderAdPanels() {
     if (root) world.DestroyImmediate(*root);
 }
 
-void PlaceholderAdPanels::Show(Panel panel) { Get(panel).SetActive(true); }
+void PlaceholderAdPanels::Show(Panel panel) {
+    Get(panel).SetActive(true);
+}
 
 void PlaceholderAdPanels::Hide(Panel panel) {
     if (root && panels[Index(panel)]) panels[Index(panel)]->SetActive(false);
@@ -147,7 +151,8 @@ engine::Object& PlaceholderAdPanels::Get(Panel panel) {
 
 void PlaceholderAdPanels::Build() {
     if (root) world.DestroyImmediate(*root);
-    engine::Object& canvasObject = world.CreateObject("DesktopChannel", nullptr, std::make_unique<engine::RectTransform>());
+    engine::Object& canvasObject =
+        world.CreateObject("DesktopChannel", nullptr, std::make_unique<engine::RectTransform>());
     canvasObject.AddComponent<engine::Canvas>().sortOrder = canvasSortOrder;
     world.DontDestroyOnLoad(canvasObject);
     root = canvasObject;

@@ -95,10 +95,11 @@ std::string AssetDatabase::CheckPath(std::string_view path) {
     if (path.find("..") != std::string_view::npos) return "it contains \"..\"";
     for (char c : path)
         if (!AllowedCharacter(c))
-            return std::isprint(static_cast<unsigned char>(c)) ? fmt::format("it contains the character '{}'", c)
-                                                               : fmt::format("it contains the byte 0x{:02x}",
-                                                                             static_cast<unsigned char>(c));
-    if (path.back() == '/' || path.find("//") != std::string_view::npos) return "it has an empty name between slashes";
+            return std::isprint(static_cast<unsigned char>(c))
+                       ? fmt::format("it contains the character '{}'", c)
+                       : fmt::format("it contains the byte 0x{:02x}", static_cast<unsigned char>(c));
+    if (path.back() == '/' || path.find("//") != std::string_view::npos)
+        return "it has an empty name between slashes";
     return {};
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -21,6 +20,7 @@ std::optional<nlohmann::json> ParseJson(const std::string& text, const std::stri
 std::shared_ptr<Sprite> ReadSprite(const std::string& bytes, std::string path, const std::string& source);
 
 /// A RIFF/WAVE file of 16-bit PCM samples, mono or stereo.
-std::shared_ptr<AudioClip> ReadAudioClip(const std::string& bytes, std::string path, const std::string& source);
+std::shared_ptr<AudioClip> ReadAudioClip(const std::string& bytes, std::string path,
+                                         const std::string& source);
 
 }  // namespace engine

@@ -10,14 +10,18 @@ namespace engine {
 namespace {
 
 std::uint32_t U32(const unsigned char* p) {
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+           std::uint32_t(p[3]) << 24;
 }
 
-std::uint16_t U16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
+std::uint16_t U16(const unsigned char* p) {
+    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
+}
 
 }  // namespace
 
-std::shared_ptr<AudioClip> ReadAudioClip(const std::string& bytes, std::string path, const std::string& source) {
+std::shared_ptr<AudioClip> ReadAudioClip(const std::string& bytes, std::string path,
+                                         const std::string& source) {
     auto fail = [&](std::string_view what) {
         Log::Error("{}: {}", source, what);
         return nullptr;

@@ -1,19 +1,19 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include <fmt/format.h>
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
-#include <nlohmann/json.hpp>
 
 #include "engine/assets/FieldDecoder.h"
 #include "engine/assets/FieldLinks.h"
@@ -66,8 +66,7 @@ struct FieldCodec<bool> : PlainCodec<bool> {
 
 /// Integers; a number with a fraction or out of the type's range is refused.
 template <class T>
-    requires(std::integral<T> && !std::same_as<T, bool>)
-struct FieldCodec<T> : PlainCodec<T> {
+requires(std::integral<T> && !std::same_as<T, bool>) struct FieldCodec<T> : PlainCodec<T> {
     static std::optional<T> Decode(const nlohmann::json& value, FieldDecoder& decoder) {
         if (!value.is_number()) {
             detail::ExpectedError(decoder, "an integer", value);
@@ -114,7 +113,8 @@ struct FieldCodec<glm::vec<N, float, Q>> : PlainCodec<glm::vec<N, float, Q>> {
             return std::nullopt;
         }
         glm::vec<N, float, Q> out;
-        for (glm::length_t i = 0; i < N; ++i) out[i] = value[static_cast<std::size_t>(i)].template get<float>();
+        for (glm::length_t i = 0; i < N; ++i)
+            out[i] = value[static_cast<std::size_t>(i)].template get<float>();
         return out;
     }
 };
@@ -131,7 +131,7 @@ struct FieldCodec<glm::qua<float, Q>> : PlainCodec<glm::qua<float, Q>> {
 
 /// Enumerations as integers, or by name when the enum is registered with RegisterEnum.
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct FieldCodec<T> : PlainCodec<T> {
     using Underlying = std::underlying_type_t<T>;
     static std::optional<T> Decode(const nlohmann::json& value, FieldDecoder& decoder) {

@@ -19,7 +19,9 @@ FieldDecoder::Scope::Scope(FieldDecoder& decoder, std::string_view segment)
     decoder.path += segment;
 }
 
-FieldDecoder::Scope::~Scope() { decoder.path.resize(size); }
+FieldDecoder::Scope::~Scope() {
+    decoder.path.resize(size);
+}
 
 std::string FieldDecoder::Where() const {
     std::string where = source;
@@ -72,7 +74,8 @@ std::optional<std::int64_t> FieldDecoder::EnumValue(std::type_index type, std::s
 }
 
 std::optional<LocalRef> FieldDecoder::DecodeRef(const nlohmann::json& value) {
-    auto id = value.is_object() && value.size() == 1 && value.contains("ref") ? value.find("ref") : value.end();
+    auto id =
+        value.is_object() && value.size() == 1 && value.contains("ref") ? value.find("ref") : value.end();
     if (id == value.end() || !id->is_number_integer()) {
         Error(fmt::format("expected {{\"ref\": id}} or null, got {}", value.dump()));
         return std::nullopt;
@@ -91,7 +94,8 @@ std::optional<LocalRef> FieldDecoder::DecodeRef(const nlohmann::json& value) {
 }
 
 std::shared_ptr<void> FieldDecoder::DecodeAsset(const nlohmann::json& value, std::type_index kind) {
-    auto path = value.is_object() && value.size() == 1 && value.contains("asset") ? value.find("asset") : value.end();
+    auto path =
+        value.is_object() && value.size() == 1 && value.contains("asset") ? value.find("asset") : value.end();
     if (path == value.end() || !path->is_string()) {
         Error(fmt::format("expected {{\"asset\": \"path\"}} or null, got {}", value.dump()));
         return nullptr;

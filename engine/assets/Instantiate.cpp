@@ -71,7 +71,8 @@ std::vector<Object*> InstantiateAll(World& world, const ObjectTemplate& source, 
 
 namespace {
 
-Object& FirstRoot(World& world, const ObjectTemplate& source, Transform* parent, const std::vector<Object*>& roots) {
+Object& FirstRoot(World& world, const ObjectTemplate& source, Transform* parent,
+                  const std::vector<Object*>& roots) {
     if (!roots.empty()) return *roots.front();
     Log::Error("{}: the template has no object to copy; an empty object stands in", source.Path());
     return world.CreateObject(source.Path(), parent);
@@ -83,7 +84,8 @@ Object& World::Instantiate(const ObjectTemplate& source, Transform* parent) {
     return FirstRoot(*this, source, parent, InstantiateAll(*this, source, parent));
 }
 
-Object& World::Instantiate(const ObjectTemplate& source, Transform* parent, glm::vec3 position, glm::quat rotation) {
+Object& World::Instantiate(const ObjectTemplate& source, Transform* parent, glm::vec3 position,
+                           glm::quat rotation) {
     return FirstRoot(*this, source, parent, InstantiateAll(*this, source, parent, position, rotation));
 }
 

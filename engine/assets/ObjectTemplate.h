@@ -35,7 +35,8 @@ public:
         std::vector<Part> parts;
     };
 
-    ObjectTemplate(std::string path, std::vector<Node> nodes) : path(std::move(path)), nodes(std::move(nodes)) {
+    ObjectTemplate(std::string path, std::vector<Node> nodes)
+        : path(std::move(path)), nodes(std::move(nodes)) {
         for (const Node& n : this->nodes) partCount += n.parts.size();
     }
 

@@ -16,12 +16,13 @@ std::optional<nlohmann::json> ParseJson(const std::string& text, const std::stri
         std::size_t first = lineStart == std::string::npos ? 0 : lineStart + 1;
         // Columns count characters, as editors do: UTF-8 continuation bytes start none.
         auto startsCharacter = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
-        std::size_t column =
-            1 + static_cast<std::size_t>(std::count_if(text.begin() + first, text.begin() + end, startsCharacter));
+        std::size_t column = 1 + static_cast<std::size_t>(std::count_if(text.begin() + first,
+                                                                        text.begin() + end, startsCharacter));
         // The library's text starts with its own position; keep only the reason.
         std::string reason = e.what();
         if (auto colon = reason.find(": "); colon != std::string::npos) reason = reason.substr(colon + 2);
-        Log::Error("{}: malformed JSON at line {}, column {} (byte {}): {}", source, line, column, e.byte, reason);
+        Log::Error("{}: malformed JSON at line {}, column {} (byte {}): {}", source, line, column, e.byte,
+                   reason);
         return std::nullopt;
     }
 }

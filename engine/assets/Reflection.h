@@ -162,7 +162,8 @@ public:
 
     /// A handler that runs `call` on the component: one method bound under several names, each name
     /// with its own argument.
-    TypeBuilder& Handler(std::string name, std::function<void(T&)> call) requires std::is_base_of_v<Component, T> {
+    TypeBuilder& Handler(std::string name,
+                         std::function<void(T&)> call) requires std::is_base_of_v<Component, T> {
         info.handlers[std::move(name)] = [call = std::move(call)](Component& c) { call(static_cast<T&>(c)); };
         return *this;
     }

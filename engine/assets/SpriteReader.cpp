@@ -28,7 +28,8 @@ std::shared_ptr<Sprite> ReadSprite(const std::string& bytes, std::string path, c
     sprite->path = std::move(path);
     sprite->width = width;
     sprite->height = height;
-    sprite->pixels.assign(pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    sprite->pixels.assign(pixels,
+                          pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     stbi_image_free(pixels);
     return sprite;
 }

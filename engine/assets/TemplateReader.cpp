@@ -15,8 +15,8 @@ namespace engine {
 
 namespace {
 
-constexpr std::array kObjectKeys = {"name", "tag", "active", "id", "transform", "rectTransform", "components",
-                                    "children"};
+constexpr std::array kObjectKeys = {"name",      "tag",           "active",     "id",
+                                    "transform", "rectTransform", "components", "children"};
 constexpr std::array kComponentKeys = {"type", "id", "enabled", "fields"};
 
 template <std::size_t N>
@@ -106,7 +106,8 @@ private:
 
         pending.transform = Member(object, "transform");
         if (const nlohmann::json* rect = Member(object, "rectTransform")) {
-            if (pending.transform) decoder.Error("has both \"transform\" and \"rectTransform\"; the rect one is used");
+            if (pending.transform)
+                decoder.Error("has both \"transform\" and \"rectTransform\"; the rect one is used");
             pending.transform = rect;
             node.rect = true;
         }

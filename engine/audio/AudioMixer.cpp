@@ -14,7 +14,8 @@ void AudioMixer::SetBackend(AudioMixerBackend* value) {
     backend->SetListenerVolume(listenerVolume);
 }
 
-AudioMixer::VoiceId AudioMixer::Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop, bool oneShot) {
+AudioMixer::VoiceId AudioMixer::Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop,
+                                     bool oneShot) {
     VoiceId id = nextVoice++;
     backend->Play({id, std::move(clip), volume, loop, oneShot});
     return id;

@@ -17,7 +17,9 @@ constexpr double kTimeTolerance = 1e-9;
 
 }  // namespace
 
-double AudioSource::Now() const { return GetWorld().GetTime().unscaledTime; }
+double AudioSource::Now() const {
+    return GetWorld().GetTime().unscaledTime;
+}
 
 bool AudioSource::Playing(const Voice& voice) const {
     if (voice.length <= 0) return false;
@@ -45,7 +47,8 @@ void AudioSource::ApplyVolume() {
 
 bool AudioSource::CanPlay() const {
     if (IsActiveAndEnabled()) return true;
-    Log::Warning(fmt::format("AudioSource on '{}' cannot play: it is not active and enabled", Owner().Name()));
+    Log::Warning(
+        fmt::format("AudioSource on '{}' cannot play: it is not active and enabled", Owner().Name()));
     return false;
 }
 
@@ -99,7 +102,9 @@ void AudioSource::OnEnable() {
     if (playOnAwake) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 void AudioSource::Reflect(TypeBuilder<AudioSource>& type) {
     type.Field("clip", &AudioSource::clip)

@@ -2,9 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <fmt/format.h>
-
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <algorithm>

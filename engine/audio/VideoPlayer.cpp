@@ -18,7 +18,9 @@ void VideoPlayer::Play() {
     playFrame = GetWorld().GetTime().frameCount;
 }
 
-void VideoPlayer::Stop() { state = State::Stopped; }
+void VideoPlayer::Stop() {
+    state = State::Stopped;
+}
 
 double VideoPlayer::PlaybackTime() const {
     return state == State::Playing ? GetWorld().GetTime().unscaledTime - startTime : 0.0;
@@ -45,7 +47,9 @@ void VideoPlayer::Update() {
     completed.Invoke(*this);
 }
 
-void VideoPlayer::OnDisable() { Stop(); }
+void VideoPlayer::OnDisable() {
+    Stop();
+}
 
 void VideoPlayer::Reflect(TypeBuilder<VideoPlayer>& type) {
     type.Field("clipPath", &VideoPlayer::clipPath)

@@ -7,11 +7,17 @@
 
 namespace engine {
 
-Transform& Component::GetTransform() const { return owner->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return owner->GetTransform();
+}
 
-World& Component::GetWorld() const { return owner->GetWorld(); }
+World& Component::GetWorld() const {
+    return owner->GetWorld();
+}
 
-bool Component::IsActiveAndEnabled() const { return enabled && owner->ActiveInHierarchy() && !destroyPending; }
+bool Component::IsActiveAndEnabled() const {
+    return enabled && owner->ActiveInHierarchy() && !destroyPending;
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
@@ -41,13 +47,21 @@ void Component::Invoke(std::string name, float seconds, std::function<void()> fn
     world.Scheduler().Invoke(*this, std::move(name), world.GetTime().time + seconds, std::move(fn));
 }
 
-void Component::CancelInvoke(std::string_view name) { GetWorld().Scheduler().CancelInvoke(*this, name); }
+void Component::CancelInvoke(std::string_view name) {
+    GetWorld().Scheduler().CancelInvoke(*this, name);
+}
 
-void Component::CancelInvoke() { GetWorld().Scheduler().CancelInvoke(*this); }
+void Component::CancelInvoke() {
+    GetWorld().Scheduler().CancelInvoke(*this);
+}
 
-bool Component::IsInvoking(std::string_view name) const { return GetWorld().Scheduler().IsInvoking(*this, name); }
+bool Component::IsInvoking(std::string_view name) const {
+    return GetWorld().Scheduler().IsInvoking(*this, name);
+}
 
-bool Component::IsInvoking() const { return GetWorld().Scheduler().IsInvoking(*this); }
+bool Component::IsInvoking() const {
+    return GetWorld().Scheduler().IsInvoking(*this);
+}
 
 RoutineId Component::StartRoutine(Routine routine) {
     World& world = GetWorld();
@@ -58,8 +72,12 @@ RoutineId Component::StartRoutine(Routine routine) {
     return world.Scheduler().StartRoutine(*this, *owner, std::move(routine), world.GetTime());
 }
 
-void Component::StopRoutine(RoutineId id) { GetWorld().Scheduler().StopRoutine(id); }
+void Component::StopRoutine(RoutineId id) {
+    GetWorld().Scheduler().StopRoutine(id);
+}
 
-void Component::StopAllRoutines() { GetWorld().Scheduler().StopRoutines(*this); }
+void Component::StopAllRoutines() {
+    GetWorld().Scheduler().StopRoutines(*this);
+}
 
 }  // namespace engine

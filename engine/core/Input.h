@@ -1,9 +1,8 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <set>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 namespace engine {
 

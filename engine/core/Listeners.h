@@ -22,7 +22,9 @@ public:
         return nextId++;
     }
     /// False for an id that is not (or no longer) in the list.
-    bool Remove(Id id) { return std::erase_if(entries, [id](const Entry& e) { return e.id == id; }) != 0; }
+    bool Remove(Id id) {
+        return std::erase_if(entries, [id](const Entry& e) { return e.id == id; }) != 0;
+    }
     void Clear() { entries.clear(); }
     std::size_t Count() const { return entries.size(); }
 

@@ -1,11 +1,11 @@
 #include "engine/core/Log.h"
 
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <atomic>
 #include <mutex>
-
-#include <spdlog/sinks/stdout_color_sinks.h>
-#include <spdlog/spdlog.h>
 
 namespace engine {
 
@@ -51,9 +51,15 @@ std::string OneLine(std::string_view text) {
 
 }  // namespace
 
-void Log::SetEnabled(bool value) { State().enabled = value; }
-bool Log::Enabled() { return State().enabled; }
-void Log::SetConsole(bool value) { State().console = value; }
+void Log::SetEnabled(bool value) {
+    State().enabled = value;
+}
+bool Log::Enabled() {
+    return State().enabled;
+}
+void Log::SetConsole(bool value) {
+    State().console = value;
+}
 void Log::SetConsoleLevel(LogLevel lowest) {
     State().consoleLevel = lowest;
 }
@@ -99,7 +105,9 @@ void Log::Write(LogLevel level, std::string_view text) {
 
 MemoryLogSink::MemoryLogSink() : id(Log::AddSink([this](const LogLine& line) { lines.push_back(line); })) {}
 
-MemoryLogSink::~MemoryLogSink() { Log::RemoveSink(id); }
+MemoryLogSink::~MemoryLogSink() {
+    Log::RemoveSink(id);
+}
 
 bool MemoryLogSink::Contains(std::string_view text) const {
     return std::any_of(lines.begin(), lines.end(),

@@ -104,7 +104,8 @@ std::size_t Scheduler::RoutineCount() const {
 void Scheduler::Collect() {
     // A routine may stop routines while it runs; its own entry must stay until it returns.
     if (running) return;
-    std::erase_if(tasks, [](const Task& t) { return t.state == State::Finished || t.state == State::Aborted; });
+    std::erase_if(tasks,
+                  [](const Task& t) { return t.state == State::Finished || t.state == State::Aborted; });
 }
 
 void Scheduler::RunDue(const Time& now) {
@@ -132,7 +133,8 @@ void Scheduler::RunDue(const Time& now) {
             tasks[i].state = State::Aborted;
             continue;
         }
-        if (now.frameCount < tasks[i].resumeFrame || now.time + kTimeTolerance < tasks[i].resumeTime) continue;
+        if (now.frameCount < tasks[i].resumeFrame || now.time + kTimeTolerance < tasks[i].resumeTime)
+            continue;
         tasks[i].state = State::Running;
         // Resuming may start routines, which can move the vector: work on a stable copy of the handle.
         Routine routine = std::move(tasks[i].routine);

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <limits>
-
 #include <glm/glm.hpp>
+#include <limits>
 
 namespace engine {
 
@@ -13,7 +12,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
                  float maxSpeed = std::numeric_limits<float>::infinity());
 
 /// The same for a 3D position; the speed cap applies to the length of the motion.
-glm::vec3 SmoothDamp(glm::vec3 current, glm::vec3 target, glm::vec3& velocity, float smoothTime, float deltaTime,
-                     float maxSpeed = std::numeric_limits<float>::infinity());
+glm::vec3 SmoothDamp(glm::vec3 current, glm::vec3 target, glm::vec3& velocity, float smoothTime,
+                     float deltaTime, float maxSpeed = std::numeric_limits<float>::infinity());
 
 }  // namespace engine

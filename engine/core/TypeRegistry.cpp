@@ -41,7 +41,8 @@ namespace {
 
 // Calls `call` with each component of `object` whose type's `table` holds `name`, and that entry.
 template <class Table, class Call>
-bool Dispatch(const TypeRegistry& types, Object& object, Table TypeInfo::*table, std::string_view name, Call call) {
+bool Dispatch(const TypeRegistry& types, Object& object, Table TypeInfo::*table, std::string_view name,
+              Call call) {
     // Collect first: a call may add or remove components.
     std::vector<Ref<Component>> receivers;
     std::vector<const typename Table::mapped_type*> entries;
@@ -63,7 +64,8 @@ bool Dispatch(const TypeRegistry& types, Object& object, Table TypeInfo::*table,
 }  // namespace
 
 bool TypeRegistry::Deliver(Object& object, std::string_view method, const std::string& text) const {
-    return Dispatch(*this, object, &TypeInfo::messages, method, [&text](auto& fn, Component& c) { fn(c, text); });
+    return Dispatch(*this, object, &TypeInfo::messages, method,
+                    [&text](auto& fn, Component& c) { fn(c, text); });
 }
 
 bool TypeRegistry::CallHandler(Object& object, std::string_view handler) const {

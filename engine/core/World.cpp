@@ -69,7 +69,9 @@ void World::DestroyImmediate(Object& object) {
     Remove(object);
 }
 
-void World::DontDestroyOnLoad(Object& object) { object.transform->Root().Owner().survivesSceneLoad = true; }
+void World::DontDestroyOnLoad(Object& object) {
+    object.transform->Root().Owner().survivesSceneLoad = true;
+}
 
 bool World::DispatchingWithin(const Object& object) const {
     if (!dispatching) return false;
@@ -130,7 +132,9 @@ void World::Enlist(Component& c) {
     if (c.hooks & Component::FixedUpdateHook) fixedUpdateList.push_back(&c);
 }
 
-void World::QueueStart(Component& c) { startQueue.emplace_back(c); }
+void World::QueueStart(Component& c) {
+    startQueue.emplace_back(c);
+}
 
 void World::RunStart() {
     // Components that go live while this runs start in the same pass.
@@ -204,7 +208,8 @@ void World::RemovePending() {
         for (std::size_t i = 0; i < objects.size(); ++i) {
             Object* o = objects[i].get();
             if (!o) continue;
-            if (o->destroyPending && !(o->transform->Parent() && o->transform->Parent()->Owner().destroyPending)) {
+            if (o->destroyPending &&
+                !(o->transform->Parent() && o->transform->Parent()->Owner().destroyPending)) {
                 Remove(*o);
                 continue;
             }

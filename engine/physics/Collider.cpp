@@ -33,8 +33,12 @@ void Collider::WorldBounds(glm::vec3& min, glm::vec3& max) const {
     }
 }
 
-void Collider::Awake() { GetWorld().Physics().Add(*this); }
+void Collider::Awake() {
+    GetWorld().Physics().Add(*this);
+}
 
-void Collider::OnDestroy() { GetWorld().Physics().Remove(*this); }
+void Collider::OnDestroy() {
+    GetWorld().Physics().Remove(*this);
+}
 
 }  // namespace engine

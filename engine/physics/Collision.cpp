@@ -5,12 +5,20 @@
 
 namespace engine {
 
-Object& Collision::GetObject() const { return collider->Owner(); }
+Object& Collision::GetObject() const {
+    return collider->Owner();
+}
 
-Transform& Collision::GetTransform() const { return collider->GetTransform(); }
+Transform& Collision::GetTransform() const {
+    return collider->GetTransform();
+}
 
-const std::string& Collision::Tag() const { return collider->Owner().Tag(); }
+const std::string& Collision::Tag() const {
+    return collider->Owner().Tag();
+}
 
-bool Collision::CompareTag(std::string_view tag) const { return collider->Owner().CompareTag(tag); }
+bool Collision::CompareTag(std::string_view tag) const {
+    return collider->Owner().CompareTag(tag);
+}
 
 }  // namespace engine

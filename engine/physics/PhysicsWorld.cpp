@@ -79,7 +79,8 @@ void PhysicsWorld::State::Depenetrate() {
         if (p.kind != TouchingPair::Kind::Contact || !(p.dynamicA || p.dynamicB)) continue;
         const ContactPoint* deepest = nullptr;
         for (const ContactPoint& point : p.contactsOfA)
-            if (point.separation < -kPenetrationTolerance && (!deepest || point.separation < deepest->separation))
+            if (point.separation < -kPenetrationTolerance &&
+                (!deepest || point.separation < deepest->separation))
                 deepest = &point;
         if (!deepest) continue;
         // Two dynamic bodies share the way out.
@@ -151,6 +152,8 @@ void PhysicsWorld::Remove(Collider& collider) {
     reports.Deliver();
 }
 
-void PhysicsWorld::BodiesChanged() { ++state->bodyGeneration; }
+void PhysicsWorld::BodiesChanged() {
+    ++state->bodyGeneration;
+}
 
 }  // namespace engine

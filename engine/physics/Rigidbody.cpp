@@ -6,9 +6,13 @@
 
 namespace engine {
 
-void Rigidbody::OnEnable() { GetWorld().Physics().BodiesChanged(); }
+void Rigidbody::OnEnable() {
+    GetWorld().Physics().BodiesChanged();
+}
 
-void Rigidbody::OnDisable() { GetWorld().Physics().BodiesChanged(); }
+void Rigidbody::OnDisable() {
+    GetWorld().Physics().BodiesChanged();
+}
 
 void Rigidbody::Reflect(TypeBuilder<Rigidbody>& type) {
     using C = RigidbodyConstraints;

@@ -20,13 +20,27 @@ enum class RigidbodyConstraints : int {
 constexpr int operator|(RigidbodyConstraints a, RigidbodyConstraints b) {
     return static_cast<int>(a) | static_cast<int>(b);
 }
-constexpr int operator|(int bits, RigidbodyConstraints c) { return bits | static_cast<int>(c); }
-constexpr int operator&(int bits, RigidbodyConstraints c) { return bits & static_cast<int>(c); }
-constexpr int operator^(int bits, RigidbodyConstraints c) { return bits ^ static_cast<int>(c); }
-constexpr int operator~(RigidbodyConstraints c) { return ~static_cast<int>(c); }
-constexpr int& operator|=(int& bits, RigidbodyConstraints c) { return bits |= static_cast<int>(c); }
-constexpr int& operator&=(int& bits, RigidbodyConstraints c) { return bits &= static_cast<int>(c); }
-constexpr int& operator^=(int& bits, RigidbodyConstraints c) { return bits ^= static_cast<int>(c); }
+constexpr int operator|(int bits, RigidbodyConstraints c) {
+    return bits | static_cast<int>(c);
+}
+constexpr int operator&(int bits, RigidbodyConstraints c) {
+    return bits & static_cast<int>(c);
+}
+constexpr int operator^(int bits, RigidbodyConstraints c) {
+    return bits ^ static_cast<int>(c);
+}
+constexpr int operator~(RigidbodyConstraints c) {
+    return ~static_cast<int>(c);
+}
+constexpr int& operator|=(int& bits, RigidbodyConstraints c) {
+    return bits |= static_cast<int>(c);
+}
+constexpr int& operator&=(int& bits, RigidbodyConstraints c) {
+    return bits &= static_cast<int>(c);
+}
+constexpr int& operator^=(int& bits, RigidbodyConstraints c) {
+    return bits ^= static_cast<int>(c);
+}
 
 /// True when every bit of `c` is set in `bits`.
 constexpr bool HasConstraint(int bits, RigidbodyConstraints c) {

@@ -4,6 +4,8 @@
 
 namespace engine {
 
-AndroidBridge* AndroidBridge::Use(AndroidBridge* bridge) { return std::exchange(current, bridge); }
+AndroidBridge* AndroidBridge::Use(AndroidBridge* bridge) {
+    return std::exchange(current, bridge);
+}
 
 }  // namespace engine

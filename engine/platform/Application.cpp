@@ -9,7 +9,9 @@ namespace engine {
 
 namespace {
 
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 // scheme ":" rest, the scheme being a letter followed by letters, digits, "+", "-" or "."; no
 // control characters anywhere.
@@ -26,13 +28,17 @@ bool IsOpenableUrl(std::string_view url) {
     return schemeOk && printable;
 }
 
-void LogOnly(const std::string& url) { Log::Info("open URL {}", url); }
+void LogOnly(const std::string& url) {
+    Log::Info("open URL {}", url);
+}
 
 }  // namespace
 
 Application::Application(ApplicationInfo appInfo) : info(std::move(appInfo)), opener(LogOnly) {}
 
-void Application::SetUrlOpener(UrlOpener value) { opener = value ? std::move(value) : UrlOpener(LogOnly); }
+void Application::SetUrlOpener(UrlOpener value) {
+    opener = value ? std::move(value) : UrlOpener(LogOnly);
+}
 
 bool Application::OpenURL(std::string_view url) {
     if (!IsOpenableUrl(url)) {

@@ -57,7 +57,9 @@ const AnimatorController::State* Animator::SelectState() const {
     return nullptr;
 }
 
-void Animator::Update() { stateTime += GetWorld().GetTime().Delta(); }
+void Animator::Update() {
+    stateTime += GetWorld().GetTime().Delta();
+}
 
 void Animator::Reflect(TypeBuilder<Animator>& type) {
     type.Property("controller", &Animator::Controller, &Animator::SetController);

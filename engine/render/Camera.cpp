@@ -21,7 +21,8 @@ glm::mat4 Camera::ViewMatrix() const {
 }
 
 glm::mat4 Camera::ProjectionMatrix() const {
-    return glm::perspective(glm::radians(fieldOfView), GetWorld().Screen().Aspect(), nearClipPlane, farClipPlane);
+    return glm::perspective(glm::radians(fieldOfView), GetWorld().Screen().Aspect(), nearClipPlane,
+                            farClipPlane);
 }
 
 void Camera::Reflect(TypeBuilder<Camera>& type) {

@@ -52,8 +52,8 @@ bool IsUnreadable(int result) {
 
 std::string Describe(sqlite3* db, int result) {
     // The connection's message belongs to the result only if it was the last one it produced.
-    const char* message = db != nullptr && sqlite3_extended_errcode(db) == result ? sqlite3_errmsg(db)
-                                                                                    : sqlite3_errstr(result);
+    const char* message =
+        db != nullptr && sqlite3_extended_errcode(db) == result ? sqlite3_errmsg(db) : sqlite3_errstr(result);
     return fmt::format("{} (SQLite code {})", message, result);
 }
 
@@ -129,8 +129,11 @@ struct KeyValueStore::Connection {
 KeyValueStore::KeyValueStore(std::filesystem::path path) : file(std::move(path)) {
     std::string problem;
     switch (TryOpen(problem)) {
-        case Outcome::Ready: break;
-        case Outcome::Unreadable: MoveAsideAndReopen(problem); break;
+        case Outcome::Ready:
+            break;
+        case Outcome::Unreadable:
+            MoveAsideAndReopen(problem);
+            break;
         case Outcome::Failed:
             Log::Error("store {}: cannot be opened: {}; reading defaults, saves will fail", file.string(),
                        problem);
@@ -144,10 +147,9 @@ KeyValueStore& KeyValueStore::operator=(KeyValueStore&&) noexcept = default;
 
 KeyValueStore::Outcome KeyValueStore::TryOpen(std::string& problem) {
     sqlite3* raw = nullptr;
-    int result = sqlite3_open_v2(file.c_str(), &raw,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX |
-                                     SQLITE_OPEN_EXRESCODE,
-                                 nullptr);
+    int result = sqlite3_open_v2(
+        file.c_str(), &raw,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE, nullptr);
     DatabaseHandle db(raw);
     auto failed = [&](int code) {
         problem = Describe(raw, code);
@@ -203,7 +205,8 @@ KeyValueStore::Outcome KeyValueStore::TryOpen(std::string& problem) {
         // Our id with tables that do not fit these statements: an edited file, kept aside like damage.
         if (int code = statement->PrepareResult(); code != SQLITE_OK) {
             problem = Describe(raw, code);
-            return IsUnreadable(code) || (code & 0xff) == SQLITE_ERROR ? Outcome::Unreadable : Outcome::Failed;
+            return IsUnreadable(code) || (code & 0xff) == SQLITE_ERROR ? Outcome::Unreadable
+                                                                       : Outcome::Failed;
         }
     }
     KeepJournalOnClose(raw, false);
@@ -315,7 +318,8 @@ KeyValueStore::Transaction::~Transaction() {
 }
 
 void KeyValueStore::ReportUndecodable(std::string_view key) const {
-    Log::Error("store {}: key {:?} holds a value of no known type; it reads as the default", file.string(), key);
+    Log::Error("store {}: key {:?} holds a value of no known type; it reads as the default", file.string(),
+               key);
 }
 
 std::optional<KeyValueStore::Value> KeyValueStore::Read(std::string_view key) {
@@ -343,9 +347,13 @@ T KeyValueStore::Get(std::string_view key, D defaultValue) {
     return T(defaultValue);
 }
 
-int KeyValueStore::GetInt(std::string_view key, int defaultValue) { return Get<int>(key, defaultValue); }
+int KeyValueStore::GetInt(std::string_view key, int defaultValue) {
+    return Get<int>(key, defaultValue);
+}
 
-float KeyValueStore::GetFloat(std::string_view key, float defaultValue) { return Get<float>(key, defaultValue); }
+float KeyValueStore::GetFloat(std::string_view key, float defaultValue) {
+    return Get<float>(key, defaultValue);
+}
 
 std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) {
     return Get<std::string>(key, defaultValue);
@@ -388,9 +396,13 @@ bool KeyValueStore::Write(std::string_view key, const Value& value) {
     });
 }
 
-bool KeyValueStore::SetInt(std::string_view key, int value) { return Write(key, value); }
+bool KeyValueStore::SetInt(std::string_view key, int value) {
+    return Write(key, value);
+}
 
-bool KeyValueStore::SetFloat(std::string_view key, float value) { return Write(key, value); }
+bool KeyValueStore::SetFloat(std::string_view key, float value) {
+    return Write(key, value);
+}
 
 bool KeyValueStore::SetString(std::string_view key, std::string_view value) {
     return Write(key, std::string(value));

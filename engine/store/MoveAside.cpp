@@ -1,12 +1,12 @@
 #include "engine/store/MoveAside.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <ctime>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <fmt/format.h>
 
 namespace engine {
 

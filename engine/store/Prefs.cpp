@@ -32,9 +32,13 @@ std::string Prefs::GetString(std::string_view key, std::string_view defaultValue
     return current ? current->GetString(key, defaultValue) : std::string(defaultValue);
 }
 
-bool Prefs::HasKey(std::string_view key) { return current && current->HasKey(key); }
+bool Prefs::HasKey(std::string_view key) {
+    return current && current->HasKey(key);
+}
 
-bool Prefs::SetInt(std::string_view key, int value) { return current ? current->SetInt(key, value) : Refuse(key); }
+bool Prefs::SetInt(std::string_view key, int value) {
+    return current ? current->SetInt(key, value) : Refuse(key);
+}
 
 bool Prefs::SetFloat(std::string_view key, float value) {
     return current ? current->SetFloat(key, value) : Refuse(key);
@@ -44,6 +48,8 @@ bool Prefs::SetString(std::string_view key, std::string_view value) {
     return current ? current->SetString(key, value) : Refuse(key);
 }
 
-bool Prefs::DeleteKey(std::string_view key) { return current ? current->DeleteKey(key) : Refuse(key); }
+bool Prefs::DeleteKey(std::string_view key) {
+    return current ? current->DeleteKey(key) : Refuse(key);
+}
 
 }  // namespace engine

@@ -9,13 +9,17 @@ SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql)
                                        SQLITE_PREPARE_PERSISTENT, &statement, nullptr)),
       pendingResult(prepareResult) {}
 
-SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement); }
+SqliteStatement::~SqliteStatement() {
+    sqlite3_finalize(statement);
+}
 
 void SqliteStatement::Bind(int index, std::int64_t value) {
     Record(sqlite3_bind_int64(statement, index, value));
 }
 
-void SqliteStatement::Bind(int index, double value) { Record(sqlite3_bind_double(statement, index, value)); }
+void SqliteStatement::Bind(int index, double value) {
+    Record(sqlite3_bind_double(statement, index, value));
+}
 
 void SqliteStatement::Bind(int index, std::string_view text) {
     // A null data pointer would bind SQL NULL; an empty text must stay an empty text.
@@ -42,11 +46,17 @@ int SqliteStatement::Run(const std::function<void(const SqliteStatement&)>& onRo
     return result;
 }
 
-int SqliteStatement::ColumnType(int column) const { return sqlite3_column_type(statement, column); }
+int SqliteStatement::ColumnType(int column) const {
+    return sqlite3_column_type(statement, column);
+}
 
-std::int64_t SqliteStatement::ColumnInt(int column) const { return sqlite3_column_int64(statement, column); }
+std::int64_t SqliteStatement::ColumnInt(int column) const {
+    return sqlite3_column_int64(statement, column);
+}
 
-double SqliteStatement::ColumnDouble(int column) const { return sqlite3_column_double(statement, column); }
+double SqliteStatement::ColumnDouble(int column) const {
+    return sqlite3_column_double(statement, column);
+}
 
 std::string_view SqliteStatement::ColumnText(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));

@@ -10,6 +10,8 @@ constexpr AxisLock operator|(AxisLock a, AxisLock b) {
 }
 
 /// True when axis 0 (x), 1 (y) or 2 (z) is in the set.
-constexpr bool Locks(AxisLock set, int axis) { return (static_cast<unsigned>(set) >> axis) & 1u; }
+constexpr bool Locks(AxisLock set, int axis) {
+    return (static_cast<unsigned>(set) >> axis) & 1u;
+}
 
 }  // namespace engine

@@ -10,12 +10,18 @@ float ApplyEase(Ease ease, float t) {
     if (t >= 1.0f) return 1.0f;
     using tweeny::easing;
     switch (ease) {
-        case Ease::Linear: return easing::linear.run(t, 0.0f, 1.0f);
-        case Ease::InQuad: return easing::quadraticIn.run(t, 0.0f, 1.0f);
-        case Ease::OutQuad: return easing::quadraticOut.run(t, 0.0f, 1.0f);
-        case Ease::InOutQuad: return easing::quadraticInOut.run(t, 0.0f, 1.0f);
-        case Ease::InBack: return easing::backIn.run(t, 0.0f, 1.0f);
-        case Ease::OutBack: return easing::backOut.run(t, 0.0f, 1.0f);
+        case Ease::Linear:
+            return easing::linear.run(t, 0.0f, 1.0f);
+        case Ease::InQuad:
+            return easing::quadraticIn.run(t, 0.0f, 1.0f);
+        case Ease::OutQuad:
+            return easing::quadraticOut.run(t, 0.0f, 1.0f);
+        case Ease::InOutQuad:
+            return easing::quadraticInOut.run(t, 0.0f, 1.0f);
+        case Ease::InBack:
+            return easing::backIn.run(t, 0.0f, 1.0f);
+        case Ease::OutBack:
+            return easing::backOut.run(t, 0.0f, 1.0f);
     }
     return t;
 }

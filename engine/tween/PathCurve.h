@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <glm/glm.hpp>
 #include <utility>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 namespace engine {
 

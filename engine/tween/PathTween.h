@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/tween/PathCurve.h"
 #include "engine/tween/PathOptions.h"
@@ -17,7 +16,8 @@ class Transform;
 /// walks it at an even speed. Locked axes are left out of the curve and never written.
 class PathTween final : public Tween {
 public:
-    PathTween(Transform& target, std::vector<glm::vec3> waypoints, float duration, const PathOptions& options);
+    PathTween(Transform& target, std::vector<glm::vec3> waypoints, float duration,
+              const PathOptions& options);
 
 private:
     void Apply(Tracked& on, float eased, float linear) override;

@@ -9,7 +9,9 @@ namespace {
 
 // Frame times add up with rounding and durations arrive as floats (0.3f is a hair above 0.3): a loop
 // ends on the frame whose clock reaches its duration within this much.
-double Tolerance(double duration) { return 1e-6 * (1.0 + duration); }
+double Tolerance(double duration) {
+    return 1e-6 * (1.0 + duration);
+}
 
 }  // namespace
 

@@ -27,6 +27,8 @@ TweenHandle TweenHandle::OnComplete(std::function<void()> fn) const {
     return *this;
 }
 
-bool TweenHandle::IsActive() const { return Live() != nullptr; }
+bool TweenHandle::IsActive() const {
+    return Live() != nullptr;
+}
 
 }  // namespace engine

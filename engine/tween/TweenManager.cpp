@@ -172,7 +172,8 @@ void TweenManager::Play(const Tracked& target) {
 int TweenManager::Count(const Tracked& target) const {
     const std::vector<Tween*>* list = Of(target);
     if (!list) return 0;
-    return static_cast<int>(std::count_if(list->begin(), list->end(), [](const Tween* t) { return !t->Finished(); }));
+    return static_cast<int>(
+        std::count_if(list->begin(), list->end(), [](const Tween* t) { return !t->Finished(); }));
 }
 
 int TweenManager::Count() const {

@@ -36,13 +36,21 @@ bool Button::RunsHandler(std::string_view handler) const {
                        [handler](const HandlerCall& call) { return call.handler == handler; });
 }
 
-void Button::OnPointerDown(const PointerEvent&) { pressed = interactable; }
+void Button::OnPointerDown(const PointerEvent&) {
+    pressed = interactable;
+}
 
-void Button::OnPointerUp(const PointerEvent&) { pressed = false; }
+void Button::OnPointerUp(const PointerEvent&) {
+    pressed = false;
+}
 
-void Button::OnPointerClick(const PointerEvent&) { Click(); }
+void Button::OnPointerClick(const PointerEvent&) {
+    Click();
+}
 
-void Button::OnDisable() { pressed = false; }
+void Button::OnDisable() {
+    pressed = false;
+}
 
 glm::vec4 ButtonTint(const Graphic& graphic) {
     const Button* button = graphic.Owner().GetComponentInParent<Button>();

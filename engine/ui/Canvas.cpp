@@ -22,7 +22,9 @@ void CollectGraphics(const Transform& t, std::vector<Graphic*>& out) {
 
 }  // namespace
 
-glm::vec2 Canvas::ScreenSize() const { return GetWorld().Screen().Size(); }
+glm::vec2 Canvas::ScreenSize() const {
+    return GetWorld().Screen().Size();
+}
 
 float Canvas::ScaleFactor() const {
     glm::vec2 screen = ScreenSize();
@@ -48,7 +50,8 @@ std::vector<Canvas*> Canvas::RootCanvases(const World& world) {
     std::vector<Canvas*> out;
     for (Canvas* c : world.FindObjectsOfType<Canvas>())
         if (c->IsActiveAndEnabled() && c->IsRootCanvas()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     return out;
 }
 

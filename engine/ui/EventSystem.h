@@ -1,9 +1,8 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <map>
 #include <string_view>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/Input.h"
 #include "engine/core/Ref.h"

@@ -15,10 +15,14 @@ namespace {
 // Where a radial fill starts, in degrees counter-clockwise from +x.
 float StartAngle(Image::FillOrigin origin) {
     switch (origin) {
-        case Image::FillOrigin::Bottom: return 270;
-        case Image::FillOrigin::Right: return 0;
-        case Image::FillOrigin::Top: return 90;
-        case Image::FillOrigin::Left: return 180;
+        case Image::FillOrigin::Bottom:
+            return 270;
+        case Image::FillOrigin::Right:
+            return 0;
+        case Image::FillOrigin::Top:
+            return 90;
+        case Image::FillOrigin::Left:
+            return 180;
     }
     return 270;
 }
@@ -99,7 +103,9 @@ void Image::AddRadialFill(VertexHelper& mesh, const Rect& rect) const {
 
     glm::vec2 center = rect.Center();
     glm::vec2 half = rect.size * 0.5f;
-    auto add = [&](glm::vec2 unit) { return mesh.AddVert(center + unit * half, glm::vec4(1), (unit + 1.0f) * 0.5f); };
+    auto add = [&](glm::vec2 unit) {
+        return mesh.AddVert(center + unit * half, glm::vec4(1), (unit + 1.0f) * 0.5f);
+    };
     int hub = add({0, 0});
     int previous = add(SquareEdgePoint(outline.front().second));
     for (std::size_t i = 1; i < outline.size(); ++i) {

@@ -23,7 +23,9 @@ const VertexHelper& MeshGraphic::GetMesh() {
     return builtMesh;
 }
 
-void MeshGraphic::OnPopulateMesh(VertexHelper& out) { out.AddRect(LocalRect()); }
+void MeshGraphic::OnPopulateMesh(VertexHelper& out) {
+    out.AddRect(LocalRect());
+}
 
 void MeshGraphic::Reflect(TypeBuilder<MeshGraphic>& type) {
     GraphicFields(type);

@@ -8,11 +8,15 @@ namespace engine {
 
 namespace {
 
-const RectTransform* ParentOf(const RectTransform& t) { return dynamic_cast<const RectTransform*>(t.Parent()); }
+const RectTransform* ParentOf(const RectTransform& t) {
+    return dynamic_cast<const RectTransform*>(t.Parent());
+}
 
 }  // namespace
 
-Canvas* RectTransform::DrivingCanvas() const { return ParentOf(*this) ? nullptr : Owner().GetComponent<Canvas>(); }
+Canvas* RectTransform::DrivingCanvas() const {
+    return ParentOf(*this) ? nullptr : Owner().GetComponent<Canvas>();
+}
 
 Rect RectTransform::ParentRect() const {
     const RectTransform* parentRect = ParentOf(*this);

@@ -11,7 +11,8 @@ void CameraFollow::Start() {
     // The runner arrives with the level template, which a scene cannot point into: an unset target
     // follows the loaded level's runner (the anchor's first child).
     Level* level = Level::instance.Get();
-    if (!Target && level && level->target && level->target->ChildCount() > 0) Target = level->target->GetChild(0);
+    if (!Target && level && level->target && level->target->ChildCount() > 0)
+        Target = level->target->GetChild(0);
     GetOffset();
 }
 

@@ -45,7 +45,9 @@ void SetActive(const engine::Ref<engine::Object>& object, bool value) {
 }
 
 /// Coin amounts stop at the ends of the int range instead of wrapping round to the other sign.
-int ClampedCoins(std::int64_t amount) { return int(std::clamp<std::int64_t>(amount, INT32_MIN, INT32_MAX)); }
+int ClampedCoins(std::int64_t amount) {
+    return int(std::clamp<std::int64_t>(amount, INT32_MIN, INT32_MAX));
+}
 
 bool ReadsAsNumber(const std::string& text, int number) {
     int value = 0;
@@ -55,7 +57,9 @@ bool ReadsAsNumber(const std::string& text, int number) {
 
 }  // namespace
 
-void ManagerUI::Awake() { instance = this; }
+void ManagerUI::Awake() {
+    instance = this;
+}
 
 void ManagerUI::Start() {
     levelManager = LevelManager::instance;
@@ -69,7 +73,9 @@ void ManagerUI::Start() {
     if (SoundManager::instance) SoundManager::instance->AddSoundForButtons(GetTransform());
 }
 
-void ManagerUI::IncreaseCoin() { ShowFlyCoin(); }
+void ManagerUI::IncreaseCoin() {
+    ShowFlyCoin();
+}
 
 void ManagerUI::IncreaseCoin(int coin, bool useLaunchCoin) {
     if (coin == 0) return;
@@ -128,8 +134,8 @@ void ManagerUI::ShowFlyCoin() {
     GetWorld()
         .Tweens()
         .Float(
-            t, [] { return 0.0f; }, [&t, from, to](float k) { PlaceAtUiWorldPoint(t, glm::mix(from, to, k)); }, 1.0f,
-            1.0f)
+            t, [] { return 0.0f; },
+            [&t, from, to](float k) { PlaceAtUiWorldPoint(t, glm::mix(from, to, k)); }, 1.0f, 1.0f)
         .OnComplete([self, flying] {
             if (self) {
                 int gain = self->isX2Coin ? 2 : 1;
@@ -141,9 +147,13 @@ void ManagerUI::ShowFlyCoin() {
         });
 }
 
-void ManagerUI::ShowFloatingText(int value) { SpawnFloatingText("+ " + std::to_string(value), false); }
+void ManagerUI::ShowFloatingText(int value) {
+    SpawnFloatingText("+ " + std::to_string(value), false);
+}
 
-void ManagerUI::ShowRedFloatingText(int value) { SpawnFloatingText("- " + std::to_string(value), true); }
+void ManagerUI::ShowRedFloatingText(int value) {
+    SpawnFloatingText("- " + std::to_string(value), true);
+}
 
 void ManagerUI::SpawnFloatingText(const std::string& text, bool red) {
     if (!floatingTextTemplate) return;
@@ -155,17 +165,29 @@ void ManagerUI::SpawnFloatingText(const std::string& text, bool red) {
     if (red) caption->SetColor({1, 0, 0, 1});
 }
 
-std::string ManagerUI::GetLevelCoinEventValue() const { return LevelCoinBand(levelCoin); }
+std::string ManagerUI::GetLevelCoinEventValue() const {
+    return LevelCoinBand(levelCoin);
+}
 
-void ManagerUI::UpdateTextStair(int count) { SetText(textStairCount, "x" + std::to_string(count)); }
+void ManagerUI::UpdateTextStair(int count) {
+    SetText(textStairCount, "x" + std::to_string(count));
+}
 
-void ManagerUI::UpdateCoinText(int coin) { SetText(textCoinCount, std::to_string(coin < 0 ? 0 : coin)); }
+void ManagerUI::UpdateCoinText(int coin) {
+    SetText(textCoinCount, std::to_string(coin < 0 ? 0 : coin));
+}
 
-void ManagerUI::RefreshCoin() { UpdateCoinText(GameData::coin()); }
+void ManagerUI::RefreshCoin() {
+    UpdateCoinText(GameData::coin());
+}
 
-void ManagerUI::UpdateCoinTotal() { UpdateCoinText(currentCoin); }
+void ManagerUI::UpdateCoinTotal() {
+    UpdateCoinText(currentCoin);
+}
 
-void ManagerUI::SaveCoinData() { GameData::coin(currentCoin); }
+void ManagerUI::SaveCoinData() {
+    GameData::coin(currentCoin);
+}
 
 void ManagerUI::ChangeTextUpgradePrice(int price) {
     upgradePrice = price;
@@ -175,7 +197,8 @@ void ManagerUI::ChangeTextUpgradePrice(int price) {
 
 void ManagerUI::SwitchSkyMaterial(int skyId) {
     if (skyId < 1 || skyId > int(skyMaterials.size())) return;
-    if (auto* settings = engine::RenderSettings::Of(GetWorld())) settings->skybox = skyMaterials[std::size_t(skyId - 1)];
+    if (auto* settings = engine::RenderSettings::Of(GetWorld()))
+        settings->skybox = skyMaterials[std::size_t(skyId - 1)];
 }
 
 void ManagerUI::UpdateTextDuration() {
@@ -203,9 +226,13 @@ void ManagerUI::OnUpgradeThrough() {
     OnUpgrade(PowerUpKind::through);
 }
 
-void ManagerUI::EnableX2Coin() { isX2Coin = true; }
+void ManagerUI::EnableX2Coin() {
+    isX2Coin = true;
+}
 
-void ManagerUI::DisableX2Coin() { isX2Coin = false; }
+void ManagerUI::DisableX2Coin() {
+    isX2Coin = false;
+}
 
 void ManagerUI::LoadLevelText() {
     if (LevelManager::instance) SetText(textLevel, "关卡 " + LevelManager::instance->currentLevelName);
@@ -222,7 +249,9 @@ void ManagerUI::OnSoundTapped() {
     if (levelManager) levelManager->LogEventButton(wasOn ? "button_sound_off" : "button_sound_on");
 }
 
-void ManagerUI::ShowLevelText(bool show) { SetActive(levelText, show); }
+void ManagerUI::ShowLevelText(bool show) {
+    SetActive(levelText, show);
+}
 
 void ManagerUI::OnWin() {
     // Saved with the level's coins (the caller's transaction): a restart moves on instead of paying
@@ -256,7 +285,9 @@ void ManagerUI::AdvanceLevel() {
     if (levelManager) levelManager->LogLevelPerDay(shown);
 }
 
-void ManagerUI::ReloadScene() { GetWorld().Scenes().ReloadScene(); }
+void ManagerUI::ReloadScene() {
+    GetWorld().Scenes().ReloadScene();
+}
 
 void ManagerUI::OnNextLevelTapped() {
     // The ad pacing decides whether an interstitial really shows.
@@ -297,7 +328,9 @@ void ManagerUI::OnSkipVideo(const std::string& code) {
     ReloadScene();
 }
 
-void ManagerUI::OnGetX3Tapped() { ShowRewardVideo(&ManagerUI::OnX3Video); }
+void ManagerUI::OnGetX3Tapped() {
+    ShowRewardVideo(&ManagerUI::OnX3Video);
+}
 
 void ManagerUI::OnX3Video(const std::string& code) {
     if (code != "1") return;

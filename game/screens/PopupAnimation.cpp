@@ -46,7 +46,9 @@ void PopupAnimation::OnEnable() {
 void PopupAnimation::HideBeforeShow() {
     if (content) {
         switch (animationType) {
-            case PopupAnimationType::scale: content->SetLocalScale(glm::vec3(0)); break;
+            case PopupAnimationType::scale:
+                content->SetLocalScale(glm::vec3(0));
+                break;
             case PopupAnimationType::moveDown:
                 SetUiLocalPosition(*content, {UiLocalPosition(*content).x, hidePositionY});
                 break;
@@ -56,7 +58,9 @@ void PopupAnimation::HideBeforeShow() {
                 SetUiLocalPosition(*content, {hidePositionX, UiLocalPosition(*content).y});
                 break;
             // The show of `none` only activates the content, so it waits hidden.
-            case PopupAnimationType::none: content->Owner().SetActive(false); break;
+            case PopupAnimationType::none:
+                content->Owner().SetActive(false);
+                break;
         }
     }
     if (background) {
@@ -68,10 +72,16 @@ void PopupAnimation::HideBeforeShow() {
 void PopupAnimation::OnShow() {
     Call(onAnimationStart, true);
     switch (animationType) {
-        case PopupAnimationType::scale: ScaleTween(true); break;
-        case PopupAnimationType::moveDown: VerticalTween(true); break;
+        case PopupAnimationType::scale:
+            ScaleTween(true);
+            break;
+        case PopupAnimationType::moveDown:
+            VerticalTween(true);
+            break;
         case PopupAnimationType::moveLeft:
-        case PopupAnimationType::moveRight: HorizontalTween(true); break;
+        case PopupAnimationType::moveRight:
+            HorizontalTween(true);
+            break;
         case PopupAnimationType::none:
             if (content) content->Owner().SetActive(true);
             Call(onCompleted, true);
@@ -86,19 +96,30 @@ void PopupAnimation::OnHide() {
     Call(onAnimationStart, false);
     CancelInvoke();
     switch (animationType) {
-        case PopupAnimationType::scale: ScaleTween(false); break;
-        case PopupAnimationType::moveDown: VerticalTween(false); break;
+        case PopupAnimationType::scale:
+            ScaleTween(false);
+            break;
+        case PopupAnimationType::moveDown:
+            VerticalTween(false);
+            break;
         case PopupAnimationType::moveLeft:
-        case PopupAnimationType::moveRight: HorizontalTween(false); break;
-        case PopupAnimationType::none: Complete(false); return;
+        case PopupAnimationType::moveRight:
+            HorizontalTween(false);
+            break;
+        case PopupAnimationType::none:
+            Complete(false);
+            return;
     }
     FadeBackground(false);
 }
 
-void PopupAnimation::CallCallbackAnimationComplete() { Call(onAnimationCompleted, true); }
+void PopupAnimation::CallCallbackAnimationComplete() {
+    Call(onAnimationCompleted, true);
+}
 
 void PopupAnimation::SideHidePosition() {
-    hidePositionX = animationType == PopupAnimationType::moveLeft ? -std::abs(hidePositionX) : std::abs(hidePositionX);
+    hidePositionX =
+        animationType == PopupAnimationType::moveLeft ? -std::abs(hidePositionX) : std::abs(hidePositionX);
 }
 
 void PopupAnimation::ScaleTween(bool isShow) {
@@ -129,8 +150,10 @@ void PopupAnimation::VerticalTween(bool isShow) {
         .Tweens()
         .Float(
             rect, [start] { return start; },
-            [&rect](float y) { rect.SetAnchoredPosition({rect.AnchoredPosition().x, y}); }, end,
-            ANIMATION_DURATION)
+            [&rect](float y) {
+                rect.SetAnchoredPosition({rect.AnchoredPosition().x, y});
+            },
+            end, ANIMATION_DURATION)
         .SetEase(Ease::Linear)
         .SetUnscaled(true)
         .OnComplete([self, isShow] {

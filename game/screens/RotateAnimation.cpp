@@ -5,7 +5,9 @@
 
 namespace game {
 
-void RotateAnimation::Update() { GetTransform().Rotate(direction * rotateSpeed, engine::Space::Self); }
+void RotateAnimation::Update() {
+    GetTransform().Rotate(direction * rotateSpeed, engine::Space::Self);
+}
 
 void RotateAnimation::Reflect(engine::TypeBuilder<RotateAnimation>& type) {
     type.Field("rotateSpeed", &RotateAnimation::rotateSpeed).Field("direction", &RotateAnimation::direction);

@@ -8,16 +8,21 @@
 
 namespace game {
 
-void ScaleAnimation::OnEnable() { DoAnimation(true); }
+void ScaleAnimation::OnEnable() {
+    DoAnimation(true);
+}
 
-void ScaleAnimation::OnHide() { DoAnimation(false); }
+void ScaleAnimation::OnHide() {
+    DoAnimation(false);
+}
 
 void ScaleAnimation::DoAnimation(bool isShow) {
     engine::Transform& t = GetTransform();
     engine::TweenManager& tweens = GetWorld().Tweens();
     tweens.Kill(t);
     t.SetLocalScale(isShow ? hideScale : showScale);
-    auto tween = tweens.Scale(t, isShow ? showScale : hideScale, animationDuration).SetEase(engine::Ease::OutBack);
+    auto tween =
+        tweens.Scale(t, isShow ? showScale : hideScale, animationDuration).SetEase(engine::Ease::OutBack);
     if (!isShow) {
         engine::Ref<engine::Object> object(Owner());
         tween.OnComplete([object] {

@@ -71,7 +71,8 @@ void SoundManager::PlayRandomMusic() {
 }
 
 void SoundManager::AddSoundForButtons(engine::Transform& target) {
-    for (engine::Button* b : target.Owner().GetComponentsInChildren<engine::Button>(true)) AddSoundForButton(*b);
+    for (engine::Button* b : target.Owner().GetComponentsInChildren<engine::Button>(true))
+        AddSoundForButton(*b);
 }
 
 void SoundManager::AddSoundForButton(engine::Button& b) {

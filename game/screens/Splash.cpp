@@ -13,11 +13,17 @@ constexpr int gameSceneIndex = 1;
 
 }  // namespace
 
-void Splash::Start() { channel::SDKManager::Instance(GetWorld()).ShowSplash(); }
+void Splash::Start() {
+    channel::SDKManager::Instance(GetWorld()).ShowSplash();
+}
 
-void Splash::NextScene() { Invoke("LoadGameScene", 1.0f, [this] { LoadGameScene(); }); }
+void Splash::NextScene() {
+    Invoke("LoadGameScene", 1.0f, [this] { LoadGameScene(); });
+}
 
-void Splash::LoadGameScene() { GetWorld().Scenes().LoadScene(gameSceneIndex); }
+void Splash::LoadGameScene() {
+    GetWorld().Scenes().LoadScene(gameSceneIndex);
+}
 
 void Splash::Reflect(engine::TypeBuilder<Splash>& type) {
     type.Handler("NextScene", &Splash::NextScene);

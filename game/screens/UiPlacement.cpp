@@ -48,7 +48,8 @@ void PlaceAtUiWorldPoint(engine::Transform& t, glm::vec3 point) {
     glm::vec2 here = rect->LocalToCanvas({0, 0});
     rect->SetAnchoredPosition(anchored + glm::vec2(1));
     glm::vec2 slope = rect->LocalToCanvas({0, 0}) - here;
-    glm::vec2 step{slope.x != 0 ? (target.x - here.x) / slope.x : 0, slope.y != 0 ? (target.y - here.y) / slope.y : 0};
+    glm::vec2 step{slope.x != 0 ? (target.x - here.x) / slope.x : 0,
+                   slope.y != 0 ? (target.y - here.y) / slope.y : 0};
     rect->SetAnchoredPosition(anchored + step);
 }
 

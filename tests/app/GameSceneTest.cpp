@@ -18,8 +18,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameData.h"
-#include "game/progress/PopupDailyReward.h"
 #include "game/data/PowerUps.h"
+#include "game/progress/PopupDailyReward.h"
 #include "game/run/CameraAnimation.h"
 #include "game/run/CameraFollow.h"
 #include "game/run/CountDownProcessing.h"
@@ -43,7 +43,9 @@ constexpr int startupIndex = 0;
 constexpr int gameIndex = 1;
 
 // Every button of the loaded scene, inactive ones included.
-std::vector<engine::Button*> Buttons(engine::World& world) { return world.FindObjectsOfType<engine::Button>(true); }
+std::vector<engine::Button*> Buttons(engine::World& world) {
+    return world.FindObjectsOfType<engine::Button>(true);
+}
 
 bool TargetHasHandler(engine::World& world, const engine::HandlerCall& call) {
     if (!call.target) return false;
@@ -61,7 +63,8 @@ engine::Button* ButtonRunning(engine::World& world, const std::string& handler) 
 
 TEST(Scenes, TheBuildListHoldsTheStartUpAndTheGameSceneAndBothLoadWithoutErrorLines) {
     GameSceneFixture f;
-    EXPECT_EQ(f.world.Assets().Settings().scenes, (std::vector<std::string>{"Scenes/startup", "Scenes/game"}));
+    EXPECT_EQ(f.world.Assets().Settings().scenes,
+              (std::vector<std::string>{"Scenes/startup", "Scenes/game"}));
     for (int index : {startupIndex, gameIndex}) {
         GameSceneFixture scene;
         scene.Load(index);
@@ -88,7 +91,8 @@ TEST(Scenes, TheStartUpSceneLogsInAndHandsOverToTheGameSceneKeepingItsServiceRoo
     EXPECT_EQ(f.world.Scenes().Current().buildIndex, startupIndex);
     f.RunFor(0.2);
     ASSERT_EQ(f.world.Scenes().Current().buildIndex, gameIndex) << "the game scene loads a second later";
-    EXPECT_EQ(f.world.FindObjectsOfType<services::ZS_GameService>(true).size(), 1u) << "the game scene's copy left";
+    EXPECT_EQ(f.world.FindObjectsOfType<services::ZS_GameService>(true).size(), 1u)
+        << "the game scene's copy left";
     EXPECT_EQ(services::ZS_GameService::instance.Get(), root);
     EXPECT_TRUE(root->adsController() && root->firebaseEvent() && root->configController());
     EXPECT_EQ(f.world.FindObjectsOfType<services::ZS_ServiceGDPR>(true).size(), 1u);
@@ -164,8 +168,8 @@ TEST(Scenes, EveryFieldOfTheHudIsSetAndEveryButtonRunsAHandlerItsTargetHas) {
     for (const auto& sky : ui->skyMaterials) EXPECT_TRUE(sky);
     EXPECT_EQ(ui->objPopupDaily, game::LevelManager::instance->objPopupDaily);
 
-    for (engine::Object* popup : {ui->popupLose.Get(), ui->popupWin.Get(), ui->popupCoinReward.Get(),
-                                  ui->objPopupDaily.Get()}) {
+    for (engine::Object* popup :
+         {ui->popupLose.Get(), ui->popupWin.Get(), ui->popupCoinReward.Get(), ui->objPopupDaily.Get()}) {
         auto* animation = popup->GetComponent<game::PopupAnimation>();
         ASSERT_TRUE(animation) << popup->Name();
         EXPECT_TRUE(animation->content) << popup->Name();
@@ -266,7 +270,8 @@ TEST(Scenes, TheHudShowsTheStoredCoinsAndTheShownLevel) {
         const char* coinText;
         const char* levelCaption;
     };
-    for (const Case& c : {Case{250, 1, "250", "关卡 1"}, Case{0, 12, "0", "关卡 12"}, Case{-5, 4, "0", "关卡 4"}}) {
+    for (const Case& c :
+         {Case{250, 1, "250", "关卡 1"}, Case{0, 12, "0", "关卡 12"}, Case{-5, 4, "0", "关卡 4"}}) {
         GameSceneFixture f;
         game::GameData::coin(c.coins);
         game::GameData::levelText(c.levelText);
@@ -343,7 +348,8 @@ TEST(Scenes, AWinFliesTheCameraRigAroundAndTheNextLevelButtonLoadsTheNextPositio
     EXPECT_EQ(game::LevelManager::instance->currentMapName, "32");
     EXPECT_EQ(game::ManagerUI::instance->textLevel->text, "关卡 2");
     EXPECT_EQ(f.world.FindObjectsOfType<services::ZS_GameService>(true).size(), 1u);
-    EXPECT_EQ(f.world.FindObjectsOfType<game::SoundManager>(true).size(), 1u) << "the first sound manager stays";
+    EXPECT_EQ(f.world.FindObjectsOfType<game::SoundManager>(true).size(), 1u)
+        << "the first sound manager stays";
     EXPECT_EQ(f.Errors(), "");
 }
 

@@ -57,9 +57,11 @@ TEST(ResultScreenScenario, TheLoseScreenSkipsOnlyForAGrantedVideoAndTheReplayRel
         ASSERT_EQ(played.run.exitCode, 0) << played.run.output;
         EXPECT_EQ(played.LogTexts("error"), std::vector<std::string>());
         EXPECT_EQ(played.Loads("game"), c.gameLoads);
-        EXPECT_EQ(VideoResults(played), c.videoResults) << "one video asked for by the skip, none by the replay";
+        EXPECT_EQ(VideoResults(played), c.videoResults)
+            << "one video asked for by the skip, none by the replay";
         EXPECT_EQ(StoredInt(played.state, "keyLevel", 1), c.position);
-        EXPECT_EQ(StoredInt(played.state, "keyLevelText", 1), c.position) << "both level numbers move together";
+        EXPECT_EQ(StoredInt(played.state, "keyLevelText", 1), c.position)
+            << "both level numbers move together";
         EXPECT_EQ(played.state["level"]["mapName"], c.map);
         const json& popups = played.state["ui"]["activePopups"];
         const bool loseShown = std::find(popups.begin(), popups.end(), "PopupLose") != popups.end();
@@ -129,8 +131,8 @@ TEST(ResultScreenScenario, TheWinScreenLightsTheStarsTheBonusStepEarns) {
 // "Watched", and the next level. Each press reaches its own button (nothing covers it).
 TEST(ResultScreenScenario, APlayersClicksReachEveryButtonOnTheirWay) {
     TempFolder folder;
-    Played played = PlayScenario(folder, "player_clicks.json",
-                                 {"--reward-code", "panel", "--date", "2026-03-10"});
+    Played played =
+        PlayScenario(folder, "player_clicks.json", {"--reward-code", "panel", "--date", "2026-03-10"});
     ASSERT_EQ(played.run.exitCode, 0) << played.run.output;
     EXPECT_EQ(played.LogTexts("error"), std::vector<std::string>());
     EXPECT_EQ(VideoResults(played), (std::vector<std::string>{"1", "1"})) << "the skip, then the x3";

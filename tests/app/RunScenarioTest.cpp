@@ -68,8 +68,10 @@ TEST(RunScenario, AWallHalvesTheStockAndAWallMetWithNoWholeStairLosesTheLevel) {
     EXPECT_EQ(idle.state["ui"]["activePopups"], json::array({"PopupLose"}));
     EXPECT_TRUE(idle.state["level"]["isLevelEnd"]);
     EXPECT_EQ(idle.state["level"]["stairCount"], 0);
-    EXPECT_GT(idle.state["level"]["currentStairCount"].get<double>(), 0) << "a fraction of a stair is no stair";
-    EXPECT_EQ(idle.state["store"]["keyCoin"], idle.state["ui"]["levelCoin"]) << "the loss keeps what was collected";
+    EXPECT_GT(idle.state["level"]["currentStairCount"].get<double>(), 0)
+        << "a fraction of a stair is no stair";
+    EXPECT_EQ(idle.state["store"]["keyCoin"], idle.state["ui"]["levelCoin"])
+        << "the loss keeps what was collected";
 
     std::uint64_t wallFrame = 0;
     for (const json& e : idle.OfKind("sound"))
@@ -89,8 +91,9 @@ TEST(RunScenario, AWallHalvesTheStockAndAWallMetWithNoWholeStairLosesTheLevel) {
         json steps = json::parse(ReadText(ScenarioFile("idle_after_first_tap.json")));
         steps["steps"][1] = {{"frame", frame}, {"stop", true}};
         std::ofstream(folder / "stop.json") << steps.dump();
-        Played played = app_test::PlaySim(folder, {"--scene", "game", "--input", (folder / "stop.json").string()},
-                                          "stop" + std::to_string(frame));
+        Played played =
+            app_test::PlaySim(folder, {"--scene", "game", "--input", (folder / "stop.json").string()},
+                              "stop" + std::to_string(frame));
         EXPECT_EQ(played.run.exitCode, 0) << played.run.output;
         return played.state["level"];
     };
@@ -254,12 +257,14 @@ TEST(RunScenario, TheDailyPopupOpensOnTheFirstStartOfADayFromShownLevelFourAndTh
     bool first = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.shownLevel) + " on " + c.date);
-        std::vector<std::string> args = {"--date", c.date, "--set-int", "keyLevelText=" + std::to_string(c.shownLevel)};
+        std::vector<std::string> args = {"--date", c.date, "--set-int",
+                                         "keyLevelText=" + std::to_string(c.shownLevel)};
         if (first) args.insert(args.end(), {"--set-int", "keyCoin=100"});
         first = false;
         Played played = PlayScenario(folder, c.opens ? "daily_claim.json" : "look_at_start.json", args);
         ASSERT_EQ(played.run.exitCode, 0) << played.run.output;
-        EXPECT_EQ(played.OfKind("input").size(), c.opens ? 2u : 1u) << "the claim button showed and was tapped";
+        EXPECT_EQ(played.OfKind("input").size(), c.opens ? 2u : 1u)
+            << "the claim button showed and was tapped";
         const json& popups = played.state["ui"]["activePopups"];
         EXPECT_EQ(std::find(popups.begin(), popups.end(), "PopupDaily"), popups.end());
         EXPECT_EQ(played.state["store"]["keyCoin"], c.coinsAfter);
@@ -277,11 +282,13 @@ TEST(RunScenario, MalformedNativeMessagesAreDroppedWithAnErrorLineAndChangeNothi
 
     std::vector<std::string> delivered;
     for (const json& e : injected.OfKind("channel_in")) delivered.push_back(e["data"]);
-    EXPECT_EQ(delivered, (std::vector<std::string>{"{\"type\":7,", "[7, \"1\"]", "{\"type\":13,\"msg\":\"yes_no\"}"}));
+    EXPECT_EQ(delivered,
+              (std::vector<std::string>{"{\"type\":7,", "[7, \"1\"]", "{\"type\":13,\"msg\":\"yes_no\"}"}));
     EXPECT_EQ(injected.LogTexts("error"),
-              (std::vector<std::string>{"recieveMessageFromAndroid: message of 10 bytes dropped: not a JSON object",
-                                        "recieveMessageFromAndroid: message of 8 bytes dropped: not a JSON object",
-                                        "recieveMessageFromAndroid: type 13 dropped: \"msg\" does not hold two booleans"}));
+              (std::vector<std::string>{
+                  "recieveMessageFromAndroid: message of 10 bytes dropped: not a JSON object",
+                  "recieveMessageFromAndroid: message of 8 bytes dropped: not a JSON object",
+                  "recieveMessageFromAndroid: type 13 dropped: \"msg\" does not hold two booleans"}));
     EXPECT_EQ(plain.LogTexts("error"), std::vector<std::string>());
     EXPECT_EQ(injected.state, plain.state) << "the run goes on as if nothing had come";
     EXPECT_TRUE(injected.state["level"]["isLevelStart"]);

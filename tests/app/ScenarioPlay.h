@@ -67,8 +67,9 @@ inline Played PlaySim(const store_test::TempFolder& folder, std::vector<std::str
 /// Plays a scenario file in the game scene started directly.
 inline Played PlayScenario(const store_test::TempFolder& folder, const std::string& scenario,
                            std::vector<std::string> args = {}, const std::string& dataDir = "data") {
-    for (const std::string& extra : {std::string("--scene"), std::string("game"), std::string("--input"),
-                                     ScenarioFile(scenario).string(), std::string("--max-seconds"), std::string("90")})
+    for (const std::string& extra :
+         {std::string("--scene"), std::string("game"), std::string("--input"),
+          ScenarioFile(scenario).string(), std::string("--max-seconds"), std::string("90")})
         args.push_back(extra);
     return PlaySim(folder, args, dataDir);
 }

@@ -62,7 +62,8 @@ TEST(Scenario, MalformedDocumentsSayWhatAndWhere) {
         {R"({"steps": [{"t": 1, "tap": ""}]})", "step 1: \"tap\" must name"},
         {R"({"steps": [{"t": 1, "click": 3}]})", "step 1: \"click\" must name"},
         {R"({"steps": [{"t": 1, "key": "esc"}]})", "step 1: \"key\" must be a key code"},
-        {R"({"steps": [{"t": 1, "delay": 1, "stop": true}]})", "step 1: \"delay\" belongs to a \"waitFor\" step"},
+        {R"({"steps": [{"t": 1, "delay": 1, "stop": true}]})",
+         "step 1: \"delay\" belongs to a \"waitFor\" step"},
         {R"({"steps": [3]})", "step 1: must be an object"},
     };
     for (const Case& c : cases) {
@@ -83,10 +84,10 @@ TEST(Scenario, StepsDriveTheRunAndAreLogged) {
         {"frame": 92, "tap": "@OnLockedTapped"},
         {"t": 2, "stop": true},
         {"t": 3, "tap": "Panel/Counter"}]})";
-    auto run = app_test::Stackrise(folder, {"sim", "--scene", "demo", "--frames", "600", "--input",
-                                            (folder / "steps.json").string(), "--data-dir", (folder / "data").string(),
-                                            "--state", (folder / "state.json").string(), "--events",
-                                            (folder / "events.jsonl").string(), "--quiet"});
+    auto run = app_test::Stackrise(
+        folder, {"sim", "--scene", "demo", "--frames", "600", "--input", (folder / "steps.json").string(),
+                 "--data-dir", (folder / "data").string(), "--state", (folder / "state.json").string(),
+                 "--events", (folder / "events.jsonl").string(), "--quiet"});
     EXPECT_EQ(run.exitCode, 1) << "the two taps on nothing fail the run\n" << run.output;
     json state = json::parse(app_test::ReadText(folder / "state.json"));
     EXPECT_EQ(state["frame"], 120) << "the stop step ends the run at t = 2";
@@ -101,7 +102,9 @@ TEST(Scenario, StepsDriveTheRunAndAreLogged) {
     bool tapError = false, handlerError = false;
     for (const json& e : events) {
         if (e.value("kind", "") == "input") inputs.emplace_back(e["frame"].get<std::uint64_t>(), e["step"]);
-        if (e.value("kind", "") == "log" && e.value("text", "") == "tap Nowhere: no active object of that name") tapError = true;
+        if (e.value("kind", "") == "log" &&
+            e.value("text", "") == "tap Nowhere: no active object of that name")
+            tapError = true;
         if (e.value("kind", "") == "log" &&
             e.value("text", "") == "tap @OnLockedTapped: no active, interactable button runs that handler")
             handlerError = true;
@@ -170,12 +173,13 @@ TEST(Scenario, AReplayEndsInTheSameStateAsTheRecordedRun) {
         {"t": 0.3, "press": true}, {"waitFor": "Panel/Counter", "delay": 0.4, "tap": "Panel/Counter"},
         {"t": 0.9, "release": true}]})";
     auto recorded = app_test::Stackrise(
-        folder, {"sim", "--scene", "demo", "--max-seconds", "2", "--fps", "50", "--set-int", "demoTaps=5", "--input",
-                 (folder / "steps.json").string(), "--record", (folder / "run.json").string(), "--data-dir",
-                 (folder / "first").string(), "--state", (folder / "first.json").string()});
+        folder, {"sim", "--scene", "demo", "--max-seconds", "2", "--fps", "50", "--set-int", "demoTaps=5",
+                 "--input", (folder / "steps.json").string(), "--record", (folder / "run.json").string(),
+                 "--data-dir", (folder / "first").string(), "--state", (folder / "first.json").string()});
     ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
-    auto replayed = app_test::Stackrise(folder, {"sim", "--replay", (folder / "run.json").string(), "--data-dir",
-                                                 (folder / "second").string(), "--state", (folder / "second.json").string()});
+    auto replayed = app_test::Stackrise(
+        folder, {"sim", "--replay", (folder / "run.json").string(), "--data-dir",
+                 (folder / "second").string(), "--state", (folder / "second.json").string()});
     ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
     json first = json::parse(app_test::ReadText(folder / "first.json"));
     EXPECT_EQ(first["store"]["demoTaps"], 6);

@@ -47,8 +47,8 @@ struct SimRun {
 SimRun Sim(const store_test::TempFolder& folder, std::vector<std::string> args) {
     std::string events = (folder / "events.jsonl").string();
     std::string state = (folder / "state.json").string();
-    for (const std::string& extra :
-         std::vector<std::string>{"--data-dir", (folder / "data").string(), "--events", events, "--state", state, "--quiet"})
+    for (const std::string& extra : std::vector<std::string>{"--data-dir", (folder / "data").string(),
+                                                             "--events", events, "--state", state, "--quiet"})
         args.push_back(extra);
     args.insert(args.begin(), "sim");
     SimRun result{Stackrise(folder, args), {}, {}};
@@ -74,15 +74,16 @@ TEST(SceneRun, TheRunStartsInTheStartUpSceneAndTheLoginLeadsIntoTheGameScene) {
     EXPECT_EQ(ErrorLines(sim.events), "");
 
     auto roots = RootNames(sim.state);
-    EXPECT_EQ(std::count(roots.begin(), roots.end(), "ZS_GameService"), 1) << "the first root stays, the copy left";
+    EXPECT_EQ(std::count(roots.begin(), roots.end(), "ZS_GameService"), 1)
+        << "the first root stays, the copy left";
     EXPECT_EQ(std::count(roots.begin(), roots.end(), "FirstIn"), 1) << "the login object survives the load";
     EXPECT_EQ(std::count(roots.begin(), roots.end(), "Canvas"), 0) << "the splash stays behind";
 }
 
 TEST(SceneRun, TheGameSceneRunsAloneWithItsOwnServiceRootAndItsHudShowsTheStoredValues) {
     store_test::TempFolder folder;
-    SimRun sim = Sim(folder, {"--scene", "game", "--max-seconds", "2", "--set-int", "keyCoin=250", "--set-int",
-                              "keyLevelText=2"});
+    SimRun sim = Sim(folder, {"--scene", "game", "--max-seconds", "2", "--set-int", "keyCoin=250",
+                              "--set-int", "keyLevelText=2"});
     ASSERT_EQ(sim.run.exitCode, 0) << sim.run.output;
     auto scenes = OfKind(sim.events, "scene");
     ASSERT_EQ(scenes.size(), 1u);
@@ -92,7 +93,8 @@ TEST(SceneRun, TheGameSceneRunsAloneWithItsOwnServiceRootAndItsHudShowsTheStored
     EXPECT_NE(app_test::FindObject(sim.state, "Level_31"), nullptr) << "position 1 plays map 31";
     EXPECT_EQ(sim.state["ui"]["textCoinCount"], "250");
     EXPECT_EQ(sim.state["ui"]["textLevel"], "关卡 2");
-    EXPECT_EQ(sim.state["ui"]["activePopups"], json::array({"PopupUpgrades"})) << "the upgrades wait for the first tap";
+    EXPECT_EQ(sim.state["ui"]["activePopups"], json::array({"PopupUpgrades"}))
+        << "the upgrades wait for the first tap";
     EXPECT_EQ(ErrorLines(sim.events), "");
 }
 

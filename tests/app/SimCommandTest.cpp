@@ -19,8 +19,9 @@ using store_test::TempFolder;
 namespace {
 
 bool HasLog(const std::vector<json>& events, const std::string& text) {
-    return std::any_of(events.begin(), events.end(),
-                       [&](const json& e) { return e.value("kind", "") == "log" && e.value("text", "") == text; });
+    return std::any_of(events.begin(), events.end(), [&](const json& e) {
+        return e.value("kind", "") == "log" && e.value("text", "") == text;
+    });
 }
 
 // Started from another folder, with no STACKRISE_ASSETS, the binary still finds the project's assets
@@ -36,9 +37,9 @@ TEST(SimCommand, FindsItsAssetsFromAnyFolder) {
 
 TEST(SimCommand, RunsTheDemoSceneAndWritesStateAndEvents) {
     TempFolder folder;
-    auto run = Stackrise(folder, {"sim", "--scene", "demo", "--frames", "180", "--data-dir", (folder / "data").string(),
-                                  "--state", (folder / "state.json").string(), "--events",
-                                  (folder / "events.jsonl").string(), "--quiet"});
+    auto run = Stackrise(folder, {"sim", "--scene", "demo", "--frames", "180", "--data-dir",
+                                  (folder / "data").string(), "--state", (folder / "state.json").string(),
+                                  "--events", (folder / "events.jsonl").string(), "--quiet"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output, "") << "quiet prints nothing on success";
 
@@ -72,10 +73,10 @@ TEST(SimCommand, RunsTheDemoSceneAndWritesStateAndEvents) {
 
 TEST(SimCommand, StoredSettingsAndBoundsApplyBeforeAndDuringTheRun) {
     TempFolder folder;
-    auto run = Stackrise(folder, {"sim", "--scene", "sample", "--max-seconds", "1", "--fps", "30", "--data-dir",
-                                  (folder / "data").string(), "--set-int", "keyCoin=250", "--set-float",
-                                  "keyX2Duration=6.5", "--set-string", "keyLastDate=2026123", "--state",
-                                  (folder / "state.json").string(), "--quiet"});
+    auto run = Stackrise(folder, {"sim", "--scene", "sample", "--max-seconds", "1", "--fps", "30",
+                                  "--data-dir", (folder / "data").string(), "--set-int", "keyCoin=250",
+                                  "--set-float", "keyX2Duration=6.5", "--set-string", "keyLastDate=2026123",
+                                  "--state", (folder / "state.json").string(), "--quiet"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     json state = json::parse(ReadText(folder / "state.json"));
     EXPECT_EQ(state["frame"], 30);
@@ -84,9 +85,9 @@ TEST(SimCommand, StoredSettingsAndBoundsApplyBeforeAndDuringTheRun) {
     EXPECT_EQ(state["store"]["keyLastDate"], "2026123");
 
     // The store outlives the run: a second run in the same folder sees the values.
-    auto again = Stackrise(folder, {"sim", "--scene", "sample", "--frames", "1", "--data-dir",
-                                    (folder / "data").string(), "--state", (folder / "state.json").string(),
-                                    "--quiet"});
+    auto again = Stackrise(
+        folder, {"sim", "--scene", "sample", "--frames", "1", "--data-dir", (folder / "data").string(),
+                 "--state", (folder / "state.json").string(), "--quiet"});
     ASSERT_EQ(again.exitCode, 0) << again.output;
     EXPECT_EQ(json::parse(ReadText(folder / "state.json"))["store"]["keyCoin"], 250);
 }
@@ -103,17 +104,20 @@ TEST(SimCommand, ErrorsExitWithOneClearLine) {
         {{"--scene", "../outside"}, "sim: unknown scene ../outside"},
         {{"--events", (folder / "missing" / "events.jsonl").string()}, "sim: cannot write the event file"},
         {{"--state", (folder / "missing" / "state.json").string()}, "sim: cannot write the state file"},
-        {{"--set-int", "keyCoin=lots"}, "sim: --set-int keyCoin=lots: expected KEY=VALUE with a whole number value"},
+        {{"--set-int", "keyCoin=lots"},
+         "sim: --set-int keyCoin=lots: expected KEY=VALUE with a whole number value"},
         {{"--set-float", "=2"}, "sim: --set-float =2: expected KEY=VALUE with a decimal value"},
         {{"--fps", "0"}, "sim: --fps must be above 0"},
         {{"--date", "2026-02-30"}, "sim: --date 2026-02-30: expected a calendar day as YYYY-MM-DD"},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> args = {"sim", "--scene", "sample", "--frames", "2", "--data-dir", data, "--quiet"};
+        std::vector<std::string> args = {"sim", "--scene",    "sample", "--frames",
+                                         "2",   "--data-dir", data,     "--quiet"};
         args.insert(args.end(), c.args.begin(), c.args.end());
         auto run = Stackrise(folder, args);
         EXPECT_EQ(run.exitCode, 1) << c.line;
-        EXPECT_NE(run.output.find(c.line), std::string::npos) << "wanted: " << c.line << "\ngot: " << run.output;
+        EXPECT_NE(run.output.find(c.line), std::string::npos)
+            << "wanted: " << c.line << "\ngot: " << run.output;
     }
 }
 
@@ -187,7 +191,8 @@ TEST(SimCommand, ALevelsRunThatNeverEndsStopsAfterAnHourOfSimulatedTime) {
     };
     const std::string data = (folder / "data").string(), state = (folder / "state.json").string();
     for (const auto& extra : runs) {
-        std::vector<std::string> args = {"sim", "--levels", "1", "--data-dir", data, "--state", state, "--quiet"};
+        std::vector<std::string> args = {"sim", "--levels", "1",   "--data-dir",
+                                         data,  "--state",  state, "--quiet"};
         args.insert(args.end(), extra.begin(), extra.end());
         std::filesystem::remove_all(data);
         auto run = Stackrise(folder, args);
@@ -243,8 +248,9 @@ TEST(SimCommand, HelpExplainsEveryFlag) {
     TempFolder folder;
     auto run = Stackrise(folder, {"sim", "--help"});
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* flag : {"--scene", "--frames", "--max-seconds", "--levels", "--fps", "--seed", "--date", "--reward-code", "--bot", "--input", "--record", "--replay", "--data-dir", "--set-int", "--set-float",
-                             "--set-string", "--state", "--events", "--quiet"})
+    for (const char* flag : {"--scene", "--frames", "--max-seconds", "--levels", "--fps", "--seed", "--date",
+                             "--reward-code", "--bot", "--input", "--record", "--replay", "--data-dir",
+                             "--set-int", "--set-float", "--set-string", "--state", "--events", "--quiet"})
         EXPECT_NE(run.output.find(flag), std::string::npos) << flag;
 }
 

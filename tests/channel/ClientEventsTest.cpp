@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "SceneTestContext.h"
 #include "channel/EventManager.h"
@@ -69,8 +69,8 @@ TEST_F(ClientEvents, UnregisteringDuringADispatchSparesTheCallsStillToCome) {
     b.during = [&] { Events().UnRegisterClientEventListener(ClientEventType::ReturnGame, b); };
     Events().DispatchClientEvent(ClientEventType::ReturnGame);
     Events().DispatchClientEvent(ClientEventType::ReturnGame);
-    EXPECT_EQ(journal.Entries(), (std::vector<std::string>{"C:ReturnGame", "B:ReturnGame", "A:ReturnGame",
-                                                           "A:ReturnGame"}));
+    EXPECT_EQ(journal.Entries(),
+              (std::vector<std::string>{"C:ReturnGame", "B:ReturnGame", "A:ReturnGame", "A:ReturnGame"}));
 }
 
 TEST_F(ClientEvents, RemovingOthersDuringADispatchNeverCallsAGoneListener) {

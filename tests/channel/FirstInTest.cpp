@@ -62,9 +62,13 @@ protected:
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) world->Frame(1.0 / 60.0);
     }
-    void Reply(const std::string& json) { world->Messages().Enqueue("MarReceive", "recieveMessageFromAndroid", json); }
+    void Reply(const std::string& json) {
+        world->Messages().Enqueue("MarReceive", "recieveMessageFromAndroid", json);
+    }
     PerchCallback& Receiver() { return PerchCallback::InitCallback(*world); }
-    std::vector<channel::FirstIn*> StartupObjects() const { return world->FindObjectsOfType<channel::FirstIn>(true); }
+    std::vector<channel::FirstIn*> StartupObjects() const {
+        return world->FindObjectsOfType<channel::FirstIn>(true);
+    }
     int Scene() const { return world->Scenes().Current().buildIndex; }
 
     testing_support::TempAssetTree assets;
@@ -132,11 +136,22 @@ TEST_F(FirstInScene, AccountHandlersClearIsLoginAndInitHandlersLog) {
         bool isLoginAfter;
     };
     const std::vector<Case> cases = {
-        {R"({"type":10,"msg":""})", {"切换账号成功！", "Account switching succeeded"}, engine::LogLevel::Error, false},
-        {R"({"type":9,"msg":""})", {"登出账号成功！", "Account logout succeeded"}, engine::LogLevel::Error, false},
-        {R"({"type":0,"msg":""})", {"初始化成功，登录游戏", "SDK Initialization succeeded. Login to the game"},
-         engine::LogLevel::Info, true},
-        {R"({"type":1,"msg":""})", {"SDK初始化失败！", "SDK initialization failed!"}, engine::LogLevel::Error, true},
+        {R"({"type":10,"msg":""})",
+         {"切换账号成功！", "Account switching succeeded"},
+         engine::LogLevel::Error,
+         false},
+        {R"({"type":9,"msg":""})",
+         {"登出账号成功！", "Account logout succeeded"},
+         engine::LogLevel::Error,
+         false},
+        {R"({"type":0,"msg":""})",
+         {"初始化成功，登录游戏", "SDK Initialization succeeded. Login to the game"},
+         engine::LogLevel::Info,
+         true},
+        {R"({"type":1,"msg":""})",
+         {"SDK初始化失败！", "SDK initialization failed!"},
+         engine::LogLevel::Error,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);

@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "ChannelScope.h"
 #include "SceneTestContext.h"
@@ -78,7 +78,8 @@ TEST(Receiving, EachTypeFiresItsHandler) {
         engine::MemoryLogSink log;
         PerchCallback::InitCallback(scope.World()).recieveMessageFromAndroid(c.data);
         EXPECT_EQ(journal.Entries(), c.fired);
-        for (const engine::LogLine& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+        for (const engine::LogLine& line : log.Lines())
+            EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
     }
 }
 

@@ -32,10 +32,12 @@ public:
 
     engine::PlatformObjectRef GetStaticObject(std::string_view className, std::string_view field) override {
         Fail();
-        if (className != playerClass || field != "currentActivity") throw engine::BridgeError("no such field");
+        if (className != playerClass || field != "currentActivity")
+            throw engine::BridgeError("no such field");
         return activity;
     }
-    void Call(engine::PlatformObject& target, std::string_view method, int code, std::string_view text) override {
+    void Call(engine::PlatformObject& target, std::string_view method, int code,
+              std::string_view text) override {
         Check(target, method);
         // The activity has no other void(int, String) method.
         if (method != "ReciveMessageFromOrvel") throw engine::BridgeError("no method " + std::string(method));

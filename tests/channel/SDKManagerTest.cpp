@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "ChannelScope.h"
 #include "channel/EventManager.h"
@@ -87,7 +87,8 @@ TEST(SDKManager, TheManagerListensForReturnGameWhileItLives) {
     engine::MemoryLogSink log;
     scope.Step();
     channel::EventManager::Instance().RegisterClientEventListener(ClientEventType::ReturnGame, manager);
-    EXPECT_TRUE(log.Contains("The listener(SDKManager (SDKManager)) has been registered for Client Event(ReturnGame)."));
+    EXPECT_TRUE(log.Contains(
+        "The listener(SDKManager (SDKManager)) has been registered for Client Event(ReturnGame)."));
     scope.World().Destroy(manager.Owner());
     scope.Step();
     // Nobody is left to hear it; a stale listener would be a use after free here.
@@ -121,7 +122,9 @@ TEST(SDKManager, KeysDoNothingOffAndroid) {
 TEST(SDKManager, RewardedVideoRoundTripOverTheBridge) {
     ChannelScope scope;
     std::vector<std::string> codes;
-    channel::PerchInterface::Instance().OnRewardVideo = [&](const std::string& code) { codes.push_back(code); };
+    channel::PerchInterface::Instance().OnRewardVideo = [&](const std::string& code) {
+        codes.push_back(code);
+    };
     SDKManager::Instance(scope.World()).ShowReward();
     ASSERT_EQ(scope.bridge.sent.size(), 1u);
     scope.World().Messages().Enqueue("MarReceive", "recieveMessageFromAndroid", R"({"type":7,"msg":"1"})");

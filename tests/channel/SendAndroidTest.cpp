@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "ChannelScope.h"
 #include "channel/SDKManager.h"
@@ -39,20 +39,24 @@ TEST(SendAndroid, EveryOutgoingMessageCarriesItsCodeAndText) {
         {"checkBigNative", [](SDKManager&, PerchInterface& p) { p.checkBigNative(); }, 17, ""},
         {"OpenMoreGame", [](SDKManager&, PerchInterface& p) { p.OpenMoreGame(); }, 18, ""},
         {"ShowBigNative", [](SDKManager& m, PerchInterface&) { m.ShowBigNative(); }, 19, ""},
-        {"UmCustomEvent", [](SDKManager& m, PerchInterface&) { m.UmCustomEvent("CustomEvent"); }, 20, "CustomEvent"},
-        {"UmCustomEvents", [](SDKManager& m, PerchInterface&) { m.UmCustomEvents("Coin", "100"); }, 20, "Coin 100"},
-        {"UmCustomEvents empty value", [](SDKManager& m, PerchInterface&) { m.UmCustomEvents("Coin", ""); }, 20,
-         "Coin "},
+        {"UmCustomEvent", [](SDKManager& m, PerchInterface&) { m.UmCustomEvent("CustomEvent"); }, 20,
+         "CustomEvent"},
+        {"UmCustomEvents", [](SDKManager& m, PerchInterface&) { m.UmCustomEvents("Coin", "100"); }, 20,
+         "Coin 100"},
+        {"UmCustomEvents empty value", [](SDKManager& m, PerchInterface&) { m.UmCustomEvents("Coin", ""); },
+         20, "Coin "},
         {"switchAccount", [](SDKManager& m, PerchInterface&) { m.switchAccount(); }, 22, ""},
         {"Logout", [](SDKManager& m, PerchInterface&) { m.Logout(); }, 23, ""},
-        {"UmRegisterEvent", [](SDKManager&, PerchInterface& p) { p.UmRegisterEvent("Signup"); }, 24, "Signup"},
-        {"setGameArchive", [](SDKManager& m, PerchInterface&) { m.setGameArchive("1", "存档的游戏数据"); }, 25,
-         "1_存档的游戏数据"},
-        {"setGameArchive with underscores", [](SDKManager& m, PerchInterface&) { m.setGameArchive("1_2", "a_b"); },
-         25, "1_2_a_b"},
+        {"UmRegisterEvent", [](SDKManager&, PerchInterface& p) { p.UmRegisterEvent("Signup"); }, 24,
+         "Signup"},
+        {"setGameArchive", [](SDKManager& m, PerchInterface&) { m.setGameArchive("1", "存档的游戏数据"); },
+         25, "1_存档的游戏数据"},
+        {"setGameArchive with underscores",
+         [](SDKManager& m, PerchInterface&) { m.setGameArchive("1_2", "a_b"); }, 25, "1_2_a_b"},
         {"getGameArchive", [](SDKManager& m, PerchInterface&) { m.getGameArchive("1"); }, 26, "1"},
         {"getBlockedWords", [](SDKManager& m, PerchInterface&) { m.getBlockedWords("sb"); }, 30, "sb"},
-        {"getBlockedWords empty", [](SDKManager& m, PerchInterface&) { m.getBlockedWords(""); }, 30, "default"},
+        {"getBlockedWords empty", [](SDKManager& m, PerchInterface&) { m.getBlockedWords(""); }, 30,
+         "default"},
         {"getBlockedWords blank", [](SDKManager& m, PerchInterface&) { m.getBlockedWords(" "); }, 30, " "},
         {"ClearGameArchive", [](SDKManager& m, PerchInterface&) { m.ClearGameArchive("1"); }, 31, "1"},
     };
@@ -68,15 +72,18 @@ TEST(SendAndroid, EveryOutgoingMessageCarriesItsCodeAndText) {
 TEST(SendAndroid, FlagsAndTheChannelValueAreDirectCalls) {
     ChannelScope scope;
     PerchInterface& channel = scope.Channel();
-    scope.bridge.flags = {{"getIntersFlag", false}, {"getVideoFlag", true}, {"getBigNativeFlag", false},
+    scope.bridge.flags = {{"getIntersFlag", false},
+                          {"getVideoFlag", true},
+                          {"getBigNativeFlag", false},
                           {"isSupportExit", true}};
     EXPECT_FALSE(channel.getIntersFlag());
     EXPECT_TRUE(channel.getVideoFlag());
     EXPECT_FALSE(channel.getBigNativeFlag());
     EXPECT_TRUE(channel.isSupportExit());
     EXPECT_EQ(channel.requestChannelValue(), 7);
-    EXPECT_EQ(scope.bridge.calls, (std::vector<std::string>{"getIntersFlag", "getVideoFlag", "getBigNativeFlag",
-                                                             "isSupportExit", "requestChannelValue"}));
+    EXPECT_EQ(scope.bridge.calls,
+              (std::vector<std::string>{"getIntersFlag", "getVideoFlag", "getBigNativeFlag", "isSupportExit",
+                                        "requestChannelValue"}));
     EXPECT_TRUE(scope.bridge.sent.empty());
 }
 
@@ -88,7 +95,8 @@ TEST(SendAndroid, ShowCallsWaitForTheirFlagAndHideCallsDoNot) {
     manager.ShowReward();
     manager.ShowBigNative();
     EXPECT_TRUE(scope.bridge.sent.empty());
-    EXPECT_EQ(scope.bridge.calls, (std::vector<std::string>{"getIntersFlag", "getVideoFlag", "getBigNativeFlag"}));
+    EXPECT_EQ(scope.bridge.calls,
+              (std::vector<std::string>{"getIntersFlag", "getVideoFlag", "getBigNativeFlag"}));
     manager.HidenBanner();
     manager.HideBigNative();
     EXPECT_EQ(scope.bridge.sent, (std::vector<RecordingBridge::Sent>{{14, ""}, {16, ""}}));

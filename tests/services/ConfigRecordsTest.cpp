@@ -14,7 +14,8 @@ TEST(ConfigRecords, AFreshAssetHoldsTheRecordDefaults) {
     EXPECT_TRUE(ads.enableTestID);
     EXPECT_EQ(ads.bannerBackgroundColor, glm::vec4(0, 0, 0, 1));
     EXPECT_EQ(ads.admobAppID, "");
-    for (const auto* id : {&ads.bannerId, &ads.interId, &ads.rewardedId, &ads.rewardedInterId, &ads.nativeId}) {
+    for (const auto* id :
+         {&ads.bannerId, &ads.interId, &ads.rewardedId, &ads.rewardedInterId, &ads.nativeId}) {
         EXPECT_EQ(id->androidID, "");
         EXPECT_EQ(id->iosID, "");
     }
@@ -38,10 +39,11 @@ TEST(ConfigRecords, FreshConfigValuesHoldTheGameDefaults) {
     const services::ZS_ConfigValues values;
     EXPECT_EQ(values.popup_moreCoin_reward, 200);
     EXPECT_EQ(values.upgradePrice, 300);
-    EXPECT_EQ(values.sort_level_config,
-              (std::vector<std::string>{"31", "32", "33", "34", "35", "36", "37", "38", "39", "40", "11", "1",
-                                        "12", "2",  "21", "13", "3",  "14", "4",  "22", "15", "5",  "16", "6",
-                                        "23", "17", "7",  "18", "8",  "24", "19", "9",  "20", "10", "25", "26"}));
+    EXPECT_EQ(
+        values.sort_level_config,
+        (std::vector<std::string>{"31", "32", "33", "34", "35", "36", "37", "38", "39", "40", "11", "1",
+                                  "12", "2",  "21", "13", "3",  "14", "4",  "22", "15", "5",  "16", "6",
+                                  "23", "17", "7",  "18", "8",  "24", "19", "9",  "20", "10", "25", "26"}));
     std::vector<float> steps(11, 1.5f);
     for (float step : {2.0f, 1.5f, 2.0f, 1.5f, 1.5f, 2.0f, 1.5f, 2.0f, 1.5f, 1.5f, 2.0f, 2.0f, 2.0f,
                        1.5f, 1.5f, 2.0f, 1.5f, 2.0f, 1.5f, 1.5f, 2.0f, 1.5f, 2.0f, 1.5f, 1.5f})

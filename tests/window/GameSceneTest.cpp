@@ -42,7 +42,8 @@ protected:
         options.audio = false;
         options.window = {"window test", width, height, false, false, 0, false};
         desktop = engine::Desktop::Open(session->World(), options, problem);
-        if (!desktop) GTEST_SKIP() << "no GL window here (" << problem << "); run under xvfb-run -a or with Mesa";
+        if (!desktop)
+            GTEST_SKIP() << "no GL window here (" << problem << "); run under xvfb-run -a or with Mesa";
         desktop->SetDrawing(false);
     }
     void TearDown() override {
@@ -139,7 +140,8 @@ TEST_F(GameScene, TheWinPopupCoversTheCentre) {
     EXPECT_GT(ChangedShare(with, without, centre), 0.85f);
     // The sides are darker behind the dim.
     for (glm::ivec2 side : {glm::ivec2{0, height / 2}, glm::ivec2{width - 12, height / 2}})
-        EXPECT_LT(Brightness(with.Mean(side.x, side.y, 12, 20)), Brightness(without.Mean(side.x, side.y, 12, 20)) - 0.05f)
+        EXPECT_LT(Brightness(with.Mean(side.x, side.y, 12, 20)),
+                  Brightness(without.Mean(side.x, side.y, 12, 20)) - 0.05f)
             << side.x << "," << side.y;
 }
 

@@ -1,12 +1,12 @@
 #include <algorithm>
 
 #include "WindowScene.h"
-#include "engine/ui/UiRect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "game/screens/HollowOutMask.h"
 
 namespace {

@@ -20,7 +20,8 @@ public:
     /// Moves past a corner when [s, s + span] would come near one.
     float Reserve(float span) {
         for (float corner : level.GetTrack().Corners())
-            if (s + span > corner - cornerClearance && s < corner + cornerClearance) s = corner + cornerClearance;
+            if (s + span > corner - cornerClearance && s < corner + cornerClearance)
+                s = corner + cornerClearance;
         return s;
     }
     void Stairs(int count) {
@@ -44,7 +45,9 @@ private:
 };
 
 /// Enough blocks to pay for a wall, and a little more.
-int BlocksFor(float wall) { return static_cast<int>(std::ceil(1.5f * wall)) + 1; }
+int BlocksFor(float wall) {
+    return static_cast<int>(std::ceil(1.5f * wall)) + 1;
+}
 
 }  // namespace
 

@@ -24,14 +24,20 @@ constexpr float bonusPadding = 2;
 constexpr float runOut = 4;
 constexpr float staircaseLength = bonusSpacing * (bonusSteps - 1) + runOut;
 
-json Vec(glm::vec3 v) { return json::array({v.x, v.y, v.z}); }
+json Vec(glm::vec3 v) {
+    return json::array({v.x, v.y, v.z});
+}
 
 json Component(const char* type, json fields = json::object()) {
     return {{"type", type}, {"fields", std::move(fields)}};
 }
 
-void Add(json& node, json component) { node["components"].push_back(std::move(component)); }
-void AddChild(json& node, json child) { node["children"].push_back(std::move(child)); }
+void Add(json& node, json component) {
+    node["components"].push_back(std::move(component));
+}
+void AddChild(json& node, json child) {
+    node["children"].push_back(std::move(child));
+}
 
 json Group(const std::string& name, json children) {
     return {{"name", name}, {"children", std::move(children)}};
@@ -59,7 +65,8 @@ json LevelBuilder::Placed(const std::string& name, const std::string& tag, float
 }
 
 json LevelBuilder::Renderer(const char* mesh, const std::string& material) {
-    return Component("MeshRenderer", {{"mesh", mesh}, {"sharedMaterial", {{"asset", "Materials/" + material}}}});
+    return Component("MeshRenderer",
+                     {{"mesh", mesh}, {"sharedMaterial", {{"asset", "Materials/" + material}}}});
 }
 
 json LevelBuilder::Visual(const std::string& name, const char* mesh, const std::string& material,
@@ -231,7 +238,8 @@ json LevelBuilder::BuildGround() {
         float length = legs[i].length + 4;
         if (i + 1 == legs.size()) length = staircaseAt - track.LegStart(i) + 6;
         float mid = track.LegStart(i) - 2 + length / 2;
-        glm::vec3 at = track.At(track.LegStart(i)) + Track::Direction(track.YawAt(track.LegStart(i))) * (mid - track.LegStart(i));
+        glm::vec3 at = track.At(track.LegStart(i)) +
+                       Track::Direction(track.YawAt(track.LegStart(i))) * (mid - track.LegStart(i));
         json block = {{"name", "Ground"},
                       {"tag", "land"},
                       {"id", NextId()},
@@ -266,8 +274,8 @@ json LevelBuilder::BuildRunner(int& anchorId, int& runnerId) {
                    {"active", false},
                    {"components",
                     // Its own body, so that what enters the volume is not reported to the runner too.
-                    json::array({Component("Rigidbody", {{"isKinematic", true}}), Trigger({0, 0.5f, 1}, {7, 4, 7}),
-                                 Component("MagnetController")})}};
+                    json::array({Component("Rigidbody", {{"isKinematic", true}}),
+                                 Trigger({0, 0.5f, 1}, {7, 4, 7}), Component("MagnetController")})}};
     json runner = {{"name", "Runner"},
                    {"tag", "player"},
                    {"id", runnerId},
@@ -281,17 +289,17 @@ json LevelBuilder::BuildRunner(int& anchorId, int& runnerId) {
                                                       {"fallSpeed", 4000}})})},
                    {"children", json::array({magnet})}};
     // The anchor carries the turn at the corners, so that the runner's own tweens never cut it short.
-    json anchor = {{"name", "Anchor"},
-                   {"id", anchorId},
-                   {"transform",
-                    {{"position", Vec(track.At(0) + glm::vec3(0, 0.5f, 0))},
-                     {"rotation", Vec({0, track.YawAt(0), 0})},
-                     {"scale", Vec(glm::vec3(anchorScale))}}},
-                   {"components",
-                    json::array({Component("Rigidbody", {{"isKinematic", true}}),
-                                 Trigger({0, 0, 0}, glm::vec3(0.3f / anchorScale)),
-                                 Component("RotateMovement", {{"playerRigibody", Ref(runnerId)}})})},
-                   {"children", json::array({runner})}};
+    json anchor = {
+        {"name", "Anchor"},
+        {"id", anchorId},
+        {"transform",
+         {{"position", Vec(track.At(0) + glm::vec3(0, 0.5f, 0))},
+          {"rotation", Vec({0, track.YawAt(0), 0})},
+          {"scale", Vec(glm::vec3(anchorScale))}}},
+        {"components", json::array({Component("Rigidbody", {{"isKinematic", true}}),
+                                    Trigger({0, 0, 0}, glm::vec3(0.3f / anchorScale)),
+                                    Component("RotateMovement", {{"playerRigibody", Ref(runnerId)}})})},
+        {"children", json::array({runner})}};
     return anchor;
 }
 
@@ -303,7 +311,8 @@ json LevelBuilder::BuildCameraPath(std::vector<int>& pointIds, int& winFxId) {
     json path = json::array();
     for (glm::vec3 p : {glm::vec3(-14, 12, -4), glm::vec3(-12, 20, 14), glm::vec3(0, 28, 26),
                         glm::vec3(12, 20, 14), glm::vec3(14, 12, -4)}) {
-        json point = {{"name", "CameraPoint"}, {"id", NextId()}, {"transform", {{"position", Vec(at(p.x, p.y, p.z))}}}};
+        json point = {
+            {"name", "CameraPoint"}, {"id", NextId()}, {"transform", {{"position", Vec(at(p.x, p.y, p.z))}}}};
         pointIds.push_back(point["id"]);
         path.push_back(std::move(point));
     }
@@ -316,7 +325,8 @@ json LevelBuilder::BuildCameraPath(std::vector<int>& pointIds, int& winFxId) {
     for (int i = 0; i < 8; ++i) {
         float a = glm::radians(45.0f * static_cast<float>(i));
         json piece = Visual("Confetti", "Box", i % 2 ? "WinFx" : "Coin",
-                            {std::cos(a) * 4, std::sin(a * 2) * 2, std::sin(a) * 4}, glm::vec3(0.5f), {0, 45.0f * i, 30});
+                            {std::cos(a) * 4, std::sin(a * 2) * 2, std::sin(a) * 4}, glm::vec3(0.5f),
+                            {0, 45.0f * i, 30});
         piece["components"].push_back(Component("RotateCube", {{"rotateSpeed", 180}}));
         fx["children"].push_back(std::move(piece));
     }
@@ -337,17 +347,18 @@ json LevelBuilder::Build() {
     children.push_back(Group("Volumes", volumes));
     children.push_back(Group("Props", props));
     children.push_back(BuildCameraPath(cameraIds, winFxId));
-    json creator = {{"name", "EndStairs"},
-                    {"id", NextId()},
-                    {"transform",
-                     {{"position", Vec(track.At(staircaseAt))}, {"rotation", Vec({0, track.YawAt(staircaseAt), 0})}}},
-                    {"components",
-                     json::array({Component("EndStairCreator", {{"endStairTemplate", {{"asset", "Levels/Parts/EndStep"}}},
-                                                                {"stairCount", bonusSteps},
-                                                                {"spacingHorizontal", bonusSpacing},
-                                                                {"spacingVertical", bonusSpacing},
-                                                                {"bottomPadding", bonusPadding}})})},
-                    {"children", json::array()}};
+    json creator = {
+        {"name", "EndStairs"},
+        {"id", NextId()},
+        {"transform",
+         {{"position", Vec(track.At(staircaseAt))}, {"rotation", Vec({0, track.YawAt(staircaseAt), 0})}}},
+        {"components",
+         json::array({Component("EndStairCreator", {{"endStairTemplate", {{"asset", "Levels/Parts/EndStep"}}},
+                                                    {"stairCount", bonusSteps},
+                                                    {"spacingHorizontal", bonusSpacing},
+                                                    {"spacingVertical", bonusSpacing},
+                                                    {"bottomPadding", bonusPadding}})})},
+        {"children", json::array()}};
     children.push_back(std::move(creator));
 
     json ways = json::array(), camera = json::array();
@@ -355,14 +366,13 @@ json LevelBuilder::Build() {
     for (int id : cameraIds) camera.push_back(Ref(id));
     json level = {{"name", "Level_" + map},
                   {"id", levelId},
-                  {"components",
-                   json::array({Component("Level", {{"player", Ref(runnerId)},
-                                                    {"winFz", Ref(winFxId)},
-                                                    {"target", Ref(anchorId)},
-                                                    {"duration", 40},
-                                                    {"ways", ways},
-                                                    {"cameraPath", camera},
-                                                    {"stairStep", 1.5}})})},
+                  {"components", json::array({Component("Level", {{"player", Ref(runnerId)},
+                                                                  {"winFz", Ref(winFxId)},
+                                                                  {"target", Ref(anchorId)},
+                                                                  {"duration", 40},
+                                                                  {"ways", ways},
+                                                                  {"cameraPath", camera},
+                                                                  {"stairStep", 1.5}})})},
                   {"children", std::move(children)}};
     return {{"objects", json::array({std::move(level)})}};
 }

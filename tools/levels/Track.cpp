@@ -36,9 +36,13 @@ glm::vec3 Track::At(float s) const {
     return origins[i] + Direction(yaws[i]) * (s - starts[i]);
 }
 
-float Track::YawAt(float s) const { return yaws[LegAt(std::max(s, 0.0f))]; }
+float Track::YawAt(float s) const {
+    return yaws[LegAt(std::max(s, 0.0f))];
+}
 
-glm::vec3 Track::RightAt(float s) const { return Direction(YawAt(s) + 90.0f); }
+glm::vec3 Track::RightAt(float s) const {
+    return Direction(YawAt(s) + 90.0f);
+}
 
 std::vector<float> Track::Corners() const {
     std::vector<float> corners;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include <btBulletCollisionCommon.h>
+
+#include <cstdint>
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"

@@ -4,7 +4,9 @@ namespace engine::detail {
 
 namespace {
 
-glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+glm::vec3 ToGlm(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
 
 const ColliderEntry& EntryOf(const btCollisionObject* object) {
     return *static_cast<const ColliderEntry*>(object->getUserPointer());
@@ -22,7 +24,8 @@ void CollisionScene::Insert(ColliderEntry& entry) {
     bool isStatic = !entry.body;
     entry.object.setCollisionFlags(isStatic ? btCollisionObject::CF_STATIC_OBJECT : 0);
     int group = isStatic ? btBroadphaseProxy::StaticFilter : btBroadphaseProxy::DefaultFilter;
-    int mask = isStatic ? btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter : btBroadphaseProxy::AllFilter;
+    int mask = isStatic ? btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter
+                        : btBroadphaseProxy::AllFilter;
     world.addCollisionObject(&entry.object, group, mask);
     // Adding leaves out the contact threshold that every later bounding-box update adds.
     world.updateSingleAabb(&entry.object);
@@ -34,11 +37,14 @@ void CollisionScene::Erase(ColliderEntry& entry) {
     entry.inScene = false;
 }
 
-void CollisionScene::Move(ColliderEntry& entry) { world.updateSingleAabb(&entry.object); }
+void CollisionScene::Move(ColliderEntry& entry) {
+    world.updateSingleAabb(&entry.object);
+}
 
 void CollisionScene::Detect(std::vector<TouchingPair>& out) {
     broadphase.calculateOverlappingPairs(&dispatcher);
-    dispatcher.dispatchAllCollisionPairs(broadphase.getOverlappingPairCache(), world.getDispatchInfo(), &dispatcher);
+    dispatcher.dispatchAllCollisionPairs(broadphase.getOverlappingPairCache(), world.getDispatchInfo(),
+                                         &dispatcher);
     constexpr float skin = ColliderEntry::skin;
     for (int i = 0, n = dispatcher.getNumManifolds(); i < n; ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include <btBulletCollisionCommon.h>
+
+#include <vector>
 
 #include "engine/physics/detail/ColliderEntry.h"
 #include "engine/physics/detail/PairFilter.h"

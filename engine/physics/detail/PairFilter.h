@@ -18,7 +18,8 @@ struct PairFilter : btOverlapFilterCallback {
     }
 
     static const ColliderEntry& Entry(const btBroadphaseProxy* proxy) {
-        return *static_cast<const ColliderEntry*>(static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
+        return *static_cast<const ColliderEntry*>(
+            static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
     }
 };
 

@@ -49,7 +49,8 @@ void ReportList::Deliver() const {
         if (!self || !r.other) continue;
         Ref<Object> own(self->Owner());
         Rigidbody* body = r.selfBody.Get();
-        Ref<Object> bodyObject = body && &body->Owner() != &self->Owner() ? Ref<Object>(body->Owner()) : Ref<Object>();
+        Ref<Object> bodyObject =
+            body && &body->Owner() != &self->Owner() ? Ref<Object>(body->Owner()) : Ref<Object>();
         Collision collision;
         if (!r.trigger) collision = {r.other, r.otherBody, r.contacts};
         DeliverTo(own, r, collision);

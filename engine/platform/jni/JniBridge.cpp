@@ -23,7 +23,8 @@ public:
     JavaObject(JavaVM& vm, jobject global) : vm(vm), global(global) {}
     ~JavaObject() override {
         JNIEnv* env = nullptr;
-        if (vm.GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) == JNI_OK) env->DeleteGlobalRef(global);
+        if (vm.GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) == JNI_OK)
+            env->DeleteGlobalRef(global);
     }
     JavaVM& vm;
     jobject global;
@@ -90,7 +91,8 @@ JniBridge::JniBridge(JavaVM& javaVm, MessageQueue& queue) : vm(javaVm), messages
         Check(env, "java.lang.Class");
         LocalRef fieldType(env, env.FindClass("java/lang/reflect/Field"));
         Check(env, "java.lang.reflect.Field");
-        getField = env.GetMethodID(classType.Get<jclass>(), "getField", "(Ljava/lang/String;)Ljava/lang/reflect/Field;");
+        getField = env.GetMethodID(classType.Get<jclass>(), "getField",
+                                   "(Ljava/lang/String;)Ljava/lang/reflect/Field;");
         Check(env, "Class.getField");
         fieldGet = env.GetMethodID(fieldType.Get<jclass>(), "get", "(Ljava/lang/Object;)Ljava/lang/Object;");
         Check(env, "Field.get");
@@ -112,7 +114,8 @@ JniBridge::~JniBridge() {
         if (delivery == &messages) delivery = nullptr;
     }
     JNIEnv* env = nullptr;
-    if (vm.GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) == JNI_OK) env->DeleteGlobalRef(playerClassRef);
+    if (vm.GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) == JNI_OK)
+        env->DeleteGlobalRef(playerClassRef);
 }
 
 JNIEnv& JniBridge::Env() {

@@ -23,8 +23,8 @@ TEST_P(EveryPosition, TheAutoplayerWinsOnTheBonusStaircase) {
     EXPECT_GE(out.bonusStep, 2);
     for (const engine::LogLine& line : play.log.Lines())
         EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
-    std::printf("position %d at %d fps: won %d on x%d after %.1f s\n", Position(), Fps(), out.won, out.bonusStep,
-                out.seconds);
+    std::printf("position %d at %d fps: won %d on x%d after %.1f s\n", Position(), Fps(), out.won,
+                out.bonusStep, out.seconds);
 }
 
 TEST_P(EveryPosition, NoInputAfterTheFirstTapLoses) {
@@ -37,6 +37,7 @@ TEST_P(EveryPosition, NoInputAfterTheFirstTapLoses) {
     std::printf("position %d at %d fps: lost after %.1f s\n", Position(), Fps(), out.seconds);
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, EveryPosition, testing::Combine(testing::Range(1, 7), testing::Values(60, 30)));
+INSTANTIATE_TEST_SUITE_P(Positions, EveryPosition,
+                         testing::Combine(testing::Range(1, 7), testing::Values(60, 30)));
 
 }  // namespace

@@ -204,7 +204,8 @@ TEST_F(PackagedAssets, EverySkinCarriesItsAnimatorParametersAndConfig) {
     for (int id : {1, 2, 3}) {
         SCOPED_TRACE("skin_" + std::to_string(id));
         log.Clear();
-        auto skin = world.Assets().Load<const engine::ObjectTemplate>("Characters/skin_" + std::to_string(id));
+        auto skin =
+            world.Assets().Load<const engine::ObjectTemplate>("Characters/skin_" + std::to_string(id));
         ASSERT_TRUE(skin);
         engine::Object& model = world.Instantiate(*skin);
         EXPECT_EQ(Problems(log), std::vector<std::string>{});
@@ -221,8 +222,8 @@ TEST_F(PackagedAssets, EverySkinCarriesItsAnimatorParametersAndConfig) {
 /// Every material a level or skin file names.
 void CollectMaterials(const nlohmann::json& value, std::set<std::string>& out) {
     if (value.is_object()) {
-        if (auto it = value.find("asset"); it != value.end() && it->is_string() &&
-                                           it->get<std::string>().starts_with("Materials/"))
+        if (auto it = value.find("asset");
+            it != value.end() && it->is_string() && it->get<std::string>().starts_with("Materials/"))
             out.insert(it->get<std::string>());
         for (const auto& [key, child] : value.items()) CollectMaterials(child, out);
     } else if (value.is_array()) {

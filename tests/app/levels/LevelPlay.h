@@ -138,13 +138,15 @@ private:
         engine::Object& o = world.CreateObject("HUD");
         hud = &o.AddComponent<game::ManagerUI>();
         engine::Object& panel = world.CreateObject("StairPanel", &o.GetTransform());
-        hud->textStairCount = world.CreateObject("StairText", &panel.GetTransform()).AddComponent<engine::Text>();
+        hud->textStairCount =
+            world.CreateObject("StairText", &panel.GetTransform()).AddComponent<engine::Text>();
         for (const game::PowerUp& power : game::powerUps)
             hud->CellsOf(power.kind).timer = MakeTimer(power.cell, o.GetTransform());
         engine::Object& shield = world.CreateObject("Shield", &o.GetTransform());
         shield.SetActive(false);
         hud->animationShieldEffect = shield.AddComponent<game::ScaleAnimation>();
-        for (auto [name, popup] : {std::pair{"PopupLose", &hud->popupLose}, std::pair{"PopupWin", &hud->popupWin}}) {
+        for (auto [name, popup] :
+             {std::pair{"PopupLose", &hud->popupLose}, std::pair{"PopupWin", &hud->popupWin}}) {
             engine::Object& p = world.CreateObject(name, &o.GetTransform());
             p.SetActive(false);
             *popup = p;

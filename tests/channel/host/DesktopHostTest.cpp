@@ -80,7 +80,8 @@ TEST_F(DesktopHost, RewardedVideoRoundTripWithTheSimCode) {
     EXPECT_EQ(out[1]["msg"], "");
     auto in = Events("channel_in");
     ASSERT_EQ(in.size(), 1u);
-    EXPECT_EQ(nlohmann::json::parse(in[0]["data"].get<std::string>()), (nlohmann::json{{"type", 7}, {"msg", "1"}}));
+    EXPECT_EQ(nlohmann::json::parse(in[0]["data"].get<std::string>()),
+              (nlohmann::json{{"type", 7}, {"msg", "1"}}));
 }
 
 TEST_F(DesktopHost, TheSimCodeNoneNeverAnswers) {
@@ -232,8 +233,8 @@ TEST_F(DesktopHost, GameArchivesAreKeptAndAnswered) {
     Manager().ClearGameArchive("1");
     Manager().getGameArchive("1");
     context.Step();
-    EXPECT_EQ(archives, (std::vector<std::string>{"存档的游戏数据_with_underscores", "存档的游戏数据_with_underscores",
-                                                  "", ""}));
+    EXPECT_EQ(archives, (std::vector<std::string>{"存档的游戏数据_with_underscores",
+                                                  "存档的游戏数据_with_underscores", "", ""}));
 }
 
 }  // namespace

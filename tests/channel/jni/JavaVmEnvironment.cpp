@@ -73,7 +73,8 @@ void SetStaticString(const char* className, const char* field, const std::string
     JNIEnv& env = TestJniEnv();
     jclass type = Class(env, className);
     std::u16string units = engine::Utf8ToUtf16(value);
-    jstring text = env.NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
+    jstring text =
+        env.NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
     env.SetStaticObjectField(type, env.GetStaticFieldID(type, field, "Ljava/lang/String;"), text);
     FailOnException(env, field);
     env.DeleteLocalRef(text);

@@ -64,14 +64,17 @@ protected:
 
 /// Counts the ReturnGame dispatches.
 struct ReturnGameCounter : channel::IClientEventListener {
-    void OnClientEventHandler(channel::ClientEventType, const channel::ClientEventParams&) override { ++count; }
+    void OnClientEventHandler(channel::ClientEventType, const channel::ClientEventParams&) override {
+        ++count;
+    }
     int count = 0;
 };
 
 TEST_F(JniChannel, RewardedVideoRoundTrip) {
     SDKManager& manager = SDKManager::Instance(World());
     ReturnGameCounter returnGame;
-    channel::EventManager::Instance().RegisterClientEventListener(channel::ClientEventType::ReturnGame, returnGame);
+    channel::EventManager::Instance().RegisterClientEventListener(channel::ClientEventType::ReturnGame,
+                                                                  returnGame);
     std::vector<std::string> codes;
     std::thread::id handlerThread;
     PerchInterface::Instance().OnRewardVideo = [&](const std::string& code) {
@@ -80,7 +83,8 @@ TEST_F(JniChannel, RewardedVideoRoundTrip) {
     };
 
     manager.ShowReward();
-    channel::EventManager::Instance().UnRegisterClientEventListener(channel::ClientEventType::ReturnGame, returnGame);
+    channel::EventManager::Instance().UnRegisterClientEventListener(channel::ClientEventType::ReturnGame,
+                                                                    returnGame);
     EXPECT_EQ(returnGame.count, 1);
     EXPECT_EQ(ReceivedMessages(), (std::vector<std::string>{"5:"}));
     // The fixture answered from a Java thread of its own; the answer waits for the next frame.
@@ -114,8 +118,8 @@ TEST_F(JniChannel, MessagesAndDirectCallsCrossIntact) {
     manager.setGameArchive("1", "存档的游戏数据/Game data 🎮");
     manager.UmCustomEvents("Coin", "100");
     manager.getBlockedWords("");
-    EXPECT_EQ(ReceivedMessages(), (std::vector<std::string>{"25:1_存档的游戏数据/Game data 🎮", "20:Coin 100",
-                                                            "30:default"}));
+    EXPECT_EQ(ReceivedMessages(),
+              (std::vector<std::string>{"25:1_存档的游戏数据/Game data 🎮", "20:Coin 100", "30:default"}));
     PerchInterface& channel = PerchInterface::Instance();
     EXPECT_TRUE(channel.getIntersFlag());
     EXPECT_TRUE(channel.getBigNativeFlag());
@@ -136,7 +140,8 @@ TEST_F(JniChannel, JavaExceptionsBecomeErrorLinesAndFallbacks) {
 }
 
 TEST_F(JniChannel, BridgeErrorsNameWhatFailed) {
-    engine::PlatformObjectRef activity = bridge.GetStaticObject(engine::AndroidBridge::playerClass, "currentActivity");
+    engine::PlatformObjectRef activity =
+        bridge.GetStaticObject(engine::AndroidBridge::playerClass, "currentActivity");
     ASSERT_TRUE(activity);
     struct Case {
         std::function<void()> call;
@@ -147,8 +152,13 @@ TEST_F(JniChannel, BridgeErrorsNameWhatFailed) {
         {[&] { bridge.CallBool(*activity, "noSuchMethod"); }, "NoSuchMethodError"},
         {[&] { bridge.CallInt(*activity, "getVideoFlag"); }, "NoSuchMethodError"},
         {[&] { bridge.GetStaticObject("com.stackrise.NoSuchClass", "x"); }, "NoClassDefFoundError"},
-        {[&] { bridge.GetStaticObject(engine::AndroidBridge::playerClass, "noSuchField"); }, "NoSuchFieldException"},
-        {[&] { engine::PlatformObject foreign; bridge.CallBool(foreign, "getVideoFlag"); }, "not an object of this bridge"},
+        {[&] { bridge.GetStaticObject(engine::AndroidBridge::playerClass, "noSuchField"); },
+         "NoSuchFieldException"},
+        {[&] {
+             engine::PlatformObject foreign;
+             bridge.CallBool(foreign, "getVideoFlag");
+         },
+         "not an object of this bridge"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -165,7 +175,8 @@ TEST_F(JniChannel, BridgeErrorsNameWhatFailed) {
 TEST_F(JniChannel, ANullActivityLeavesTheChannelSilent) {
     JNIEnv& env = testing_support::TestJniEnv();
     jclass player = env.FindClass("com/stackrise/engine/EnginePlayer");
-    env.SetStaticObjectField(player, env.GetStaticFieldID(player, "currentActivity", "Ljava/lang/Object;"), nullptr);
+    env.SetStaticObjectField(player, env.GetStaticFieldID(player, "currentActivity", "Ljava/lang/Object;"),
+                             nullptr);
     env.DeleteLocalRef(player);
     engine::MemoryLogSink log;
     channel::SDKInterfaceAndroid channel;
@@ -188,7 +199,8 @@ TEST_F(JniChannel, NullTextsFromJavaAreDroppedWithAnErrorLine) {
     engine::MemoryLogSink log;
     context.Step();
     EXPECT_EQ(log.Lines().size(), 2u);
-    for (const engine::LogLine& line : log.Lines()) EXPECT_EQ(line.level, engine::LogLevel::Error) << line.text;
+    for (const engine::LogLine& line : log.Lines())
+        EXPECT_EQ(line.level, engine::LogLevel::Error) << line.text;
     env.DeleteLocalRef(receiver);
     env.DeleteLocalRef(method);
     env.DeleteLocalRef(player);

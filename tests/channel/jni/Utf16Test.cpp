@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/platform/jni/Utf16.h"
 
@@ -20,8 +20,8 @@ TEST(Utf16, TextCrossesBothWaysAndMalformedInputBecomesReplacementCharacters) {
         {"🎮", u"\U0001F3AE", "🎮"},
         {std::string("a\0b", 3), std::u16string(u"a\0b", 3), std::string("a\0b", 3)},
         {"\xff", u"\uFFFD", "\uFFFD"},
-        {"\xe5\xad", u"\uFFFD\uFFFD", "\uFFFD\uFFFD"},           // cut short
-        {"\xc0\xaf", u"\uFFFD\uFFFD", "\uFFFD\uFFFD"},           // overlong
+        {"\xe5\xad", u"\uFFFD\uFFFD", "\uFFFD\uFFFD"},                  // cut short
+        {"\xc0\xaf", u"\uFFFD\uFFFD", "\uFFFD\uFFFD"},                  // overlong
         {"\xed\xa0\x80", u"\uFFFD\uFFFD\uFFFD", "\uFFFD\uFFFD\uFFFD"},  // an encoded surrogate
         {"\xf4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD", "\uFFFD\uFFFD\uFFFD\uFFFD"},  // above U+10FFFF
     };

@@ -36,7 +36,8 @@ inline std::string PngBytes(int width, int height, const std::vector<std::uint8_
     std::string raw;
     for (int y = 0; y < height; ++y) {
         raw += '\0';  // no row filter
-        raw.append(reinterpret_cast<const char*>(rgba.data()) + std::size_t(y) * width * 4, std::size_t(width) * 4);
+        raw.append(reinterpret_cast<const char*>(rgba.data()) + std::size_t(y) * width * 4,
+                   std::size_t(width) * 4);
     }
     // zlib stream with one stored deflate block.
     std::string z = "\x78\x01";

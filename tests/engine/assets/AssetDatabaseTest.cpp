@@ -36,7 +36,9 @@ protected:
             .Field("material", &Holder::material);
     }
     engine::AssetDatabase& Db() { return world.Assets(); }
-    std::shared_ptr<const ObjectTemplate> Tree(const std::string& path) { return Db().Load<const ObjectTemplate>(path); }
+    std::shared_ptr<const ObjectTemplate> Tree(const std::string& path) {
+        return Db().Load<const ObjectTemplate>(path);
+    }
 
     testing_support::TempAssetTree tree;
     engine::World world{engine::WorldConfig{tree.Root()}};
@@ -114,7 +116,8 @@ TEST_F(Assets, MalformedJsonNamesTheFileAndThePositionAndLoadsNothing) {
         EXPECT_FALSE(Tree("Prefabs/Bad"));
         ASSERT_EQ(log.Lines().size(), 1u);
         const std::string& line = log.Lines()[0].text;
-        EXPECT_EQ(line.rfind(std::string("Prefabs/Bad.json: malformed JSON at ") + c.position + ": ", 0), 0u) << line;
+        EXPECT_EQ(line.rfind(std::string("Prefabs/Bad.json: malformed JSON at ") + c.position + ": ", 0), 0u)
+            << line;
     }
     tree.Write("Prefabs/Bad.json", kOneObject);
     EXPECT_TRUE(Tree("Prefabs/Bad")) << "a failed read is not cached: the mended file loads";
@@ -132,19 +135,24 @@ TEST_F(Assets, MissingOrUnreadableFilesOfEachKindGiveAnErrorLineAndNull) {
     tree.Write("Prefabs/list.json", "[1, 2]");
     const std::string root = tree.Root().string();
     const Case cases[] = {
-        {[&] { return bool(Tree("Prefabs/None")); }, "Prefabs/None.json: object tree 'Prefabs/None' not found in "},
+        {[&] { return bool(Tree("Prefabs/None")); },
+         "Prefabs/None.json: object tree 'Prefabs/None' not found in "},
         {[&] { return bool(Db().Load<Material>("Materials/None")); },
          "Materials/None.mat.json: material 'Materials/None' not found in "},
         {[&] { return bool(Db().Load<const engine::Sprite>("Sprites/none")); },
          "Sprites/none.png: sprite 'Sprites/none' not found in "},
         {[&] { return bool(Db().Load<const engine::AudioClip>("Sounds/none")); },
          "Sounds/none.wav: audio clip 'Sounds/none' not found in "},
-        {[&] { return bool(Db().Load<const engine::Sprite>("Sprites/bad")); }, "Sprites/bad.png: not a readable PNG image"},
-        {[&] { return bool(Db().Load<const engine::AudioClip>("Sounds/bad")); }, "Sounds/bad.wav: no format chunk"},
-        {[&] { return bool(Db().Load<const engine::AudioClip>("Sounds/notes")); }, "Sounds/notes.wav: not a RIFF/WAVE file"},
+        {[&] { return bool(Db().Load<const engine::Sprite>("Sprites/bad")); },
+         "Sprites/bad.png: not a readable PNG image"},
+        {[&] { return bool(Db().Load<const engine::AudioClip>("Sounds/bad")); },
+         "Sounds/bad.wav: no format chunk"},
+        {[&] { return bool(Db().Load<const engine::AudioClip>("Sounds/notes")); },
+         "Sounds/notes.wav: not a RIFF/WAVE file"},
         {[&] { return bool(Db().Load<Material>("Materials/list")); },
          "Materials/list.mat.json: expected a material object, got array"},
-        {[&] { return bool(Tree("Prefabs/list")); }, "Prefabs/list.json: expected an object with an \"objects\" array"},
+        {[&] { return bool(Tree("Prefabs/list")); },
+         "Prefabs/list.json: expected an object with an \"objects\" array"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
@@ -232,18 +240,21 @@ TEST_F(Assets, TemplateThatRefersToItselfIsReportedAndLoadsWithoutThatReference)
     auto loop = Tree("Prefabs/Loop");
     ASSERT_TRUE(loop);
     EXPECT_TRUE(log.Contains("Prefabs/Loop.json: refers to itself through its asset references"));
-    EXPECT_TRUE(log.Contains("Prefabs/Loop.json: object 'Loop': Holder.prefab: asset 'Prefabs/Loop' could not be loaded"));
+    EXPECT_TRUE(log.Contains(
+        "Prefabs/Loop.json: object 'Loop': Holder.prefab: asset 'Prefabs/Loop' could not be loaded"));
     EXPECT_FALSE(world.Instantiate(*loop).GetComponent<Holder>()->prefab);
 
     log.Clear();
     auto ping = Tree("Prefabs/Ping");
     ASSERT_TRUE(ping);
     EXPECT_TRUE(log.Contains("Prefabs/Ping.json: refers to itself through its asset references"));
-    EXPECT_TRUE(log.Contains("Prefabs/Pong.json: object 'Pong': Holder.prefab: asset 'Prefabs/Ping' could not be loaded"));
+    EXPECT_TRUE(log.Contains(
+        "Prefabs/Pong.json: object 'Pong': Holder.prefab: asset 'Prefabs/Ping' could not be loaded"));
     auto* holder = world.Instantiate(*ping).GetComponent<Holder>();
     ASSERT_TRUE(holder->prefab);
     EXPECT_EQ(holder->prefab->Path(), "Prefabs/Pong.json");
-    EXPECT_FALSE(world.Instantiate(*holder->prefab).GetComponent<Holder>()->prefab) << "the cycle is cut at Pong";
+    EXPECT_FALSE(world.Instantiate(*holder->prefab).GetComponent<Holder>()->prefab)
+        << "the cycle is cut at Pong";
 }
 
 TEST_F(Assets, UnloadUnusedDropsOnlyWhatNothingHolds) {

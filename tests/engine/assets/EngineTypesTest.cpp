@@ -48,9 +48,11 @@ protected:
             .Field("body", &Wiring::body);
         tree.Write("Materials/Wall.mat.json", R"({"colors": {"_Color": [1, 0, 0, 1]}})");
         tree.Write("Materials/Trim.mat.json", R"({"colors": {"_Color": [0, 0, 1, 1]}})");
-        tree.Write("Materials/Sky.mat.json", R"({"shader": "skybox", "colors": {"_Tint": [0.5, 0.5, 1, 1]}})");
+        tree.Write("Materials/Sky.mat.json",
+                   R"({"shader": "skybox", "colors": {"_Tint": [0.5, 0.5, 1, 1]}})");
         tree.Write("Sprites/coin.png", testing_support::PngBytes(2, 1, {255, 0, 0, 255, 0, 255, 0, 128}));
-        tree.Write("Sounds/coin.wav", testing_support::WavBytes(8000, 1, std::vector<std::int16_t>(4000, 100)));
+        tree.Write("Sounds/coin.wav",
+                   testing_support::WavBytes(8000, 1, std::vector<std::int16_t>(4000, 100)));
         tree.Write("Models/statue.figure.json", R"({"parts": [{"name": "block", "shape": "Box"}]})");
         tree.Write("Animators/Runner.controller.json", R"({
             "parameters": [{"name": "isStart"}, {"name": "isWin", "defaultValue": true}],
@@ -70,7 +72,9 @@ protected:
     engine::World world{engine::WorldConfig{tree.Root()}};
 };
 
-bool Near(glm::vec4 a, glm::vec4 b) { return glm::all(glm::epsilonEqual(a, b, 1e-5f)); }
+bool Near(glm::vec4 a, glm::vec4 b) {
+    return glm::all(glm::epsilonEqual(a, b, 1e-5f));
+}
 
 TEST_F(EngineTypes, PhysicsAndRenderFieldsArriveFromTheFile) {
     engine::MemoryLogSink log;
@@ -280,7 +284,8 @@ TEST_F(EngineTypes, BadValuesOfEngineFieldsAreReportedAndKeepTheirDefaults) {
         {"type": "Image", "fields": {"sprite": {"asset": "Sprites/none"}, "fillAmount": 0.5}}]}]})");
     EXPECT_EQ(defaults.GetComponent<engine::Rigidbody>()->constraints, 0);
     EXPECT_FALSE(defaults.GetComponent<engine::Image>()->GetSprite());
-    EXPECT_FLOAT_EQ(defaults.GetComponent<engine::Image>()->FillAmount(), 0.5f) << "good fields beside bad ones";
+    EXPECT_FLOAT_EQ(defaults.GetComponent<engine::Image>()->FillAmount(), 0.5f)
+        << "good fields beside bad ones";
 }
 
 TEST_F(EngineTypes, AnimatorControllerFileFaultsAreReported) {
@@ -293,8 +298,9 @@ TEST_F(EngineTypes, AnimatorControllerFileFaultsAreReported) {
     ASSERT_EQ(broken->parameters.size(), 1u);
     EXPECT_EQ(broken->parameters[0].name, "isStart");
     EXPECT_FALSE(broken->parameters[0].defaultValue) << "the faulty value keeps its default";
-    EXPECT_TRUE(log.Contains("Animators/Broken.controller.json: AnimatorController.parameters[0].defaultValue: "
-                             "expected true or false, got number"));
+    EXPECT_TRUE(
+        log.Contains("Animators/Broken.controller.json: AnimatorController.parameters[0].defaultValue: "
+                     "expected true or false, got number"));
     EXPECT_TRUE(log.Contains("Animators/Broken.controller.json: AnimatorController: unknown field 'layers'"));
     EXPECT_FALSE(world.Assets().Load<const engine::AnimatorController>("Animators/List"));
     EXPECT_TRUE(log.Contains("Animators/List.controller.json: AnimatorController: expected an object"));

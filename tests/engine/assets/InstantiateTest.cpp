@@ -84,7 +84,9 @@ constexpr const char* kStairs = R"({"objects": [
    ]}
 ]})";
 
-bool Near(glm::vec3 a, glm::vec3 b) { return glm::all(glm::epsilonEqual(a, b, 1e-4f)); }
+bool Near(glm::vec3 a, glm::vec3 b) {
+    return glm::all(glm::epsilonEqual(a, b, 1e-4f));
+}
 
 TEST_F(Instantiation, CopiesNestedChildrenWithNamesTagsTransformsAndOrder) {
     auto stairs = Template("Prefabs/Stairs", kStairs);
@@ -134,7 +136,8 @@ TEST_F(Instantiation, ReferencesResolveToTheirOwnCopy) {
         EXPECT_EQ(rootProbe->anchor.Get(), &a.GetTransform()) << "an object id gives its transform";
         EXPECT_EQ(rootProbe->partner.Get(), bProbe) << "an object id gives its component of the field's type";
         EXPECT_EQ(bProbe->partner.Get(), rootProbe) << "a component id gives that component";
-        EXPECT_EQ(bProbe->target.Get(), &b) << "a component id in an object field gives the component's object";
+        EXPECT_EQ(bProbe->target.Get(), &b)
+            << "a component id in an object field gives the component's object";
         ASSERT_EQ(rootProbe->path.size(), 4u);
         EXPECT_EQ(rootProbe->path[0].Get(), &a);
         EXPECT_EQ(rootProbe->path[1].Get(), &b);
@@ -237,7 +240,8 @@ TEST_F(Instantiation, AssetReferencesAreSharedPerPath) {
     EXPECT_EQ(p2->material, wall);
     EXPECT_EQ(p3->material, wall);
     wall->SetColor("_Color", {0, 1, 0, 1});
-    EXPECT_EQ(p3->material->GetColor("_Color"), glm::vec4(0, 1, 0, 1)) << "one instance: a change shows everywhere";
+    EXPECT_EQ(p3->material->GetColor("_Color"), glm::vec4(0, 1, 0, 1))
+        << "one instance: a change shows everywhere";
 
     ASSERT_TRUE(p1->prefab);
     EXPECT_EQ(p1->prefab, world.Assets().Load<const ObjectTemplate>("Prefabs/Coin"));
@@ -289,7 +293,8 @@ TEST_F(Instantiation, ReferenceOfTheWrongKindReadsEmptyWithAnErrorLine) {
     engine::MemoryLogSink log;
     Object& r = world.Instantiate(*tpl);
     EXPECT_FALSE(r.GetComponent<Probe>()->partner);
-    EXPECT_TRUE(log.Contains("Prefabs/Kinds.json: object 'R': Probe.partner: the referenced id is not of the field's type"));
+    EXPECT_TRUE(log.Contains(
+        "Prefabs/Kinds.json: object 'R': Probe.partner: the referenced id is not of the field's type"));
 }
 
 }  // namespace

@@ -69,7 +69,9 @@ void RegisterCameraConfig(engine::Reflection& types) {
         .Field("bands", &CameraConfig::bands);
 }
 
-bool Near(glm::quat a, glm::quat b) { return std::abs(glm::dot(a, b)) > 1 - 1e-6f; }
+bool Near(glm::quat a, glm::quat b) {
+    return std::abs(glm::dot(a, b)) > 1 - 1e-6f;
+}
 
 TEST(ReadRecord, EverySupportedValueKindIsReadByFieldName) {
     Types registered;
@@ -130,7 +132,8 @@ TEST(ReadRecord, WrongValuesKeepDefaultsWithOneErrorLineNamingSourceAndField) {
         {R"({"range": 3})", "CameraConfig.range: expected an object of Range fields, got number"},
         {R"({"range": {"mid": 3}})", "CameraConfig.range: unknown field 'mid'"},
         {R"({"stops": [1, "x", 3]})", "CameraConfig.stops[1]: expected an integer, got string"},
-        {R"({"bands": [{"min": 1}, 7]})", "CameraConfig.bands[1]: expected an object of Range fields, got number"},
+        {R"({"bands": [{"min": 1}, 7]})",
+         "CameraConfig.bands[1]: expected an object of Range fields, got number"},
         {R"({"colour": 1})", "CameraConfig: unknown field 'colour'"},
         {R"([1, 2])", "CameraConfig: expected an object of CameraConfig fields, got array"},
     };
@@ -176,8 +179,8 @@ TEST(ReadRecord, ReferencesAndAssetsNeedTheirContextAndUnregisteredTypesAreRefus
     types.RegisterRecord<Holder>("Holder").Field("target", &Holder::target).Field("icon", &Holder::icon);
     MemoryLogSink log;
     Holder h;
-    EXPECT_FALSE(engine::ReadRecord(types, json::parse(R"({"target": {"ref": 1}, "icon": {"asset": "Sprites/coin"}})"),
-                                    h, "reply"));
+    EXPECT_FALSE(engine::ReadRecord(
+        types, json::parse(R"({"target": {"ref": 1}, "icon": {"asset": "Sprites/coin"}})"), h, "reply"));
     EXPECT_TRUE(log.Contains("reply: Holder.target: references are resolved only inside object-tree files"));
     EXPECT_TRUE(log.Contains("reply: Holder.icon: asset references cannot be resolved here"));
     EXPECT_FALSE(h.target);

@@ -106,8 +106,8 @@ TEST(AudioSource, ListenerVolumeAndSourceVolumeReachTheBackend) {
         float volume, audible;
     };
     const Expected expected[] = {
-        {Kind::Volume, 0, 0},       {Kind::Volume, 0, 0},          {Kind::Volume, 1, 0.5f},
-        {Kind::Volume, 0.5f, 0.25f}, {Kind::Volume, 0.6f, 0.3f},   {Kind::Volume, 0.3f, 0.15f},
+        {Kind::Volume, 0, 0},         {Kind::Volume, 0, 0},       {Kind::Volume, 1, 0.5f},
+        {Kind::Volume, 0.5f, 0.25f},  {Kind::Volume, 0.6f, 0.3f}, {Kind::Volume, 0.3f, 0.15f},
         {Kind::ListenerVolume, 1, 1},
     };
     const auto& events = f.recorder.Events();

@@ -22,7 +22,8 @@ struct Fixture {
         video.completed.Add([this](VideoPlayer& v) { Note("completed", v); });
     }
     void Note(const char* what, VideoPlayer& v) {
-        journal.Add(std::string(what) + " @" + std::to_string(ctx.World().GetTime().frameCount) + " " + v.clipPath);
+        journal.Add(std::string(what) + " @" + std::to_string(ctx.World().GetTime().frameCount) + " " +
+                    v.clipPath);
     }
 };
 
@@ -51,7 +52,8 @@ TEST(VideoPlayer, LoopingCompletesEachRoundAndStopNeverCompletes) {
     f.video.Play();
     f.ctx.Step(11);
     EXPECT_EQ(f.journal.Entries(),
-              (std::vector<std::string>{"started @1 Video/splash", "completed @6 Video/splash", "completed @11 Video/splash"}));
+              (std::vector<std::string>{"started @1 Video/splash", "completed @6 Video/splash",
+                                        "completed @11 Video/splash"}));
     EXPECT_TRUE(f.video.IsPlaying());
     f.video.Stop();
     f.ctx.Step(10);

@@ -44,7 +44,8 @@ TEST(Lifecycle, FirstFrameRunsStartOnceBeforeUpdateThenPhasesInOrder) {
     EXPECT_EQ(j.Entries(), (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
     j.Clear();
     ctx.Step();
-    EXPECT_EQ(j.Entries(), (std::vector<std::string>{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(j.Entries(),
+              (std::vector<std::string>{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
     j.Clear();
     ctx.Step(2);
     EXPECT_EQ(j.Count("a.Start"), 0u);

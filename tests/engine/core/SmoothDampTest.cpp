@@ -20,12 +20,27 @@ TEST(SmoothDamp, MatchesHandComputedSteps) {
     const float free = std::numeric_limits<float>::infinity();
     const Case cases[] = {
         // omega = 2, x = 0.2, decay = 1 / 1.22108: the first step is 10 - 12 × 0.818947.
-        {"one second, tenth steps", 0, 10, 1.0f, 0.1f, free,
+        {"one second, tenth steps",
+         0,
+         10,
+         1.0f,
+         0.1f,
+         free,
          {{0.172634f, 3.275789f}, {0.610558f, 5.365396f}, {1.212049f, 6.590963f}}},
-        {"0.3 s at 60 fps", 0, 10, 0.3f, 1 / 60.0f, free,
+        {"0.3 s at 60 fps",
+         0,
+         10,
+         0.3f,
+         1 / 60.0f,
+         free,
          {{0.0559201f, 6.629387f}, {0.2104122f, 11.866167f}, {0.4421529f, 15.929745f}}},
         // The distance taken into account is capped at maxSpeed × smoothTime = 1.5.
-        {"capped at 5 per second", 0, 10, 0.3f, 1 / 60.0f, 5,
+        {"capped at 5 per second",
+         0,
+         10,
+         0.3f,
+         1 / 60.0f,
+         5,
          {{0.00838802f, 0.994408f}, {0.0316087f, 1.785486f}, {0.0666293f, 2.414809f}}},
     };
     for (const Case& c : cases) {
@@ -44,8 +59,8 @@ TEST(SmoothDamp, ConvergesWithoutOvershootEvenForLongFrames) {
         float smoothTime, deltaTime, from, to, velocity;
     };
     const Case cases[] = {
-        {0.3f, 1 / 60.0f, 0, 10, 0},   {0.3f, 1 / 60.0f, 10, -4, 0},  {0.05f, 1 / 3.0f, 0, 10, 0},
-        {0.2f, 0.02f, 0, 10, 80},      {0.0f, 1 / 60.0f, 0, 1, 0},
+        {0.3f, 1 / 60.0f, 0, 10, 0}, {0.3f, 1 / 60.0f, 10, -4, 0}, {0.05f, 1 / 3.0f, 0, 10, 0},
+        {0.2f, 0.02f, 0, 10, 80},    {0.0f, 1 / 60.0f, 0, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.smoothTime << " " << c.deltaTime << " " << c.to);
@@ -82,7 +97,8 @@ TEST(SmoothDamp, PositionMovesAlongTheLineAsTheFloatDoes) {
         }
     }
     glm::vec3 velocity{0, 0, 90};
-    EXPECT_EQ(SmoothDamp(glm::vec3(0, 0, 9.99f), glm::vec3(0, 0, 10), velocity, 0.3f, 1 / 60.0f), glm::vec3(0, 0, 10));
+    EXPECT_EQ(SmoothDamp(glm::vec3(0, 0, 9.99f), glm::vec3(0, 0, 10), velocity, 0.3f, 1 / 60.0f),
+              glm::vec3(0, 0, 10));
     EXPECT_EQ(velocity, glm::vec3(0));
 }
 

@@ -41,11 +41,23 @@ TEST(Depenetration, PushesADynamicBodyOutAlongTheNormalKeepingFrozenAxes) {
         {"frozen in x and z only", {kFloor}, Body::Dynamic, 2 | 8 | 16 | 32 | 64, {0, 0.4f, 0}, {0, 0.5f, 0}},
         {"in a corner", {kFloor, kWall}, Body::Dynamic, 0, {0.1f, 0.4f, 0}, {0, 0.5f, 0}},
         {"in a corner, frozen in y", {kFloor, kWall}, Body::Dynamic, 4, {0.1f, 0.4f, 0.3f}, {0, 0.4f, 0.3f}},
-        {"on two floor boxes", {{{-0.5f, -0.5f, 0}, {1, 1, 10}}, {{0.5f, -0.5f, 0}, {1, 1, 10}}},
-         Body::Dynamic, 0, {0, 0.4f, 0}, {0, 0.5f, 0}},
-        {"on a kinematic platform", {{kFloor.position, kFloor.size, Body::Kinematic}}, Body::Dynamic, 0,
-         {0, 0.4f, 0}, {0, 0.5f, 0}},
-        {"in a trigger", {{kFloor.position, kFloor.size, Body::None, true}}, Body::Dynamic, 0, {0, 0.4f, 0},
+        {"on two floor boxes",
+         {{{-0.5f, -0.5f, 0}, {1, 1, 10}}, {{0.5f, -0.5f, 0}, {1, 1, 10}}},
+         Body::Dynamic,
+         0,
+         {0, 0.4f, 0},
+         {0, 0.5f, 0}},
+        {"on a kinematic platform",
+         {{kFloor.position, kFloor.size, Body::Kinematic}},
+         Body::Dynamic,
+         0,
+         {0, 0.4f, 0},
+         {0, 0.5f, 0}},
+        {"in a trigger",
+         {{kFloor.position, kFloor.size, Body::None, true}},
+         Body::Dynamic,
+         0,
+         {0, 0.4f, 0},
          {0, 0.4f, 0}},
         {"kinematic", {kFloor}, Body::Kinematic, 0, {0, 0.4f, 0}, {0, 0.4f, 0}},
     };
@@ -72,7 +84,8 @@ TEST(Depenetration, MovesTheBodyOnAnAncestorAndItsOtherColliders) {
     root.GetTransform().SetPosition({0, 0.4f, 0});
     scene.Box("foot", {2, 0.4f, 0}, glm::vec3(1), Body::None, false, &root.GetTransform());
     // Its collider is above the floor: it rides along.
-    engine::Object& head = scene.Box("head", {2, 3, 0}, glm::vec3(1), Body::None, false, &root.GetTransform());
+    engine::Object& head =
+        scene.Box("head", {2, 3, 0}, glm::vec3(1), Body::None, false, &root.GetTransform());
     scene.Step();
     ExpectNear(root.GetTransform().Position(), {0, 0.5f, 0}, "body");
     // The head's collider went up with the body: a thin trigger just under its new top touches
@@ -81,8 +94,10 @@ TEST(Depenetration, MovesTheBodyOnAnAncestorAndItsOtherColliders) {
     scene.Box("bottom", {2, 2.55f, 0}, {1, 0.02f, 1}, Body::None, true);
     scene.Take();
     Reports heard = scene.Step();
-    EXPECT_EQ(std::count(heard.begin(), heard.end(), "top:TriggerEnter(head)"), 1) << ::testing::PrintToString(heard);
-    EXPECT_EQ(std::count(heard.begin(), heard.end(), "bottom:TriggerEnter(head)"), 0) << ::testing::PrintToString(heard);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "top:TriggerEnter(head)"), 1)
+        << ::testing::PrintToString(heard);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "bottom:TriggerEnter(head)"), 0)
+        << ::testing::PrintToString(heard);
     ExpectNear(head.GetTransform().Position(), {2, 3.1f, 0}, "head");
 }
 
@@ -121,7 +136,8 @@ TEST(Depenetration, ReportsTheContactAndKeepsItWhileTheBodyRests) {
     }
 
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(scene.Step(), (Reports{"floor:CollisionStay(box)", "box:CollisionStay(floor)"})) << "step " << i;
+        EXPECT_EQ(scene.Step(), (Reports{"floor:CollisionStay(box)", "box:CollisionStay(floor)"}))
+            << "step " << i;
 
     // Lifted by less than the contact offset it still touches; lifted by more it leaves.
     box.GetTransform().SetPosition({0, 0.5f + engine::PhysicsWorld::contactOffset / 2, 0});

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "ReportRecorder.h"
 #include "SceneTestContext.h"
@@ -24,8 +23,8 @@ public:
     SceneTestContext& Context() { return ctx; }
 
     /// An object with a box collider, a recorder and, unless `body` is None, a rigidbody.
-    engine::Object& Box(std::string name, glm::vec3 position, glm::vec3 size = glm::vec3(1), Body body = Body::None,
-                        bool trigger = false, engine::Transform* parent = nullptr) {
+    engine::Object& Box(std::string name, glm::vec3 position, glm::vec3 size = glm::vec3(1),
+                        Body body = Body::None, bool trigger = false, engine::Transform* parent = nullptr) {
         engine::Object& o = World().CreateObject(std::move(name), parent);
         o.GetTransform().SetPosition(position);
         auto& box = o.AddComponent<engine::BoxCollider>();

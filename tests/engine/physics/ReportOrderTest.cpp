@@ -43,9 +43,9 @@ TEST(ReportOrder, ABodyOnAnAncestorHearsAfterTheColliderObjectAndEachPairSeparat
     scene.Record(rig);
     scene.Box("left", {-1, 0, 0}, glm::vec3(1), Body::None, false, &rig.GetTransform());
     scene.Box("right", {1, 0, 0}, glm::vec3(1), Body::None, false, &rig.GetTransform());
-    EXPECT_EQ(scene.Step(), (Reports{"zone:TriggerEnter(left)", "left:TriggerEnter(zone)", "rig:TriggerEnter(zone)",
-                                     "zone:TriggerEnter(right)", "right:TriggerEnter(zone)",
-                                     "rig:TriggerEnter(zone)"}));
+    EXPECT_EQ(scene.Step(),
+              (Reports{"zone:TriggerEnter(left)", "left:TriggerEnter(zone)", "rig:TriggerEnter(zone)",
+                       "zone:TriggerEnter(right)", "right:TriggerEnter(zone)", "rig:TriggerEnter(zone)"}));
 }
 
 }  // namespace

@@ -43,28 +43,68 @@ TEST(RuntimeChanges, FieldAndStateChangesEndOrChangePairsAtTheNextStep) {
     auto body = [](Overlap& o) -> Rigidbody& { return *o.box.GetComponent<Rigidbody>(); };
     const Reports enterAgain{"wall:CollisionEnter(box)", "box:CollisionEnter(wall)"};
     const std::vector<Case> cases = {
-        {"the box turns into a trigger", [&](Overlap& o) { boxCollider(o).isTrigger = true; },
-         {"wall:CollisionExit(box)", "box:CollisionExit(wall)", "wall:TriggerEnter(box)", "box:TriggerEnter(wall)"},
-         {"wall:TriggerStay(box)", "box:TriggerStay(wall)"}, [&](Overlap& o) { boxCollider(o).isTrigger = false; },
-         {"wall:TriggerExit(box)", "box:TriggerExit(wall)", "wall:CollisionEnter(box)", "box:CollisionEnter(wall)"}},
-        {"the body turns kinematic", [&](Overlap& o) { body(o).isKinematic = true; }, kContactExits, {},
-         [&](Overlap& o) { body(o).isKinematic = false; }, enterAgain},
-        {"the body is disabled", [&](Overlap& o) { body(o).SetEnabled(false); }, kContactExits, {},
-         [&](Overlap& o) { body(o).SetEnabled(true); }, enterAgain},
-        {"the body is destroyed", [&](Overlap& o) { o.scene.World().Destroy(body(o)); }, kContactExits, {},
-         [&](Overlap& o) { o.box.AddComponent<Rigidbody>().constraints = 14; }, enterAgain},
+        {"the box turns into a trigger",
+         [&](Overlap& o) { boxCollider(o).isTrigger = true; },
+         {"wall:CollisionExit(box)", "box:CollisionExit(wall)", "wall:TriggerEnter(box)",
+          "box:TriggerEnter(wall)"},
+         {"wall:TriggerStay(box)", "box:TriggerStay(wall)"},
+         [&](Overlap& o) { boxCollider(o).isTrigger = false; },
+         {"wall:TriggerExit(box)", "box:TriggerExit(wall)", "wall:CollisionEnter(box)",
+          "box:CollisionEnter(wall)"}},
+        {"the body turns kinematic",
+         [&](Overlap& o) { body(o).isKinematic = true; },
+         kContactExits,
+         {},
+         [&](Overlap& o) { body(o).isKinematic = false; },
+         enterAgain},
+        {"the body is disabled",
+         [&](Overlap& o) { body(o).SetEnabled(false); },
+         kContactExits,
+         {},
+         [&](Overlap& o) { body(o).SetEnabled(true); },
+         enterAgain},
+        {"the body is destroyed",
+         [&](Overlap& o) { o.scene.World().Destroy(body(o)); },
+         kContactExits,
+         {},
+         [&](Overlap& o) { o.box.AddComponent<Rigidbody>().constraints = 14; },
+         enterAgain},
         // The object of a disabled collider is still active and hears the exit.
-        {"the wall's collider is disabled", [&](Overlap& o) { wallCollider(o).SetEnabled(false); }, kContactExits, {},
-         [&](Overlap& o) { wallCollider(o).SetEnabled(true); }, enterAgain},
-        {"the wall's collider shrinks away", [&](Overlap& o) { wallCollider(o).size = glm::vec3(0.6f); },
-         kContactExits, {}, [&](Overlap& o) { wallCollider(o).size = glm::vec3(1); }, enterAgain},
-        {"the wall's collider moves its centre away", [&](Overlap& o) { wallCollider(o).center = {-1, 0, 0}; },
-         kContactExits, {}, [&](Overlap& o) { wallCollider(o).center = {0, 0, 0}; }, enterAgain},
+        {"the wall's collider is disabled",
+         [&](Overlap& o) { wallCollider(o).SetEnabled(false); },
+         kContactExits,
+         {},
+         [&](Overlap& o) { wallCollider(o).SetEnabled(true); },
+         enterAgain},
+        {"the wall's collider shrinks away",
+         [&](Overlap& o) { wallCollider(o).size = glm::vec3(0.6f); },
+         kContactExits,
+         {},
+         [&](Overlap& o) { wallCollider(o).size = glm::vec3(1); },
+         enterAgain},
+        {"the wall's collider moves its centre away",
+         [&](Overlap& o) {
+             wallCollider(o).center = {-1, 0, 0};
+         },
+         kContactExits,
+         {},
+         [&](Overlap& o) {
+             wallCollider(o).center = {0, 0, 0};
+         },
+         enterAgain},
         // An inactive object hears nothing.
-        {"the wall is deactivated", [&](Overlap& o) { o.wall.SetActive(false); }, {"box:CollisionExit(wall)"}, {},
-         [&](Overlap& o) { o.wall.SetActive(true); }, enterAgain},
-        {"the box is deactivated", [&](Overlap& o) { o.box.SetActive(false); }, {"wall:CollisionExit(box)"}, {},
-         [&](Overlap& o) { o.box.SetActive(true); }, enterAgain},
+        {"the wall is deactivated",
+         [&](Overlap& o) { o.wall.SetActive(false); },
+         {"box:CollisionExit(wall)"},
+         {},
+         [&](Overlap& o) { o.wall.SetActive(true); },
+         enterAgain},
+        {"the box is deactivated",
+         [&](Overlap& o) { o.box.SetActive(false); },
+         {"wall:CollisionExit(box)"},
+         {},
+         [&](Overlap& o) { o.box.SetActive(true); },
+         enterAgain},
     };
     for (const Case& c : cases) {
         Overlap o;
@@ -88,16 +128,21 @@ TEST(RuntimeChanges, ADestroyedColliderEndsItsPairsAtTheNextStepOrAtItsRemoval) 
         {"destroyed", [](Overlap& o) { o.scene.World().Destroy(o.wall); }, {}, {"box:CollisionExit(wall)"}},
         // Only its collider goes: the wall object stays and hears the exit too.
         {"its collider destroyed",
-         [](Overlap& o) { o.scene.World().Destroy(*o.wall.GetComponent<BoxCollider>()); }, {}, kContactExits},
-        {"destroyed at once", [](Overlap& o) { o.scene.World().DestroyImmediate(o.wall); },
-         {"box:CollisionExit(wall)"}, {}},
+         [](Overlap& o) { o.scene.World().Destroy(*o.wall.GetComponent<BoxCollider>()); },
+         {},
+         kContactExits},
+        {"destroyed at once",
+         [](Overlap& o) { o.scene.World().DestroyImmediate(o.wall); },
+         {"box:CollisionExit(wall)"},
+         {}},
         // With the clock stopped no step comes: the end of the frame removes the wall first.
         {"destroyed while no step runs",
          [](Overlap& o) {
              o.scene.World().SetTimeScale(0);
              o.scene.World().Destroy(o.wall);
          },
-         {}, {"box:CollisionExit(wall)"}},
+         {},
+         {"box:CollisionExit(wall)"}},
     };
     for (const Case& c : cases) {
         Overlap o;
@@ -108,7 +153,8 @@ TEST(RuntimeChanges, ADestroyedColliderEndsItsPairsAtTheNextStepOrAtItsRemoval) 
         o.scene.World().SetTimeScale(1);
         // The box is alone: the witness that moves onto it is its only pair.
         witness.GetTransform().SetPosition(o.box.GetTransform().Position());
-        EXPECT_EQ(o.scene.Step(), (Reports{"box:TriggerEnter(witness)", "witness:TriggerEnter(box)"})) << c.name;
+        EXPECT_EQ(o.scene.Step(), (Reports{"box:TriggerEnter(witness)", "witness:TriggerEnter(box)"}))
+            << c.name;
     }
 }
 
@@ -121,17 +167,21 @@ TEST(RuntimeChanges, HandlersMayDestroyOrSwitchOffCollidersWhileReportsAreDelive
     };
     const std::vector<Case> cases = {
         // Each mover's own enter report comes after the zone's and finds its collider gone.
-        {"destroy at once", [](engine::World& w, engine::Collider& c) { w.DestroyImmediate(c.Owner()); },
+        {"destroy at once",
+         [](engine::World& w, engine::Collider& c) { w.DestroyImmediate(c.Owner()); },
          {"zone:TriggerEnter(a)", "zone:TriggerExit(a)", "zone:TriggerEnter(b)", "zone:TriggerExit(b)"},
          {}},
         // Removed at the end of the frame, before the next step; destroyed objects hear nothing.
-        {"destroy", [](engine::World& w, engine::Collider& c) { w.Destroy(c.Owner()); },
+        {"destroy",
+         [](engine::World& w, engine::Collider& c) { w.Destroy(c.Owner()); },
          {"zone:TriggerEnter(a)", "zone:TriggerEnter(b)", "zone:TriggerExit(a)", "zone:TriggerExit(b)"},
          {}},
-        {"disable the collider", [](engine::World&, engine::Collider& c) { c.SetEnabled(false); },
+        {"disable the collider",
+         [](engine::World&, engine::Collider& c) { c.SetEnabled(false); },
          {"zone:TriggerEnter(a)", "a:TriggerEnter(zone)", "zone:TriggerEnter(b)", "b:TriggerEnter(zone)"},
          {"zone:TriggerExit(a)", "a:TriggerExit(zone)", "zone:TriggerExit(b)", "b:TriggerExit(zone)"}},
-        {"make it solid", [](engine::World&, engine::Collider& c) { c.isTrigger = false; },
+        {"make it solid",
+         [](engine::World&, engine::Collider& c) { c.isTrigger = false; },
          {"zone:TriggerEnter(a)", "a:TriggerEnter(zone)", "zone:TriggerEnter(b)", "b:TriggerEnter(zone)"},
          {"zone:TriggerExit(a)", "a:TriggerExit(zone)", "zone:TriggerExit(b)", "b:TriggerExit(zone)"}},
     };
@@ -141,7 +191,7 @@ TEST(RuntimeChanges, HandlersMayDestroyOrSwitchOffCollidersWhileReportsAreDelive
         scene.Box("a", {1, 0, 0}, glm::vec3(1), Body::Kinematic, true);
         scene.Box("b", {-1, 0, 0}, glm::vec3(1), Body::Kinematic, true);
         zone.GetComponent<testing_support::ReportRecorder>()->onReport = [&](const std::string& moment,
-                                                                            engine::Collider& other) {
+                                                                             engine::Collider& other) {
             if (moment == "TriggerEnter") c.act(scene.World(), other);
         };
         EXPECT_EQ(scene.Step(), c.firstStep) << c.name;

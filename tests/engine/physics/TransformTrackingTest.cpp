@@ -20,16 +20,24 @@ TEST(TransformTracking, ChangingAnAncestorMovesTheCollidersBelowIt) {
         std::function<void(Object& rig, Object& arm, Object& elsewhere)> change;
     };
     const std::vector<Case> cases = {
-        {"rig moved", [](Object& rig, Object&, Object&) { rig.GetTransform().SetPosition({3, 0, 0}); }},
+        {"rig moved",
+         [](Object& rig, Object&, Object&) {
+             rig.GetTransform().SetPosition({3, 0, 0});
+         }},
         {"rig scaled", [](Object& rig, Object&, Object&) { rig.GetTransform().SetLocalScale(glm::vec3(2)); }},
         {"rig turned",
          [](Object& rig, Object&, Object&) {
              rig.GetTransform().SetPosition({6, 0, -3});
              rig.GetTransform().SetEulerAngles({0, -90, 0});
          }},
-        {"arm moved", [](Object&, Object& arm, Object&) { arm.GetTransform().SetLocalPosition({3, 0, 0}); }},
+        {"arm moved",
+         [](Object&, Object& arm, Object&) {
+             arm.GetTransform().SetLocalPosition({3, 0, 0});
+         }},
         {"arm reparented",
-         [](Object&, Object& arm, Object& elsewhere) { arm.GetTransform().SetParent(&elsewhere.GetTransform(), false); }},
+         [](Object&, Object& arm, Object& elsewhere) {
+             arm.GetTransform().SetParent(&elsewhere.GetTransform(), false);
+         }},
     };
     for (const Case& c : cases) {
         PhysicsScene scene;
@@ -47,7 +55,7 @@ TEST(TransformTracking, ChangingAnAncestorMovesTheCollidersBelowIt) {
         Reports expected{"zone:TriggerEnter(hand)", "hand:TriggerEnter(zone)"};
         // The report goes to the object of the hand's body too, whichever that is now.
         expected.push_back(&arm.GetTransform().Root() == &rig.GetTransform() ? "rig:TriggerEnter(zone)"
-                                                                               : "hand:TriggerEnter(zone)");
+                                                                             : "hand:TriggerEnter(zone)");
         if (expected.back() == "hand:TriggerEnter(zone)") expected.pop_back();
         EXPECT_EQ(scene.Step(), expected) << c.name;
     }

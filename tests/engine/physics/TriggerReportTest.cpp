@@ -63,7 +63,8 @@ TEST(TriggerReports, WhichPairsReportDependsOnBodiesAndTriggers) {
         scene.Box("second", {0.5f, 0, 0}, glm::vec3(1), c.secondBody, c.secondTrigger);
         Reports expected;
         if (c.moment)
-            expected = {std::string("first:") + c.moment + "(second)", std::string("second:") + c.moment + "(first)"};
+            expected = {std::string("first:") + c.moment + "(second)",
+                        std::string("second:") + c.moment + "(first)"};
         EXPECT_EQ(scene.Step(), expected) << c.name;
     }
 }

@@ -9,8 +9,8 @@
 namespace {
 
 engine::Application MakeApplication() {
-    return engine::Application({"Stackrise", "Stackrise Games", "1.4.2", "com.stackrise.game",
-                                engine::RuntimePlatform::Desktop});
+    return engine::Application(
+        {"Stackrise", "Stackrise Games", "1.4.2", "com.stackrise.game", engine::RuntimePlatform::Desktop});
 }
 
 TEST(ApplicationOpenUrl, HeadlessByDefaultRecordsTheUrlAndWritesAnInfoLine) {
@@ -42,8 +42,9 @@ TEST(ApplicationOpenUrl, GoesThroughTheOpenerTheAppSetsUntilItIsCleared) {
     EXPECT_TRUE(app.OpenURL("mailto:support@example.com"));
     EXPECT_EQ(handed.size(), 2u);
     EXPECT_TRUE(log.Contains("mailto:support@example.com"));
-    EXPECT_EQ(app.OpenedUrls(), (std::vector<std::string>{"https://short.example/x", "https://long.example/landing",
-                                                          "mailto:support@example.com"}));
+    EXPECT_EQ(app.OpenedUrls(),
+              (std::vector<std::string>{"https://short.example/x", "https://long.example/landing",
+                                        "mailto:support@example.com"}));
 }
 
 TEST(ApplicationOpenUrl, AnythingButAUrlWithASchemeIsRefusedWithAnErrorLine) {

@@ -36,8 +36,8 @@ TEST(Animator, StateFollowsTheBooleans) {
         const char* state;
     };
     const Case cases[] = {
-        {false, false, false, "Idle"}, {true, false, false, "Run"},  {true, true, false, "Fall"},
-        {false, false, true, "Dance"}, {true, false, true, "Run"},   {false, true, true, "Fall"},
+        {false, false, false, "Idle"}, {true, false, false, "Run"}, {true, true, false, "Fall"},
+        {false, false, true, "Dance"}, {true, false, true, "Run"},  {false, true, true, "Fall"},
     };
     Fixture f;
     EXPECT_EQ(f.State(), "Dance") << "parameters start at their defaults";

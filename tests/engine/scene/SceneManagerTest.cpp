@@ -63,8 +63,10 @@ struct Remover : engine::Component {
 
 std::string SceneFile(const std::string& root, const std::string& label, const std::string& children = "") {
     return R"({"objects": [{"name": ")" + root + R"(", "transform": {"position": [0, 1, 0]},
-        "components": [{"type": "Marker", "fields": {"label": ")" + label + R"("}}],
-        "children": [)" + children + "]}]}";
+        "components": [{"type": "Marker", "fields": {"label": ")" +
+           label + R"("}}],
+        "children": [)" +
+           children + "]}]}";
 }
 
 class Scenes : public ::testing::Test {
@@ -73,9 +75,11 @@ protected:
         journal = &log;
         tree.Write("ProjectSettings.json", R"({"scenes": ["Scenes/startup", "Scenes/game"]})");
         tree.Write("Scenes/startup.json", SceneFile("Startup", "startup", R"({"name": "Logo"})"));
-        tree.Write("Scenes/game.json",
-                   SceneFile("Game", "game",
-                             R"({"name": "Player", "components": [{"type": "Marker", "fields": {"label": "player"}}]})"));
+        tree.Write(
+            "Scenes/game.json",
+            SceneFile(
+                "Game", "game",
+                R"({"name": "Player", "components": [{"type": "Marker", "fields": {"label": "player"}}]})"));
         tree.Write("Scenes/extra.json", SceneFile("Extra", "extra"));
         World().Assets().Reflection().Register<Marker>("Marker").Field("label", &Marker::label);
         World().Assets().Reflection().Register<Seeker>("Seeker");
@@ -115,11 +119,14 @@ TEST_F(Scenes, LoadsByBuildIndexOrNameTakeEffectAtTheStartOfTheNextFrame) {
         const char* label;
     };
     const Case cases[] = {
-        {[](SceneManager& m) { return m.LoadScene(0); }, "startup", "Scenes/startup", 0, "Startup", "startup"},
+        {[](SceneManager& m) { return m.LoadScene(0); }, "startup", "Scenes/startup", 0, "Startup",
+         "startup"},
         {[](SceneManager& m) { return m.LoadScene(1); }, "game", "Scenes/game", 1, "Game", "game"},
         {[](SceneManager& m) { return m.LoadScene("extra"); }, "extra", "Scenes/extra", -1, "Extra", "extra"},
-        {[](SceneManager& m) { return m.LoadScene("startup"); }, "startup", "Scenes/startup", 0, "Startup", "startup"},
-        {[](SceneManager& m) { return m.LoadScene("Scenes/game"); }, "game", "Scenes/game", 1, "Game", "game"},
+        {[](SceneManager& m) { return m.LoadScene("startup"); }, "startup", "Scenes/startup", 0, "Startup",
+         "startup"},
+        {[](SceneManager& m) { return m.LoadScene("Scenes/game"); }, "game", "Scenes/game", 1, "Game",
+         "game"},
     };
     std::string before;
     for (const Case& c : cases) {
@@ -140,8 +147,10 @@ TEST_F(Scenes, LoadsByBuildIndexOrNameTakeEffectAtTheStartOfTheNextFrame) {
         ASSERT_TRUE(root);
         EXPECT_EQ(root->GetTransform().Position(), glm::vec3(0, 1, 0));
         const std::string label = c.label;
-        EXPECT_TRUE(Logged(label + ":Awake in " + c.name)) << "the new scene is current while its objects wake";
-        EXPECT_LT(Position(label + ":OnEnable"), Position(label + ":Start")) << "and they start in the same frame";
+        EXPECT_TRUE(Logged(label + ":Awake in " + c.name))
+            << "the new scene is current while its objects wake";
+        EXPECT_LT(Position(label + ":OnEnable"), Position(label + ":Start"))
+            << "and they start in the same frame";
         EXPECT_EQ(World().RootObjects().size(), 1u) << "the previous scene is gone";
         before = c.name;
     }
@@ -199,9 +208,9 @@ TEST_F(Scenes, ReloadCreatesTheCurrentSceneAfreshAndOldHandlesReadEmpty) {
     EXPECT_EQ(Manager().Current().name, "game");
     EXPECT_EQ(Manager().Current().buildIndex, 1);
     const std::vector<std::string> expected = {
-        "game:OnDisable",   "game:OnDestroy",        "player:OnDisable", "player:OnDestroy",
-        "game:Awake in game", "game:OnEnable",       "player:Awake in game", "player:OnEnable",
-        "game:Start",       "player:Start",
+        "game:OnDisable",     "game:OnDestroy", "player:OnDisable",     "player:OnDestroy",
+        "game:Awake in game", "game:OnEnable",  "player:Awake in game", "player:OnEnable",
+        "game:Start",         "player:Start",
     };
     EXPECT_EQ(log.Entries(), expected);
 }
@@ -259,9 +268,11 @@ TEST_F(Scenes, UnreadableSceneGivesAnErrorLineAndChangesNothing) {
         {[](SceneManager& m) { return m.LoadScene("notes"); },
          {"Scenes/notes.json: expected an object with an \"objects\" array", "Scene 'notes'" + stays}},
         {[](SceneManager& m) { return m.LoadScene("../secret"); },
-         {"Asset path 'Scenes/../secret' refused (object tree): it contains \"..\"", "Scene 'secret'" + stays}},
+         {"Asset path 'Scenes/../secret' refused (object tree): it contains \"..\"",
+          "Scene 'secret'" + stays}},
         {[](SceneManager& m) { return m.LoadScene(2); }, {"Scene 2 not loaded: the build list has 2 scenes"}},
-        {[](SceneManager& m) { return m.LoadScene(-1); }, {"Scene -1 not loaded: the build list has 2 scenes"}},
+        {[](SceneManager& m) { return m.LoadScene(-1); },
+         {"Scene -1 not loaded: the build list has 2 scenes"}},
     };
     Enter(0);
     Ref<Object> startup = World().Find("Startup");

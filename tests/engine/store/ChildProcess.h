@@ -45,7 +45,8 @@ inline std::string InChild(const std::function<void(std::vector<std::string>& fa
     close(channel[1]);
     std::string report;
     char buffer[4096];
-    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<size_t>(n));
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<size_t>(n));
     close(channel[0]);
     int status = 0;
     waitpid(pid, &status, 0);

@@ -19,29 +19,77 @@ namespace {
 using engine::KeyValueStore;
 using namespace std::string_literals;
 
-std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
+std::uint32_t Bits(float value) {
+    return std::bit_cast<std::uint32_t>(value);
+}
 
 // Keys that would break text-built SQL, lose bytes at a NUL, or collide if compared loosely.
 const std::vector<std::string> kAwkwardKeys = {
-    "", "plain", "Plain", "with space", "'", "''", "\"", "`", "%", "_", "?1", ":key", "@key", "$key",
-    "\\", "a'); DELETE FROM entries; --", "'; DROP TABLE entries; --", "line\nbreak", "tab\tkey",
-    "中文键", "лидерборд", "😀", "nul\0inside"s, "nul", "x\x01y",
+    "",
+    "plain",
+    "Plain",
+    "with space",
+    "'",
+    "''",
+    "\"",
+    "`",
+    "%",
+    "_",
+    "?1",
+    ":key",
+    "@key",
+    "$key",
+    "\\",
+    "a'); DELETE FROM entries; --",
+    "'; DROP TABLE entries; --",
+    "line\nbreak",
+    "tab\tkey",
+    "中文键",
+    "лидерборд",
+    "😀",
+    "nul\0inside"s,
+    "nul",
+    "x\x01y",
 };
 
 const std::vector<int> kInts = {0, 1, -1, 7, -7, 1000000, INT_MAX, INT_MIN, INT_MAX - 1, INT_MIN + 1};
 
 const std::vector<float> kFloats = {
-    0.0f, -0.0f, 1.0f, -1.5f, 0.1f, 3.14159274f, 1e-7f, 123456.789f,
-    std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
-    std::numeric_limits<float>::min(), std::numeric_limits<float>::denorm_min(),
-    std::numeric_limits<float>::epsilon(), std::numeric_limits<float>::infinity(),
+    0.0f,
+    -0.0f,
+    1.0f,
+    -1.5f,
+    0.1f,
+    3.14159274f,
+    1e-7f,
+    123456.789f,
+    std::numeric_limits<float>::max(),
+    std::numeric_limits<float>::lowest(),
+    std::numeric_limits<float>::min(),
+    std::numeric_limits<float>::denorm_min(),
+    std::numeric_limits<float>::epsilon(),
+    std::numeric_limits<float>::infinity(),
     -std::numeric_limits<float>::infinity(),
 };
 
 const std::vector<std::string> kStrings = {
-    "", " ", "hello", "0", "12", "1.5", "NULL", "'quoted'", "\"double\"", "; DROP TABLE entries; --",
-    "第一关 已解锁", "混合 mixed 文本 ✓", "😀👍", "nul\0inside"s, std::string(100000, 'x'),
-    "line one\nline two\r\n", "{\"json\": [1, 2, 3]}",
+    "",
+    " ",
+    "hello",
+    "0",
+    "12",
+    "1.5",
+    "NULL",
+    "'quoted'",
+    "\"double\"",
+    "; DROP TABLE entries; --",
+    "第一关 已解锁",
+    "混合 mixed 文本 ✓",
+    "😀👍",
+    "nul\0inside"s,
+    std::string(100000, 'x'),
+    "line one\nline two\r\n",
+    "{\"json\": [1, 2, 3]}",
 };
 
 TEST(StoreValues, EachTypeRoundTripsExactlyAndSurvivesReopening) {
@@ -62,7 +110,8 @@ TEST(StoreValues, EachTypeRoundTripsExactlyAndSurvivesReopening) {
         for (std::size_t i = 0; i < kInts.size(); ++i) ASSERT_TRUE(store.SetInt(key("i", i), kInts[i]));
         for (std::size_t i = 0; i < kFloats.size(); ++i) ASSERT_TRUE(store.SetFloat(key("f", i), kFloats[i]));
         ASSERT_TRUE(store.SetFloat("nan", std::numeric_limits<float>::quiet_NaN()));
-        for (std::size_t i = 0; i < kStrings.size(); ++i) ASSERT_TRUE(store.SetString(key("s", i), kStrings[i]));
+        for (std::size_t i = 0; i < kStrings.size(); ++i)
+            ASSERT_TRUE(store.SetString(key("s", i), kStrings[i]));
         check(store, "same store");
     }
     KeyValueStore reopened(file);
@@ -103,9 +152,15 @@ TEST(StoreValues, AKeyHoldingAnotherTypeReadsAsTheDefault) {
         SCOPED_TRACE(c.what);
         // The same key, rewritten with each type in turn: the last type written is the only one read.
         switch (c.stored) {
-            case Type::Int: ASSERT_TRUE(store.SetInt("k", 1)); break;
-            case Type::Float: ASSERT_TRUE(store.SetFloat("k", 1.0f)); break;
-            case Type::String: ASSERT_TRUE(store.SetString("k", "1")); break;
+            case Type::Int:
+                ASSERT_TRUE(store.SetInt("k", 1));
+                break;
+            case Type::Float:
+                ASSERT_TRUE(store.SetFloat("k", 1.0f));
+                break;
+            case Type::String:
+                ASSERT_TRUE(store.SetString("k", "1"));
+                break;
         }
         EXPECT_EQ(store.GetInt("k", 42), c.stored == Type::Int ? 1 : 42);
         EXPECT_EQ(store.GetFloat("k", 4.5f), c.stored == Type::Float ? 1.0f : 4.5f);
@@ -180,7 +235,8 @@ TEST(StorePersistence, EverySaveIsCommittedToTheWriteAheadLogBeforeItReturns) {
     // The child saves and is killed without closing anything: no destructor, no checkpoint.
     std::string ended = store_test::InChild([&](std::vector<std::string>& failures) {
         KeyValueStore store(file);
-        if (!store.SetInt("level", 31) || !store.SetString("skin", "皮肤_1") || !store.SetFloat("best", 12.5f))
+        if (!store.SetInt("level", 31) || !store.SetString("skin", "皮肤_1") ||
+            !store.SetFloat("best", 12.5f))
             failures.push_back("a save failed");
         kill(getpid(), SIGKILL);
     });

@@ -143,8 +143,10 @@ TEST(StoreFailures, AFullDiskFailsTheSaveKeepsWhatWasSavedAndRecovers) {
         setrlimit(RLIMIT_FSIZE, &full);
 
         engine::MemoryLogSink log;
-        if (store.SetString("replay", std::string(100000, 'r'))) failures.push_back("a save past the limit succeeded");
-        if (!HasErrorWith(log, "saving key \"replay\"")) failures.push_back("no error line for the failed save");
+        if (store.SetString("replay", std::string(100000, 'r')))
+            failures.push_back("a save past the limit succeeded");
+        if (!HasErrorWith(log, "saving key \"replay\""))
+            failures.push_back("no error line for the failed save");
         if (store.GetInt("coins") != 3) failures.push_back("the earlier save is not readable");
         if (store.HasKey("replay")) failures.push_back("the failed save left a key");
 

@@ -33,7 +33,8 @@ const std::string& HealthyStoreBytes() {
         auto file = scratch / "made.db";
         {
             KeyValueStore store(file);
-            for (int i = 0; i < 100; ++i) store.SetString("key" + std::to_string(i), std::string(300, 'a' + i % 26));
+            for (int i = 0; i < 100; ++i)
+                store.SetString("key" + std::to_string(i), std::string(300, 'a' + i % 26));
         }
         return ReadBytes(file);
     }();
@@ -68,7 +69,8 @@ std::vector<std::string> AsideNames(const TempFolder& folder) {
 }
 
 // After a move aside: the store works from defaults, keeps its saves, and says so in one error line.
-void ExpectFreshWorkingStore(KeyValueStore& store, const engine::MemoryLogSink& log, const TempFolder& folder) {
+void ExpectFreshWorkingStore(KeyValueStore& store, const engine::MemoryLogSink& log,
+                             const TempFolder& folder) {
     auto errors = ErrorLines(log);
     auto aside = AsideNames(folder);
     ASSERT_EQ(aside.size(), 1u);
@@ -94,9 +96,7 @@ TEST(StoreRecovery, AFileThatIsNotAReadableStoreIsMovedAsideKeptAndTheStoreStart
         {"a database header over garbage",
          [] { return std::string("SQLite format 3\0", 16) + Garbage(8176, 3); }},
         {"a truncated store",
-         [] {
-             return HealthyStoreBytes().substr(0, HealthyStoreBytes().size() * 2 / 5 + 17);
-         }},
+         [] { return HealthyStoreBytes().substr(0, HealthyStoreBytes().size() * 2 / 5 + 17); }},
         {"a store with a damaged page",
          [] {
              std::string bytes = HealthyStoreBytes();

@@ -12,7 +12,8 @@ using tween_test::Probe;
 
 namespace {
 
-const Ease kEases[] = {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InBack, Ease::OutBack};
+const Ease kEases[] = {Ease::Linear,    Ease::InQuad, Ease::OutQuad,
+                       Ease::InOutQuad, Ease::InBack, Ease::OutBack};
 
 TEST(Ease, CurvesPassThroughTheirValuesAtChosenTimes) {
     struct Case {
@@ -64,8 +65,8 @@ TEST(Ease, ATweenFollowsItsEaseAndDefaultsToOutQuad) {
         float expected;
     };
     const Case cases[] = {
-        {std::nullopt, 30, 7.5f},        {std::nullopt, 12, 3.6f},      {Ease::Linear, 12, 2.0f},
-        {Ease::InQuad, 30, 2.5f},        {Ease::InOutQuad, 45, 8.75f},  {Ease::InBack, 30, -0.876975f},
+        {std::nullopt, 30, 7.5f},        {std::nullopt, 12, 3.6f},     {Ease::Linear, 12, 2.0f},
+        {Ease::InQuad, 30, 2.5f},        {Ease::InOutQuad, 45, 8.75f}, {Ease::InBack, 30, -0.876975f},
         {Ease::OutBack, 30, 10.876975f}, {Ease::OutBack, 60, 10.0f},
     };
     for (const Case& c : cases) {

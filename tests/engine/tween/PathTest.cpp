@@ -19,7 +19,9 @@ using tween_test::ExpectNear;
 
 namespace {
 
-bool Finite(glm::vec3 p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+bool Finite(glm::vec3 p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
 
 TEST(PathCurve, PassesThroughItsPointsAndEndsExactlyOnThem) {
     const std::vector<glm::vec3> points{{0, 0, 0}, {1, 0, 0}, {1, 0, 3}, {5, 2, 3}};
@@ -34,7 +36,8 @@ TEST(PathCurve, PassesThroughItsPointsAndEndsExactlyOnThem) {
     for (glm::vec3 p : points) {
         float nearest = 1e9f;
         for (int i = 0; i <= 20000; ++i)
-            nearest = std::min(nearest, glm::length(curve.PointAt(curve.Length() * static_cast<float>(i) / 20000) - p));
+            nearest = std::min(
+                nearest, glm::length(curve.PointAt(curve.Length() * static_cast<float>(i) / 20000) - p));
         EXPECT_LT(nearest, 2e-3f) << p.x << "," << p.y << "," << p.z;
     }
 
@@ -58,7 +61,8 @@ TEST(PathCurve, RepeatedPointsAddNothingAndNeverGiveNaN) {
 }
 
 /// Distances moved in each of `frames` frames of a linear path tween from the origin.
-std::vector<float> FrameSteps(const std::vector<glm::vec3>& waypoints, const PathOptions& options, int frames) {
+std::vector<float> FrameSteps(const std::vector<glm::vec3>& waypoints, const PathOptions& options,
+                              int frames) {
     SceneTestContext ctx;
     Transform& t = ctx.World().CreateObject("t").GetTransform();
     ctx.World().Tweens().Path(t, waypoints, static_cast<float>(frames) / 60, options).SetEase(Ease::Linear);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <functional>
-
 #include <glm/gtc/quaternion.hpp>
 
 #include "SceneTestContext.h"
@@ -48,12 +47,27 @@ TEST(TransformTweens, PositionAndScaleTweensMoveInTheirOwnSpace) {
         glm::vec3 end;
     };
     const Case cases[] = {
-        {"move", [](TweenManager& m, Transform& t) { return m.Move(t, {12, 4, -2}, 1); },
-         [](const Transform& t) { return t.Position(); }, {12, 0, 0}, {12, 4, -2}},
-        {"move local", [](TweenManager& m, Transform& t) { return m.MoveLocal(t, {1, 2, 3}, 1); },
-         [](const Transform& t) { return t.LocalPosition(); }, {0, 0, 1}, {1, 2, 3}},
-        {"scale", [](TweenManager& m, Transform& t) { return m.Scale(t, {3, 0.5f, 1}, 1); },
-         [](const Transform& t) { return t.LocalScale(); }, {1, 1, 1}, {3, 0.5f, 1}},
+        {"move",
+         [](TweenManager& m, Transform& t) {
+             return m.Move(t, {12, 4, -2}, 1);
+         },
+         [](const Transform& t) { return t.Position(); },
+         {12, 0, 0},
+         {12, 4, -2}},
+        {"move local",
+         [](TweenManager& m, Transform& t) {
+             return m.MoveLocal(t, {1, 2, 3}, 1);
+         },
+         [](const Transform& t) { return t.LocalPosition(); },
+         {0, 0, 1},
+         {1, 2, 3}},
+        {"scale",
+         [](TweenManager& m, Transform& t) {
+             return m.Scale(t, {3, 0.5f, 1}, 1);
+         },
+         [](const Transform& t) { return t.LocalScale(); },
+         {1, 1, 1},
+         {3, 0.5f, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,7 +85,8 @@ TEST(TransformTweens, PositionAndScaleTweensMoveInTheirOwnSpace) {
 
 TEST(TransformTweens, AnAxisTweenLeavesTheOtherAxesToWhateverSetsThem) {
     using AxisTween = TweenHandle (TweenManager::*)(Transform&, float, float);
-    const AxisTween tweensByAxis[] = {&TweenManager::MoveLocalX, &TweenManager::MoveLocalY, &TweenManager::MoveLocalZ};
+    const AxisTween tweensByAxis[] = {&TweenManager::MoveLocalX, &TweenManager::MoveLocalY,
+                                      &TweenManager::MoveLocalZ};
     for (int axis = 0; axis < 3; ++axis) {
         SCOPED_TRACE(axis);
         SceneTestContext ctx;
@@ -103,13 +118,13 @@ TEST(TransformTweens, EulerRotationTurnsEachAngleTheShortestWay) {
         bool local;
     };
     const Case cases[] = {
-        {{0, 350, 0}, {0, 10, 0}, {0, 0, 0}, false},    {{0, 10, 0}, {0, 350, 0}, {0, 0, 0}, false},
-        {{0, 0, 30}, {0, 0, 300}, {0, 0, 345}, false},  {{0, 200, 40}, {0, 30, 10}, {0, 115, 25}, false},
-        {{0, 350, 0}, {0, 10, 0}, {0, 0, 0}, true},     {{0, 90, 20}, {0, 300, 340}, {0, 15, 0}, true},
+        {{0, 350, 0}, {0, 10, 0}, {0, 0, 0}, false},   {{0, 10, 0}, {0, 350, 0}, {0, 0, 0}, false},
+        {{0, 0, 30}, {0, 0, 300}, {0, 0, 345}, false}, {{0, 200, 40}, {0, 30, 10}, {0, 115, 25}, false},
+        {{0, 350, 0}, {0, 10, 0}, {0, 0, 0}, true},    {{0, 90, 20}, {0, 300, 340}, {0, 15, 0}, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.from.y << "," << c.from.z << " -> " << c.to.y << "," << c.to.z << " "
-                                        << c.local);
+        SCOPED_TRACE(testing::Message()
+                     << c.from.y << "," << c.from.z << " -> " << c.to.y << "," << c.to.z << " " << c.local);
         SceneTestContext ctx;
         Transform& child = MakeChild(ctx.World());
         auto read = [&] { return c.local ? child.LocalEulerAngles() : child.EulerAngles(); };
@@ -185,7 +200,8 @@ TEST(TransformTweens, LookAtTurnsTowardThePointWithWorldUpKeptUp) {
     EXPECT_NEAR(t.Right().y, 0.0f, 1e-5f);
     EXPECT_GT(t.Up().y, 0.0f);
     // Half way round at half time.
-    EXPECT_NEAR(glm::angle(glm::inverse(start) * middle), glm::angle(glm::inverse(middle) * t.Rotation()), 1e-3f);
+    EXPECT_NEAR(glm::angle(glm::inverse(start) * middle), glm::angle(glm::inverse(middle) * t.Rotation()),
+                1e-3f);
 }
 
 TEST(TransformTweens, JumpHopsTheGivenHeightAndNumberOfTimesAboveTheWay) {

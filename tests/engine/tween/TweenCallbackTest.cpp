@@ -64,7 +64,8 @@ TEST(TweenCallbacks, AKillOrPauseFromACallbackStopsLaterTweensInTheSamePass) {
         Action action;
         bool sameTarget;  // the later tween has the callback's own target
     };
-    const Case cases[] = {{Action::Kill, false}, {Action::Kill, true}, {Action::Pause, false}, {Action::Pause, true}};
+    const Case cases[] = {
+        {Action::Kill, false}, {Action::Kill, true}, {Action::Pause, false}, {Action::Pause, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.action) << " " << c.sameTarget);
         SceneTestContext ctx;
@@ -76,8 +77,10 @@ TEST(TweenCallbacks, AKillOrPauseFromACallbackStopsLaterTweensInTheSamePass) {
         bool laterDone = false;
         tweens.Scale(first, glm::vec3(2), 10.0f / 60).OnComplete([&] {
             ++firstDone;
-            if (c.action == Action::Kill) tweens.Kill(later);
-            else tweens.Pause(later);
+            if (c.action == Action::Kill)
+                tweens.Kill(later);
+            else
+                tweens.Pause(later);
         });
         tweens.MoveLocalX(later, 1, 1).SetEase(Ease::Linear).OnComplete([&] { laterDone = true; });
         ctx.Step(10);

@@ -18,7 +18,8 @@ namespace {
 
 TEST(TweenTiming, ATweenMadeInFrameNFirstAdvancesInFrameNPlusOne) {
     enum class Moment { BetweenFrames, Update, LateUpdate, CompletionCallback };
-    for (Moment moment : {Moment::BetweenFrames, Moment::Update, Moment::LateUpdate, Moment::CompletionCallback}) {
+    for (Moment moment :
+         {Moment::BetweenFrames, Moment::Update, Moment::LateUpdate, Moment::CompletionCallback}) {
         SCOPED_TRACE(static_cast<int>(moment));
         SceneTestContext ctx;
         World& w = ctx.World();
@@ -35,10 +36,18 @@ TEST(TweenTiming, ATweenMadeInFrameNFirstAdvancesInFrameNPlusOne) {
         };
         ctx.Step(3);
         switch (moment) {
-            case Moment::BetweenFrames: start(); break;
-            case Moment::Update: probe.onUpdate = start; break;
-            case Moment::LateUpdate: probe.onLateUpdate = start; break;
-            case Moment::CompletionCallback: tween_test::TweenValue(tweens, probe, 1, 0.05f).OnComplete(start); break;
+            case Moment::BetweenFrames:
+                start();
+                break;
+            case Moment::Update:
+                probe.onUpdate = start;
+                break;
+            case Moment::LateUpdate:
+                probe.onLateUpdate = start;
+                break;
+            case Moment::CompletionCallback:
+                tween_test::TweenValue(tweens, probe, 1, 0.05f).OnComplete(start);
+                break;
         }
         ctx.Step(40);
         ASSERT_GT(made, 0u);
@@ -72,8 +81,8 @@ TEST(TweenLoops, LoopsRunBackAndForthOrRestartWithTheEasePerLoop) {
         {LoopType::Restart, Ease::Linear, 75, 0.25f}, {LoopType::Restart, Ease::OutQuad, 90, 0.75f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << " " << static_cast<int>(c.ease) << " "
-                                        << c.frames);
+        SCOPED_TRACE(testing::Message()
+                     << static_cast<int>(c.type) << " " << static_cast<int>(c.ease) << " " << c.frames);
         SceneTestContext ctx;
         Probe& probe = ctx.World().CreateObject("p").AddComponent<Probe>();
         tween_test::TweenValue(ctx.World().Tweens(), probe, 1, 1).SetEase(c.ease).SetLoops(-1, c.type);
@@ -250,7 +259,8 @@ TEST(TweenClock, UnscaledTweensIgnoreTheTimeScaleAndScaledOnesFollowIt) {
         float expected;  // after 30 frames of a 1 s linear tween from 0 to 1
     };
     const Case cases[] = {
-        {0, false, 0.0f}, {0, true, 0.5f}, {2, false, 1.0f}, {2, true, 0.5f}, {0.5, false, 0.25f}, {1, true, 0.5f},
+        {0, false, 0.0f}, {0, true, 0.5f},     {2, false, 1.0f},
+        {2, true, 0.5f},  {0.5, false, 0.25f}, {1, true, 0.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.timeScale << " " << c.unscaled);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"

@@ -55,10 +55,14 @@ TEST(ValueTweens, AFloatTweenGoesThroughItsSetterAndIsKeyedByItsOwner) {
     Probe& owner = w.CreateObject("owner").AddComponent<Probe>();
     float field = 4;  // held elsewhere, reached through the getter and setter
     int writes = 0;
-    w.Tweens().Float(owner, [&] { return field; }, [&](float v) {
-            field = v;
-            ++writes;
-        }, 12, 1)
+    w.Tweens()
+        .Float(
+            owner, [&] { return field; },
+            [&](float v) {
+                field = v;
+                ++writes;
+            },
+            12, 1)
         .SetEase(Ease::Linear);
     field = 100;  // after the start value was read
     ctx.Step(30);

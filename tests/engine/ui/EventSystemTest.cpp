@@ -93,15 +93,23 @@ TEST(EventSystem, SkipsWhatDoesNotTakePresses) {
         Clicks clicked;
     };
     const Case cases[] = {
-        {"B's image is no raycast target", [](TwoButtons& s) { s.b.GetComponent<Image>()->SetRaycastTarget(false); },
-         {350, 350}, {"A"}},
-        {"B's image is disabled", [](TwoButtons& s) { s.b.GetComponent<Image>()->SetEnabled(false); }, {350, 350},
+        {"B's image is no raycast target",
+         [](TwoButtons& s) { s.b.GetComponent<Image>()->SetRaycastTarget(false); },
+         {350, 350},
+         {"A"}},
+        {"B's image is disabled",
+         [](TwoButtons& s) { s.b.GetComponent<Image>()->SetEnabled(false); },
+         {350, 350},
          {"A"}},
         {"B is inactive", [](TwoButtons& s) { s.b.Owner().SetActive(false); }, {350, 350}, {"A"}},
         {"A is inactive, with its icon", [](TwoButtons& s) { s.a.Owner().SetActive(false); }, {50, 50}, {}},
-        {"the canvas is disabled", [](TwoButtons& s) { s.ui.Root().Owner().GetComponent<engine::Canvas>()->SetEnabled(false); },
-         {200, 100}, {}},
-        {"a disabled button lets the press bubble past it", [](TwoButtons& s) { s.b.SetEnabled(false); }, {350, 350},
+        {"the canvas is disabled",
+         [](TwoButtons& s) { s.ui.Root().Owner().GetComponent<engine::Canvas>()->SetEnabled(false); },
+         {200, 100},
+         {}},
+        {"a disabled button lets the press bubble past it",
+         [](TwoButtons& s) { s.b.SetEnabled(false); },
+         {350, 350},
          {}},
     };
     for (const Case& c : cases) {

@@ -40,11 +40,32 @@ TEST(RectTransform, AnchorsPivotPositionAndSizePlaceTheRectInsideItsParent) {
     const Case cases[] = {
         {"centred", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 50}, {490, 935}, {100, 50}},
         {"lower-left corner", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {350, 880}, {100, 50}},
-        {"upper-right corner, pivot there", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {50, 50}, {680, 1000}, {50, 50}},
-        {"anchor a quarter across", {.25f, .5f}, {.25f, .5f}, {.5f, .5f}, {0, 0}, {60, 60}, {410, 930}, {60, 60}},
+        {"upper-right corner, pivot there",
+         {1, 1},
+         {1, 1},
+         {1, 1},
+         {-10, -10},
+         {50, 50},
+         {680, 1000},
+         {50, 50}},
+        {"anchor a quarter across",
+         {.25f, .5f},
+         {.25f, .5f},
+         {.5f, .5f},
+         {0, 0},
+         {60, 60},
+         {410, 930},
+         {60, 60}},
         {"stretched over the parent", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {0, 0}, {340, 860}, {400, 200}},
         {"stretched with margins", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-20, -40}, {350, 880}, {380, 160}},
-        {"stretched, pivot lower left, moved", {0, 0}, {1, 1}, {0, 0}, {5, 5}, {-20, -40}, {345, 865}, {380, 160}},
+        {"stretched, pivot lower left, moved",
+         {0, 0},
+         {1, 1},
+         {0, 0},
+         {5, 5},
+         {-20, -40},
+         {345, 865},
+         {380, 160}},
         {"top bar", {0, 1}, {1, 1}, {.5f, 1}, {0, -10}, {0, 30}, {340, 1020}, {400, 30}},
     };
     for (const Case& c : cases) {
@@ -78,7 +99,7 @@ TEST(RectTransform, CanvasScalesTheReferenceResolutionToTheScreen) {
         float scale;
     };
     const Case cases[] = {
-        {1080, 1920, 0, 1},   {2160, 3840, 0, 2},     {1080, 2400, 0, 1},
+        {1080, 1920, 0, 1},     {2160, 3840, 0, 2},          {1080, 2400, 0, 1},
         {1080, 2400, 1, 1.25f}, {720, 1280, 0.5f, 2.0f / 3}, {1440, 1920, 0.5f, 1.1547005f},
     };
     for (const Case& c : cases) {
@@ -93,8 +114,9 @@ TEST(RectTransform, CanvasScalesTheReferenceResolutionToTheScreen) {
         // Stretched UI fills the screen; fixed-size UI keeps its size in canvas units.
         ExpectRect(AddRect(ui, ui.Root(), {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {0, 0}).ScreenRect(), {0, 0},
                    {float(c.width), float(c.height)});
-        ExpectRect(AddRect(ui, ui.Root(), {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 100}).ScreenRect(),
-                   (size * 0.5f - 50.0f) * c.scale, glm::vec2(100 * c.scale));
+        ExpectRect(
+            AddRect(ui, ui.Root(), {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 100}).ScreenRect(),
+            (size * 0.5f - 50.0f) * c.scale, glm::vec2(100 * c.scale));
     }
 }
 

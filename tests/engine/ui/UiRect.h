@@ -9,8 +9,8 @@
 namespace testing_support {
 
 /// A UI object of `size` whose lower-left corner is `min` inside its parent's rectangle.
-inline engine::Object& AddUiRect(engine::World& world, std::string name, engine::Transform& parent, glm::vec2 min,
-                                 glm::vec2 size) {
+inline engine::Object& AddUiRect(engine::World& world, std::string name, engine::Transform& parent,
+                                 glm::vec2 min, glm::vec2 size) {
     auto rect = std::make_unique<engine::RectTransform>();
     rect->SetAnchorMin({0, 0});
     rect->SetAnchorMax({0, 0});

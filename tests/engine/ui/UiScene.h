@@ -22,7 +22,8 @@ public:
     void Step(int frames = 1) { ctx.Step(frames); }
 
     engine::Canvas& AddCanvas(std::string name, int sortOrder = 0) {
-        engine::Object& o = World().CreateObject(std::move(name), nullptr, std::make_unique<engine::RectTransform>());
+        engine::Object& o =
+            World().CreateObject(std::move(name), nullptr, std::make_unique<engine::RectTransform>());
         auto& c = o.AddComponent<engine::Canvas>();
         c.sortOrder = sortOrder;
         return c;
@@ -50,7 +51,9 @@ private:
 
 /// Whether a triangle of `mesh` covers `p` (edges included), whatever its winding.
 inline bool Covers(const engine::VertexHelper& mesh, glm::vec2 p) {
-    auto cross = [](glm::vec2 a, glm::vec2 b, glm::vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
+    auto cross = [](glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    };
     const auto& v = mesh.Vertices();
     const auto& index = mesh.Indices();
     for (std::size_t i = 0; i + 2 < index.size(); i += 3) {

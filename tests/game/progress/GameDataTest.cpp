@@ -80,7 +80,8 @@ TEST(GameData, TheSoundSwitchIsToldBeforeItIsStored) {
     testing_support::TempStore store;
     std::vector<std::string> seen;
     GameData::soundListener = [&](bool on) {
-        seen.push_back(std::string(on ? "on" : "off") + " while stored " + (GameData::soundOn() ? "on" : "off"));
+        seen.push_back(std::string(on ? "on" : "off") + " while stored " +
+                       (GameData::soundOn() ? "on" : "off"));
     };
     GameData::soundOn(false);
     GameData::soundOn(true);

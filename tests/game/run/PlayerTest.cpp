@@ -273,7 +273,9 @@ struct LedgeCase {
     /// The landing comes before climbing is allowed again (0.4 s after the hit).
     bool beforeClimbIsAllowed;
 };
-void PrintTo(const LedgeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LedgeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class KnockBackLandingTest : public PlayerTest, public testing::WithParamInterface<LedgeCase> {};
 

@@ -117,12 +117,14 @@ private:
             }
         });
     }
-    std::shared_ptr<const engine::ObjectTemplate> OneNodeTemplate(std::string path, std::vector<std::string> types) {
+    std::shared_ptr<const engine::ObjectTemplate> OneNodeTemplate(std::string path,
+                                                                  std::vector<std::string> types) {
         engine::ObjectTemplate::Node node;
         node.name = path;
         node.rect = true;
         for (const std::string& t : types) node.parts.push_back({world.Types().Find(t), true, {}});
-        return std::make_shared<engine::ObjectTemplate>(path, std::vector<engine::ObjectTemplate::Node>{node});
+        return std::make_shared<engine::ObjectTemplate>(path,
+                                                        std::vector<engine::ObjectTemplate::Node>{node});
     }
     void BuildHud() {
         coinTemplate = OneNodeTemplate("FlyCoin", {"Image"});

@@ -78,10 +78,10 @@ TEST(ManagerUI, TheCountUpStepsInSinglePrecisionAndAlwaysEndsOnTheTarget) {
     };
     const Case cases[] = {
         // A twentieth of 57 is not exact in single precision: a 21st step overshoots before the target.
-        {0, 57, {"2",  "5",  "8",  "11", "14", "17", "19", "22", "25", "28", "31", "34",
-                 "37", "39", "42", "45", "48", "51", "54", "56", "59", "57"}},
-        {77, -57, {"74", "71", "68", "65", "62", "59", "57", "54", "51", "48", "45", "42",
-                   "39", "37", "34", "31", "28", "25", "22", "20", "17", "20"}},
+        {0, 57, {"2",  "5",  "8",  "11", "14", "17", "19", "22", "25", "28", "31",
+                 "34", "37", "39", "42", "45", "48", "51", "54", "56", "59", "57"}},
+        {77, -57, {"74", "71", "68", "65", "62", "59", "57", "54", "51", "48", "45",
+                   "42", "39", "37", "34", "31", "28", "25", "22", "20", "17", "20"}},
         // Above 2^24 a step of 0.15 does not move the value: the roll ends on the target at once.
         {20000000, 3, {"20000003"}},
     };
@@ -113,7 +113,8 @@ TEST(ManagerUI, SpendingNeedsTheWholePriceAndRollsTheCounterDown) {
         bool bought;
         int left;
     };
-    const Case cases[] = {{299, 300, false, 299}, {300, 300, true, 0}, {1000, 300, true, 700}, {0, 0, true, 0}};
+    const Case cases[] = {
+        {299, 300, false, 299}, {300, 300, true, 0}, {1000, 300, true, 700}, {0, 0, true, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.balance);
         HudFixture f("3", c.balance);
@@ -148,7 +149,8 @@ TEST(ManagerUI, APickedUpCoinFliesForASecondAndCountsOnScreenOnly) {
     f.ui->IncreaseCoin();
     ASSERT_EQ(std::size_t(f.hud->GetTransform().ChildCount()), before + 1);
     engine::Transform& coin = *f.hud->GetTransform().GetChild(int(before));
-    EXPECT_EQ(static_cast<engine::RectTransform&>(coin).LocalToCanvas({0, 0}), glm::vec2(100, 100)) << "at the spawner";
+    EXPECT_EQ(static_cast<engine::RectTransform&>(coin).LocalToCanvas({0, 0}), glm::vec2(100, 100))
+        << "at the spawner";
     f.RunFor(0.5);
     EXPECT_EQ(f.ui->currentCoin, 40);
     f.RunFor(0.5 + 1.0 / 60);
@@ -195,9 +197,11 @@ TEST(ManagerUI, FloatingTextsAppearAtTheSpawnerAndTheRedOneIsRed) {
     EXPECT_EQ(minus.text, "- 4");
     EXPECT_EQ(glm::vec3(minus.Color()), glm::vec3(1, 0, 0));
     EXPECT_EQ(glm::vec3(plus.Color()), glm::vec3(1, 1, 1));
-    EXPECT_EQ(static_cast<engine::RectTransform&>(plus.GetTransform()).LocalToCanvas({0, 0}), glm::vec2(100, 100));
+    EXPECT_EQ(static_cast<engine::RectTransform&>(plus.GetTransform()).LocalToCanvas({0, 0}),
+              glm::vec2(100, 100));
     f.RunFor(0.5);
-    EXPECT_EQ(f.hud->GetComponentsInChildren<engine::Text>().size(), labels.size() - 2) << "they remove themselves";
+    EXPECT_EQ(f.hud->GetComponentsInChildren<engine::Text>().size(), labels.size() - 2)
+        << "they remove themselves";
 }
 
 TEST(ManagerUI, TheWinScreenPlaysTheWinSoundAndTimesTheAds) {

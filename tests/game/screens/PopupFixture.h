@@ -19,7 +19,8 @@ struct PopupFixture {
     testing_support::UiScene ui;
     testing_support::Journal journal;
     engine::Object& root = ui.Add("Popup", ui.Root(), {40, 0}, {1080, 1920});
-    engine::Image& background = ui.Add("Background", root.GetTransform(), {0, 0}, {1080, 1920}).AddComponent<engine::Image>();
+    engine::Image& background =
+        ui.Add("Background", root.GetTransform(), {0, 0}, {1080, 1920}).AddComponent<engine::Image>();
     engine::Object& panel = ui.Add("Content", root.GetTransform(), {0, 300}, {600, 400});
     engine::RectTransform& content = static_cast<engine::RectTransform&>(panel.GetTransform());
     game::PopupAnimation& popup = AddPopup();

@@ -62,7 +62,8 @@ TEST(ScreensTypes, ScreenFilesSetTheFieldsAndBindButtonsToTapHandlersByName) {
     auto source = world.Assets().Load<const engine::ObjectTemplate>("Screens/Hud");
     ASSERT_TRUE(source);
     engine::Object& hud = world.Instantiate(*source);
-    for (const engine::LogLine& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    for (const engine::LogLine& line : log.Lines())
+        EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 
     auto* ui = hud.GetComponent<game::ManagerUI>();
     ASSERT_TRUE(ui);

@@ -174,7 +174,8 @@ TEST(HollowOutMask, FollowsAMovingHoleOnlyWhenRefreshedInRealTime) {
     EXPECT_EQ(s.mask.inner_lb, glm::vec2(580, 80));
     EXPECT_FALSE(Covers(s.mask.GetMesh(), {650, 150}));
     s.ui.Tap({650, 150});
-    EXPECT_EQ(s.clicks.Entries(), std::vector<std::string>{"Beside"}) << "the raycast follows the hole itself";
+    EXPECT_EQ(s.clicks.Entries(), std::vector<std::string>{"Beside"})
+        << "the raycast follows the hole itself";
 }
 
 TEST(HollowOutMask, WithoutAHoleItIsAPlainShadeThatTakesEveryTap) {
