@@ -8,7 +8,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -17,6 +17,7 @@
 
 #include "engine/assets/FieldDecoder.h"
 #include "engine/assets/FieldLinks.h"
+#include "engine/assets/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -49,17 +50,11 @@ struct PlainCodec {
     static void Apply(const T& value, T& out, const FieldLinks&) { out = value; }
 };
 
-namespace detail {
-inline void ExpectedError(FieldDecoder& decoder, std::string_view expected, const nlohmann::json& value) {
-    decoder.Error(fmt::format("expected {}, got {}", expected, value.type_name()));
-}
-}  // namespace detail
-
 template <>
 struct FieldCodec<bool> : PlainCodec<bool> {
     static std::optional<bool> Decode(const nlohmann::json& value, FieldDecoder& decoder) {
-        if (value.is_boolean()) return value.get<bool>();
-        detail::ExpectedError(decoder, "true or false", value);
+        if (auto b = json_read::Bool(value)) return b;
+        json_read::ExpectedError(decoder, "true or false", value);
         return std::nullopt;
     }
 };
@@ -68,18 +63,17 @@ struct FieldCodec<bool> : PlainCodec<bool> {
 template <class T>
 requires(std::integral<T> && !std::same_as<T, bool>) struct FieldCodec<T> : PlainCodec<T> {
     static std::optional<T> Decode(const nlohmann::json& value, FieldDecoder& decoder) {
-        if (!value.is_number()) {
-            detail::ExpectedError(decoder, "an integer", value);
+        auto number = json_read::Integer(value);
+        if (!number) {
+            json_read::ExpectedError(decoder, "an integer", value);
             return std::nullopt;
         }
-        if (value.is_number_unsigned()) {
-            if (auto u = value.get<std::uint64_t>(); std::in_range<T>(u)) return static_cast<T>(u);
-        } else if (value.is_number_integer()) {
-            if (auto i = value.get<std::int64_t>(); std::in_range<T>(i)) return static_cast<T>(i);
-        } else if (double d = value.get<double>(); std::trunc(d) == d && std::abs(d) < 9.0e18) {
-            if (auto i = static_cast<std::int64_t>(d); std::in_range<T>(i)) return static_cast<T>(i);
+        if (number->isUnsigned) {
+            if (std::in_range<T>(number->unsignedValue)) return static_cast<T>(number->unsignedValue);
+        } else if (number->whole && std::in_range<T>(number->signedValue)) {
+            return static_cast<T>(number->signedValue);
         }
-        decoder.Error(fmt::format("expected an integer in range, got {}", value.dump()));
+        decoder.Error(fmt::format("expected an integer in range, got {}", json_read::Dump(value)));
         return std::nullopt;
     }
 };
@@ -87,8 +81,8 @@ requires(std::integral<T> && !std::same_as<T, bool>) struct FieldCodec<T> : Plai
 template <std::floating_point T>
 struct FieldCodec<T> : PlainCodec<T> {
     static std::optional<T> Decode(const nlohmann::json& value, FieldDecoder& decoder) {
-        if (value.is_number()) return value.get<T>();
-        detail::ExpectedError(decoder, "a number", value);
+        if (auto d = json_read::Number(value)) return static_cast<T>(*d);
+        json_read::ExpectedError(decoder, "a number", value);
         return std::nullopt;
     }
 };
@@ -96,8 +90,8 @@ struct FieldCodec<T> : PlainCodec<T> {
 template <>
 struct FieldCodec<std::string> : PlainCodec<std::string> {
     static std::optional<std::string> Decode(const nlohmann::json& value, FieldDecoder& decoder) {
-        if (value.is_string()) return value.get<std::string>();
-        detail::ExpectedError(decoder, "a string", value);
+        if (const std::string* text = json_read::String(value)) return *text;
+        json_read::ExpectedError(decoder, "a string", value);
         return std::nullopt;
     }
 };
@@ -106,15 +100,11 @@ struct FieldCodec<std::string> : PlainCodec<std::string> {
 template <glm::length_t N, glm::qualifier Q>
 struct FieldCodec<glm::vec<N, float, Q>> : PlainCodec<glm::vec<N, float, Q>> {
     static std::optional<glm::vec<N, float, Q>> Decode(const nlohmann::json& value, FieldDecoder& decoder) {
-        bool ok = value.is_array() && value.size() == static_cast<std::size_t>(N);
-        for (std::size_t i = 0; ok && i < value.size(); ++i) ok = value[i].is_number();
-        if (!ok) {
-            decoder.Error(fmt::format("expected an array of {} numbers, got {}", N, value.dump()));
+        glm::vec<N, float, Q> out;
+        if (!json_read::Floats(value, &out[0], static_cast<std::size_t>(N))) {
+            decoder.Error(fmt::format("expected an array of {} numbers, got {}", N, json_read::Dump(value)));
             return std::nullopt;
         }
-        glm::vec<N, float, Q> out;
-        for (glm::length_t i = 0; i < N; ++i)
-            out[i] = value[static_cast<std::size_t>(i)].template get<float>();
         return out;
     }
 };
@@ -135,8 +125,8 @@ requires std::is_enum_v<T>
 struct FieldCodec<T> : PlainCodec<T> {
     using Underlying = std::underlying_type_t<T>;
     static std::optional<T> Decode(const nlohmann::json& value, FieldDecoder& decoder) {
-        if (value.is_string()) {
-            auto v = decoder.EnumValue(typeid(T), value.get<std::string>());
+        if (const std::string* name = json_read::String(value)) {
+            auto v = decoder.EnumValue(typeid(T), *name);
             if (v) return static_cast<T>(*v);
             return std::nullopt;
         }
@@ -155,7 +145,7 @@ struct FieldCodec<Ref<U>> {
         std::string where;
     };
     static std::optional<Decoded> Decode(const nlohmann::json& value, FieldDecoder& decoder) {
-        if (value.is_null()) return Decoded{};
+        if (json_read::IsNull(value)) return Decoded{};
         auto target = decoder.DecodeRef(value);
         if (!target) return std::nullopt;
         return Decoded{target, decoder.Where()};
@@ -187,7 +177,7 @@ private:
 template <class A>
 struct FieldCodec<std::shared_ptr<A>> : PlainCodec<std::shared_ptr<A>> {
     static std::optional<std::shared_ptr<A>> Decode(const nlohmann::json& value, FieldDecoder& decoder) {
-        if (value.is_null()) return std::shared_ptr<A>();
+        if (json_read::IsNull(value)) return std::shared_ptr<A>();
         std::shared_ptr<void> asset = decoder.DecodeAsset(value, typeid(std::remove_const_t<A>));
         if (!asset) return std::nullopt;
         return std::static_pointer_cast<A>(asset);
@@ -199,16 +189,17 @@ template <class E>
 struct FieldCodec<std::vector<E>> {
     using Decoded = std::vector<typename FieldCodec<E>::Decoded>;
     static std::optional<Decoded> Decode(const nlohmann::json& value, FieldDecoder& decoder) {
-        if (!value.is_array()) {
-            detail::ExpectedError(decoder, "an array", value);
+        auto size = json_read::ArraySize(value);
+        if (!size) {
+            json_read::ExpectedError(decoder, "an array", value);
             return std::nullopt;
         }
         Decoded out;
-        out.reserve(value.size());
+        out.reserve(*size);
         bool ok = true;
-        for (std::size_t i = 0; i < value.size(); ++i) {
+        for (std::size_t i = 0; i < *size; ++i) {
             auto scope = decoder.Enter(fmt::format("[{}]", i));
-            auto element = FieldCodec<E>::Decode(value[i], decoder);
+            auto element = FieldCodec<E>::Decode(json_read::At(value, i), decoder);
             if (element)
                 out.push_back(std::move(*element));
             else
