@@ -22,7 +22,7 @@ TEST(CommandLine, RefusedCommandLinesExitWithTheirCodeAndOneLine) {
     };
     TempFolder folder;
     const std::filesystem::path userData = folder / "user";
-    app_test::EnvOverride xdg("XDG_DATA_HOME", userData.c_str());
+    app_test::ScopedEnvironment xdg("XDG_DATA_HOME", userData.c_str());
     const std::string data = (folder / "data").string();
     const std::vector<Case> cases = {
         {{"--foo"}, 2, "stackrise: unknown option --foo; see stackrise --help"},

@@ -10,7 +10,6 @@
 #include "StackriseProcess.h"
 
 using app_test::Stackrise;
-using app_test::Unset;
 using store_test::TempFolder;
 
 namespace {
@@ -18,10 +17,10 @@ namespace {
 // Without a display `play` says so in one line, names the headless commands and starts nothing: the
 // store is not opened, neither the one named nor the player's own.
 TEST(PlayCommand, WithoutADisplaySaysSoInOneLineAndTouchesNoStore) {
-    Unset display("DISPLAY"), wayland("WAYLAND_DISPLAY"), driver("SDL_VIDEODRIVER");
+    app_test::ScopedEnvironment display("DISPLAY"), wayland("WAYLAND_DISPLAY"), driver("SDL_VIDEODRIVER");
     TempFolder folder;
     const std::filesystem::path userData = folder / "user";
-    app_test::EnvOverride xdg("XDG_DATA_HOME", userData.c_str());
+    app_test::ScopedEnvironment xdg("XDG_DATA_HOME", userData.c_str());
     const std::string data = (folder / "data").string();
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"play", "--data-dir", data}, {"play"}, {"play", "--bot", "--data-dir", data}, {}}) {
@@ -38,7 +37,7 @@ TEST(PlayCommand, WithoutADisplaySaysSoInOneLineAndTouchesNoStore) {
 // In a window (SDL's offscreen one, which Mesa draws into without a display) the game runs in real
 // time until the terminal's SIGTERM or Ctrl+C closes it, and then ends as a closed window does.
 TEST(PlayCommand, InAWindowTheGameRunsInRealTimeUntilAskedToStop) {
-    Unset display("DISPLAY"), wayland("WAYLAND_DISPLAY");
+    app_test::ScopedEnvironment display("DISPLAY"), wayland("WAYLAND_DISPLAY");
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     TempFolder folder;
     // Mesa's GL driver leaves allocations behind that sanitizer builds would report as the game's
@@ -63,7 +62,7 @@ TEST(PlayCommand, InAWindowTheGameRunsInRealTimeUntilAskedToStop) {
 
 // Screenshots on a machine without a display: Mesa draws into SDL's offscreen window.
 TEST(ShotCommand, WithoutADisplayWritesTheImages) {
-    Unset display("DISPLAY"), wayland("WAYLAND_DISPLAY"), driver("SDL_VIDEODRIVER");
+    app_test::ScopedEnvironment display("DISPLAY"), wayland("WAYLAND_DISPLAY"), driver("SDL_VIDEODRIVER");
     TempFolder folder;
     auto run = Stackrise(folder,
                          {"shot", "--bot", "--at", "3,20", "--size", "180x320", "--data-dir",
@@ -81,8 +80,8 @@ TEST(ShotCommand, WithoutADisplayWritesTheImages) {
 // A designer starts at a given level and keeps the event log, as with sim. The scenario presses the
 // back key, and for a scenario the channel confirms the exit by itself: `play` ends there.
 TEST(PlayCommand, TakesTheSessionFlagsOfSim) {
-    Unset display("DISPLAY"), wayland("WAYLAND_DISPLAY");
-    app_test::EnvOverride driver("SDL_VIDEODRIVER", "offscreen");
+    app_test::ScopedEnvironment display("DISPLAY"), wayland("WAYLAND_DISPLAY");
+    app_test::ScopedEnvironment driver("SDL_VIDEODRIVER", "offscreen");
     TempFolder folder;
     const std::string back = (folder / "back.json").string();
     std::ofstream(back) << R"({"steps": [{"t": 1, "key": 27}]})";

@@ -164,7 +164,8 @@ TEST(RunScenario, ARunnerThatMeetsRaisedGroundLowIsKnockedBackAndOneThatSinksBel
     {
         SCOPED_TRACE("raised ground with no front wall");
         TempFolder folder;
-        app_test::EnvOverride assets("STACKRISE_ASSETS", AssetsWithFrontlessRaisedGround(folder).c_str());
+        app_test::ScopedEnvironment assets("STACKRISE_ASSETS",
+                                           AssetsWithFrontlessRaisedGround(folder).c_str());
         Played played = PlayScenario(folder, "early_release_at_raised_ground.json");
         ASSERT_EQ(played.run.exitCode, 0) << played.run.output;
         EXPECT_EQ(played.state["level"]["mapName"], "31");

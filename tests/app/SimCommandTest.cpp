@@ -27,7 +27,7 @@ bool HasLog(const std::vector<json>& events, const std::string& text) {
 // Started from another folder, with no STACKRISE_ASSETS, the binary still finds the project's assets
 // (wherever its build folder lies).
 TEST(SimCommand, FindsItsAssetsFromAnyFolder) {
-    app_test::Unset assets("STACKRISE_ASSETS");
+    app_test::ScopedEnvironment assets("STACKRISE_ASSETS");
     TempFolder folder;
     auto run = Stackrise(folder, {"sim", "--bot", "--levels", "1", "--data-dir", (folder / "data").string()},
                          "cd " + app_test::Quote(folder.Path().string()) + " &&");

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ScopedEnvironment.h"
 #include "engine/store/TempFolder.h"
 
 namespace app_test {
@@ -20,30 +21,7 @@ struct Run {
     std::string output;
 };
 
-/// Sets an environment variable to `value`, or unsets it, for the life of the scope.
-class EnvOverride {
-public:
-    explicit EnvOverride(const char* name, const char* value = nullptr) : name(name) {
-        if (const char* before = std::getenv(name)) saved = before;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~EnvOverride() {
-        if (saved)
-            setenv(name, saved->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-    EnvOverride(const EnvOverride&) = delete;
-    EnvOverride& operator=(const EnvOverride&) = delete;
-
-private:
-    const char* name;
-    std::optional<std::string> saved;
-};
-using Unset = EnvOverride;
+using testing_support::ScopedEnvironment;
 
 inline std::string Quote(const std::string& arg) {
     std::string quoted = "'";

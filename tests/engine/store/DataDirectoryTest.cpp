@@ -4,33 +4,14 @@
 #include <optional>
 #include <string>
 
+#include "ScopedEnvironment.h"
 #include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/store/DataDirectory.h"
 
 namespace {
 
-// Sets (or, for nullopt, unsets) one environment variable for the life of the value.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, std::optional<std::string> value) : name(name) {
-        if (const char* old = std::getenv(name)) previous = old;
-        Apply(value);
-    }
-    ~ScopedEnvironment() { Apply(previous); }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    void Apply(const std::optional<std::string>& value) {
-        if (value)
-            setenv(name, value->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-    const char* name;
-    std::optional<std::string> previous;
-};
+using testing_support::ScopedEnvironment;
 
 TEST(DataDirectory, FollowsXdgDataHomeThenTheHomeFolder) {
     struct Case {
