@@ -10,7 +10,8 @@ namespace testing_support {
 /// back what was there.
 class ScopedEnvironment {
 public:
-    explicit ScopedEnvironment(const char* name, std::optional<std::string> value = std::nullopt) : name(name) {
+    explicit ScopedEnvironment(const char* name, std::optional<std::string> value = std::nullopt)
+        : name(name) {
         if (const char* old = std::getenv(name)) previous = old;
         Apply(value);
     }
