@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "game/run/Level.h"
 #include "game/run/Player.h"
+#include "game/screens/PopupRate.h"
 
 namespace app {
 
@@ -23,9 +24,10 @@ struct Want {
 };
 
 // In order of precedence: what covers the screen first.
-constexpr std::array<Want, 6> wants{{
-    // The consent popup: tick the box, then confirm.
+constexpr std::array<Want, 7> wants{{
+    // The consent popup: tick the box, then confirm; the rating popup: five stars, then submit.
     {"OnAcceptTapped", 0.5, When::Always},
+    {"OnStarTapped5", 1.0, When::Always},
     {"OnOkTapped", 0.3, When::Always},
     {"OnClaimTapped", 0.8, When::Always},
     {"OnNextLevelTapped", 1.5, When::LevelWon},
@@ -44,8 +46,9 @@ bool LevelEnded(bool won) {
     return won != lost;
 }
 
-bool Ready(const std::vector<engine::Button*>& buttons, const Want& want) {
-    if (want.when == When::LevelWon && !LevelEnded(true)) return false;
+bool Ready(const std::vector<engine::Button*>& buttons, const Want& want, bool ratingOpen) {
+    // The rating popup over the win screen is answered before the player moves on.
+    if (want.when == When::LevelWon && (!LevelEnded(true) || ratingOpen)) return false;
     if (want.when == When::LevelLost && !LevelEnded(false)) return false;
     for (engine::Button* button : buttons)
         if (button->Enabled() && button->Interactable() && button->RunsHandler(want.handler)) return true;
@@ -57,10 +60,12 @@ bool Ready(const std::vector<engine::Button*>& buttons, const Want& want) {
 std::optional<std::string> ScreenTaps::Next(engine::World& world) {
     double now = world.GetTime().unscaledTime;
     std::vector<engine::Button*> buttons = world.FindObjectsOfType<engine::Button>();
+    const bool ratingOpen = !world.FindObjectsOfType<game::PopupRate>().empty();
     std::optional<std::string> tap;
     for (const Want& want : wants) {
         auto tapped = tappedAt.find(want.handler);
-        if (!Ready(buttons, want) || (tapped != tappedAt.end() && now < tapped->second + tapCooldown)) {
+        if (!Ready(buttons, want, ratingOpen) ||
+            (tapped != tappedAt.end() && now < tapped->second + tapCooldown)) {
             readySince.erase(want.handler);
             continue;
         }

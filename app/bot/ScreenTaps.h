@@ -11,7 +11,8 @@ class World;
 namespace app {
 
 /// Taps through the game's screens as a player would: the consent popup, the daily reward, the
-/// result screens and the tap-to-start hint, each a moment after its button shows up. A button is
+/// rating popup (five stars), the result screens and the tap-to-start hint, each a moment after its
+/// button shows up. It never opens the more-coins popup. A button is
 /// named by its tap handler ("@OnNextLevelTapped" finds the first active, interactable button whose
 /// click runs that handler).
 class ScreenTaps {

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "channel/PerchInterface.h"
 #include "channel/SDKManager.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/Reflection.h"
@@ -25,6 +24,7 @@
 #include "game/run/PowerTimer.h"
 #include "game/screens/DurationText.h"
 #include "game/screens/LevelCoinBand.h"
+#include "game/screens/RewardVideo.h"
 #include "game/screens/ScaleAnimation.h"
 #include "game/screens/SoundManager.h"
 #include "game/screens/UiPlacement.h"
@@ -249,6 +249,11 @@ void ManagerUI::OnSoundTapped() {
     if (levelManager) levelManager->LogEventButton(wasOn ? "button_sound_off" : "button_sound_on");
 }
 
+void ManagerUI::OnMoreCoinTapped() {
+    if (levelManager) levelManager->LogEventButton("button_more_coin");
+    SetActive(popupMoreCoin, true);
+}
+
 void ManagerUI::ShowLevelText(bool show) {
     SetActive(levelText, show);
 }
@@ -308,17 +313,9 @@ void ManagerUI::OnReplay() {
     ReloadScene();
 }
 
-void ManagerUI::ShowRewardVideo(void (ManagerUI::*handler)(const std::string&)) {
-    engine::Ref<ManagerUI> self(this);
-    channel::PerchInterface::Instance().OnRewardVideo = [self, handler](const std::string& code) {
-        if (self) (self.Get()->*handler)(code);
-    };
-    channel::SDKManager::Instance(GetWorld()).ShowReward();
-}
-
 void ManagerUI::OnSkipTapped() {
     ShowLevelText(true);
-    ShowRewardVideo(&ManagerUI::OnSkipVideo);
+    ShowRewardVideo(*this, [this](const std::string& code) { OnSkipVideo(code); });
 }
 
 void ManagerUI::OnSkipVideo(const std::string& code) {
@@ -329,7 +326,7 @@ void ManagerUI::OnSkipVideo(const std::string& code) {
 }
 
 void ManagerUI::OnGetX3Tapped() {
-    ShowRewardVideo(&ManagerUI::OnX3Video);
+    ShowRewardVideo(*this, [this](const std::string& code) { OnX3Video(code); });
 }
 
 void ManagerUI::OnX3Video(const std::string& code) {
@@ -389,11 +386,13 @@ void ManagerUI::Reflect(engine::TypeBuilder<ManagerUI>& type) {
         .Field("levelText", &ManagerUI::levelText)
         .Field("waitShowBannerTimer", &ManagerUI::waitShowBannerTimer)
         .Field("objPopupDaily", &ManagerUI::objPopupDaily)
+        .Field("popupMoreCoin", &ManagerUI::popupMoreCoin)
         .Handler("OnNextLevelTapped", &ManagerUI::OnNextLevelTapped)
         .Handler("OnGetX3Tapped", &ManagerUI::OnGetX3Tapped)
         .Handler("OnSkipTapped", &ManagerUI::OnSkipTapped)
         .Handler("OnReplay", &ManagerUI::OnReplay)
-        .Handler("OnSoundTapped", &ManagerUI::OnSoundTapped);
+        .Handler("OnSoundTapped", &ManagerUI::OnSoundTapped)
+        .Handler("OnMoreCoinTapped", &ManagerUI::OnMoreCoinTapped);
 }
 
 }  // namespace game

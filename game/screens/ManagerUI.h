@@ -90,6 +90,8 @@ public:
     engine::Ref<engine::Object> levelText;
     float waitShowBannerTimer = 0;
     engine::Ref<engine::Object> objPopupDaily;
+    /// The more-coins popup, opened from the start screen.
+    engine::Ref<engine::Object> popupMoreCoin;
 
     void Awake() override;
     void Start() override;
@@ -134,6 +136,7 @@ public:
     void OnSkipTapped();
     void OnReplay();
     void OnSoundTapped();
+    void OnMoreCoinTapped();
 
     PowerUpCells& CellsOf(PowerUpKind kind) { return powerUpCells[static_cast<std::size_t>(kind)]; }
 
@@ -146,8 +149,6 @@ private:
     void ShowFlyCoin();
     void ShowLevelText(bool show);
     void SpawnFloatingText(const std::string& text, bool red);
-    /// Puts `handler` in the rewarded-video slot and asks for a video.
-    void ShowRewardVideo(void (ManagerUI::*handler)(const std::string&));
     void OnSkipVideo(const std::string& code);
     void OnX3Video(const std::string& code);
     /// Advances both level numbers and reports the day's level count.

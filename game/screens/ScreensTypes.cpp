@@ -7,6 +7,9 @@
 #include "game/screens/HollowOutMask.h"
 #include "game/screens/ManagerUI.h"
 #include "game/screens/PopupAnimation.h"
+#include "game/screens/PopupMoreCoin.h"
+#include "game/screens/PopupRate.h"
+#include "game/screens/RatePromptOnWin.h"
 #include "game/screens/RotateAnimation.h"
 #include "game/screens/ScaleAnimation.h"
 #include "game/screens/SoundManager.h"
@@ -28,6 +31,9 @@ void RegisterScreensTypes(engine::Reflection& types) {
     types.Register<SoundManager>("SoundManager");
     types.Register<Splash>("Splash");
     types.Register<PopupDailyReward>("PopupDailyReward");
+    types.Register<PopupRate>("PopupRate");
+    types.Register<PopupMoreCoin>("PopupMoreCoin");
+    types.Register<RatePromptOnWin>("RatePromptOnWin");
 }
 
 }  // namespace game

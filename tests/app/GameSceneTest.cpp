@@ -29,6 +29,7 @@
 #include "game/run/PowerTimer.h"
 #include "game/screens/ManagerUI.h"
 #include "game/screens/PopupAnimation.h"
+#include "game/screens/PopupRate.h"
 #include "game/screens/SoundManager.h"
 #include "game/screens/Splash.h"
 #include "services/ZS_GameService.h"
@@ -168,8 +169,10 @@ TEST(Scenes, EveryFieldOfTheHudIsSetAndEveryButtonRunsAHandlerItsTargetHas) {
     for (const auto& sky : ui->skyMaterials) EXPECT_TRUE(sky);
     EXPECT_EQ(ui->objPopupDaily, game::LevelManager::instance->objPopupDaily);
 
+    ASSERT_TRUE(ui->popupMoreCoin && game::LevelManager::instance->objPopupRate);
     for (engine::Object* popup :
-         {ui->popupLose.Get(), ui->popupWin.Get(), ui->popupCoinReward.Get(), ui->objPopupDaily.Get()}) {
+         {ui->popupLose.Get(), ui->popupWin.Get(), ui->popupCoinReward.Get(), ui->objPopupDaily.Get(),
+          ui->popupMoreCoin.Get(), game::LevelManager::instance->objPopupRate.Get()}) {
         auto* animation = popup->GetComponent<game::PopupAnimation>();
         ASSERT_TRUE(animation) << popup->Name();
         EXPECT_TRUE(animation->content) << popup->Name();
@@ -208,8 +211,11 @@ TEST(Scenes, EveryFieldOfTheHudIsSetAndEveryButtonRunsAHandlerItsTargetHas) {
 
     std::set<std::string> expected = {
         "OnNextLevelTapped", "OnGetX3Tapped", "OnSkipTapped",     "OnReplay",       "OnSoundTapped",
-        "OnClaimTapped",     "OnHide",        "DisableHighlight", "OnAcceptTapped", "OnOkTapped"};
+        "OnClaimTapped",     "OnHide",        "DisableHighlight", "OnAcceptTapped", "OnOkTapped",
+        "OnMoreCoinTapped",  "OnAdTapped",    "OnCloseTapped"};
     expected.insert(upgradeTaps.begin(), upgradeTaps.end());
+    for (int star = 1; star <= game::PopupRate::starCount; ++star)
+        expected.insert("OnStarTapped" + std::to_string(star));
     std::set<std::string> bound;
     for (engine::Button* b : Buttons(f.world))
         for (const engine::HandlerCall& call : b->onClickHandlers) {
