@@ -18,7 +18,8 @@ std::string StateHash(const std::string& output) {
 }
 
 // From the start-up scene through the login into six levels, as a new player on a new day (the
-// daily reward of 200 comes with shown level 4), and the same run repeated from its record.
+// daily reward of 200 comes with shown level 4, the rating popup with the win of level 3), and the
+// same run repeated from its record.
 TEST(BotSixLevels, AFreshStoreWinsAllSixLevelsEndsWithTheExpectedCoinsAndItsReplayEndsOnTheSameState) {
     store_test::TempFolder folder;
     const std::string record = (folder / "run.json").string();
@@ -39,6 +40,8 @@ TEST(BotSixLevels, AFreshStoreWinsAllSixLevelsEndsWithTheExpectedCoinsAndItsRepl
     EXPECT_EQ(first["store"]["keyCoin"], 944);
     EXPECT_EQ(first["store"]["keyLevelText"], 7);
     EXPECT_EQ(first["store"]["keyDayCount"], 1);
+    EXPECT_EQ(first["store"]["keyRated"], 1) << "five stars on the rating popup of level 3";
+    EXPECT_NE(played.output.find("eventname: rate_submit | rate_star: 5 | level_name: 3"), std::string::npos);
     EXPECT_EQ(first["level"]["mapName"], "36") << "past the six maps the order falls back to position 6";
 
     auto replayed = Stackrise(folder, {"sim", "--replay", record, "--data-dir", (folder / "second").string(),
