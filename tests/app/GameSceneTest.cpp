@@ -7,6 +7,7 @@
 
 #include "GameSceneFixture.h"
 #include "channel/ADManager.h"
+#include "channel/PerchInterface.h"
 #include "channel/SDKManager.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioSource.h"
@@ -29,11 +30,13 @@
 #include "game/run/PowerTimer.h"
 #include "game/screens/ManagerUI.h"
 #include "game/screens/PopupAnimation.h"
+#include "game/screens/PopupMoreCoin.h"
 #include "game/screens/PopupRate.h"
 #include "game/screens/SoundManager.h"
 #include "game/screens/Splash.h"
 #include "services/ZS_GameService.h"
 #include "services/ZS_MainThreadDispatcher.h"
+#include "services/ZS_RemoteConfigController.h"
 #include "services/ZS_ServiceGDPR.h"
 
 using app_test::GameSceneFixture;
@@ -388,6 +391,47 @@ TEST(Scenes, TheDailyPopupOpensOnceADayFromLevelFourAndItsClaimPays) {
     f.Step(2);
     ASSERT_TRUE(game::ManagerUI::instance);
     EXPECT_FALSE(game::ManagerUI::instance->objPopupDaily->ActiveSelf()) << "once a day";
+    EXPECT_EQ(f.Errors(), "");
+}
+
+// The offer is the service configuration's value when the popup first opens (a fetched remote value
+// would be there by then), and each watched video pays it.
+TEST(Scenes, TheMoreCoinOfferTakesTheConfiguredRewardWhenItFirstOpensAndPaysItForEachWatchedVideo) {
+    GameSceneFixture f;
+    f.Load(gameIndex);
+    f.Step();
+    game::ManagerUI* ui = game::ManagerUI::instance.Get();
+    services::ZS_GameService* service = services::ZS_GameService::instance.Get();
+    ASSERT_TRUE(ui && ui->popupMoreCoin && service && service->configController());
+    auto* offer = ui->popupMoreCoin->GetComponent<game::PopupMoreCoin>();
+    ASSERT_TRUE(offer && offer->txtCoinReward);
+    EXPECT_EQ(offer->rewardCoin, 200);
+    service->configController()->configValues.popup_moreCoin_reward = 350;
+
+    ui->OnMoreCoinTapped();
+    f.Step();
+    EXPECT_EQ(offer->rewardCoin, 350);
+    EXPECT_EQ(offer->txtCoinReward->text, "+350");
+    for (int watched = 1; watched <= 2; ++watched) {
+        offer->OnAdTapped();
+        channel::PerchInterface::Instance().OnRewardVideo("1");
+        f.RunFor(1.5);
+        EXPECT_EQ(game::GameData::coin(), 350 * watched);
+        EXPECT_EQ(ui->textCoinCount->text, std::to_string(350 * watched));
+    }
+    offer->OnAdTapped();
+    channel::PerchInterface::Instance().OnRewardVideo("0");
+    f.RunFor(1.5);
+    EXPECT_EQ(game::GameData::coin(), 700) << "a video closed early pays nothing";
+    EXPECT_TRUE(ui->popupMoreCoin->ActiveSelf());
+
+    // Read once: a later change of the configuration does not change an offer already made.
+    service->configController()->configValues.popup_moreCoin_reward = 500;
+    ui->popupMoreCoin->GetComponent<game::PopupAnimation>()->OnHide();
+    f.RunFor(0.5);
+    ui->OnMoreCoinTapped();
+    f.Step();
+    EXPECT_EQ(offer->txtCoinReward->text, "+350");
     EXPECT_EQ(f.Errors(), "");
 }
 
