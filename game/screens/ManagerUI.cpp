@@ -250,7 +250,7 @@ void ManagerUI::OnSoundTapped() {
 }
 
 void ManagerUI::OnMoreCoinTapped() {
-    if (levelManager) levelManager->LogEventButton("button_more_coin");
+    if (levelManager) levelManager->LogEventButton("button_morecoin");
     SetActive(popupMoreCoin, true);
 }
 

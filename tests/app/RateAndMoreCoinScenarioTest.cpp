@@ -174,7 +174,7 @@ TEST(MoreCoinScenario, EachWatchedVideoPaysTheOfferedCoinsWithTheCounterRollUpAn
         Played played = PlaySteps(folder, steps, {"--reward-code", c.rewardCode});
         ASSERT_EQ(played.run.exitCode, 0) << played.run.output;
         EXPECT_EQ(played.LogTexts("error"), std::vector<std::string>());
-        EXPECT_EQ(Events(played, "button_more_coin").size(), 1u);
+        EXPECT_EQ(Events(played, "button_morecoin").size(), 1u);
         EXPECT_FALSE(played.state["level"]["isLevelStart"]) << "the press did not start the run";
         const json& offer = played.state["popups"]["moreCoin"];
         EXPECT_EQ(offer["text"], "+200") << "the default reward, with no remote configuration";
@@ -204,7 +204,7 @@ TEST(MoreCoinScenario, TheMoreCoinButtonLeavesWithTheFirstTapAndTheAutoplayerNev
 
     Played bot = PlaySim(folder, {"--bot", "--levels", "1"}, "bot");
     ASSERT_EQ(bot.run.exitCode, 0) << bot.run.output;
-    EXPECT_EQ(Events(bot, "button_more_coin"), std::vector<std::string>());
+    EXPECT_EQ(Events(bot, "button_morecoin"), std::vector<std::string>());
 }
 
 }  // namespace
