@@ -207,11 +207,10 @@ void ManagerUI::UpdateTextDuration() {
 }
 
 void ManagerUI::OnUpgrade(PowerUpKind kind) {
-    float step = PowerUpOf(kind).throughStep ? secondUpgradeStep_through : secondUpgradeStep;
     // The price and the longer duration are saved together or not at all.
     engine::Prefs::Transaction purchase;
     if (IsEnoughCoinToBuy(upgradePrice, true))
-        GameData::powerUpDuration(kind, AddUpgradeStep(GameData::powerUpDuration(kind), step));
+        TakeUpgradeStep(kind, secondUpgradeStep, secondUpgradeStep_through);
 }
 
 void ManagerUI::OnUpgradeMagnet() {
