@@ -8,8 +8,8 @@ class World;
 
 namespace app {
 
-/// The game's part of a run's final state: the loaded level, the runner, the HUD and the power-up
-/// timers. A section is null when its object is not there (outside the game scene).
+/// The game's part of a run's final state: the loaded level, the runner, the HUD, the power-up
+/// timers and the upgrades. A section is null when its object is not there (outside the game scene).
 nlohmann::json GameStateDump(engine::World& world);
 
 }  // namespace app

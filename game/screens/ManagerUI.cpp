@@ -392,7 +392,8 @@ void ManagerUI::Reflect(engine::TypeBuilder<ManagerUI>& type) {
         .Handler("OnGetX3Tapped", &ManagerUI::OnGetX3Tapped)
         .Handler("OnSkipTapped", &ManagerUI::OnSkipTapped)
         .Handler("OnReplay", &ManagerUI::OnReplay)
-        .Handler("OnSoundTapped", &ManagerUI::OnSoundTapped);
+        .Handler("OnSoundTapped", &ManagerUI::OnSoundTapped)
+        .Handler("UpdateTextDuration", &ManagerUI::UpdateTextDuration);
 }
 
 }  // namespace game
