@@ -10,6 +10,7 @@
 #include "game/data/PowerUps.h"
 #include "game/progress/NewUpgradeManager.h"
 #include "game/progress/UpgradeManager.h"
+#include "game/screens/ManagerUI.h"
 
 namespace app {
 
@@ -55,13 +56,17 @@ json UpgradePanel(engine::World& world) {
 }  // namespace
 
 json UpgradesState(engine::World& world) {
-    json grades = json::object(), durations = json::object();
+    json grades = json::object(), durations = json::object(), durationTexts = json::object();
+    game::ManagerUI* ui = game::ManagerUI::instance.Get();
     for (const game::PowerUp& power : game::powerUps) {
         grades[power.tag] = game::NewUpgradeManager::Grade(power.kind);
         durations[power.tag] = game::GameData::powerUpDuration(power.kind);
+        const auto* text = ui ? ui->CellsOf(power.kind).durationText.Get() : nullptr;
+        durationTexts[power.tag] = text ? json(text->text) : json(nullptr);
     }
     return {{"grades", grades},
             {"durations", durations},
+            {"durationTexts", durationTexts},
             {"gradePanel", GradePanel(world)},
             {"upgradePanel", UpgradePanel(world)}};
 }

@@ -13,7 +13,8 @@ namespace app {
 
 namespace {
 
-enum class When { Always, LevelWon, LevelLost };
+/// Idle: the start hint, which waits while the player still spends coins on the start screen.
+enum class When { Always, LevelWon, LevelLost, Idle };
 
 struct Want {
     const char* handler;
@@ -30,7 +31,7 @@ constexpr std::array<Want, 6> wants{{
     {"OnClaimTapped", 0.8, When::Always},
     {"OnNextLevelTapped", 1.5, When::LevelWon},
     {"OnReplay", 1.0, When::LevelLost},
-    {"DisableHighlight", 0.5, When::Always},
+    {"DisableHighlight", 0.5, When::Idle},
 }};
 /// A button just tapped is left alone this long, while the screen it opened settles.
 constexpr double tapCooldown = 1.0;
@@ -44,7 +45,8 @@ bool LevelEnded(bool won) {
     return won != lost;
 }
 
-bool Ready(const std::vector<engine::Button*>& buttons, const Want& want) {
+bool Ready(const std::vector<engine::Button*>& buttons, const Want& want, bool spending) {
+    if (want.when == When::Idle && spending) return false;
     if (want.when == When::LevelWon && !LevelEnded(true)) return false;
     if (want.when == When::LevelLost && !LevelEnded(false)) return false;
     for (engine::Button* button : buttons)
@@ -54,13 +56,14 @@ bool Ready(const std::vector<engine::Button*>& buttons, const Want& want) {
 
 }  // namespace
 
-std::optional<std::string> ScreenTaps::Next(engine::World& world) {
+std::optional<std::string> ScreenTaps::Next(engine::World& world, bool spending) {
     double now = world.GetTime().unscaledTime;
     std::vector<engine::Button*> buttons = world.FindObjectsOfType<engine::Button>();
     std::optional<std::string> tap;
     for (const Want& want : wants) {
         auto tapped = tappedAt.find(want.handler);
-        if (!Ready(buttons, want) || (tapped != tappedAt.end() && now < tapped->second + tapCooldown)) {
+        if (!Ready(buttons, want, spending) ||
+            (tapped != tappedAt.end() && now < tapped->second + tapCooldown)) {
             readySince.erase(want.handler);
             continue;
         }
