@@ -24,7 +24,8 @@ struct PowerUp {
     const char* durationKey;
     float defaultDuration;
     /// The name ManagerUI's scene fields and upgrade tap carry for it: powerTimer<cell>,
-    /// textCurrentDuration<cell>, textPrice<cell>, OnUpgrade<cell>.
+    /// textCurrentDuration<cell>, textPrice<cell>, OnUpgrade<cell>; also the upgrade panels' taps,
+    /// Upgrade<cell> and AdsUpgrade<cell>.
     const char* cell;
     /// An upgrade adds secondUpgradeStep_through instead of secondUpgradeStep.
     bool throughStep;
