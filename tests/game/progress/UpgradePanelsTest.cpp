@@ -105,7 +105,8 @@ TEST(UpgradeStep, TenGrantedStepsGiveExactly7And3Seconds) {
         for (int i = 0; i < c.steps; ++i) game::TakeUpgradeStep(c.kind, 0.2f, 0.1f);
         EXPECT_EQ(GameData::powerUpDuration(c.kind), c.expected) << game::PowerUpOf(c.kind).tag;
         for (const game::PowerUp& other : game::powerUps) {
-            if (other.kind != c.kind) EXPECT_EQ(GameData::powerUpDuration(other.kind), other.defaultDuration);
+            if (other.kind == c.kind) continue;
+            EXPECT_EQ(GameData::powerUpDuration(other.kind), other.defaultDuration) << other.tag;
         }
     }
 }
