@@ -1,6 +1,7 @@
 #include "app/GameStateDump.h"
 
 #include "app/PopupsStateDump.h"
+#include "app/UpgradesStateDump.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -108,11 +109,8 @@ json PowerState() {
 }  // namespace
 
 json GameStateDump(engine::World& world) {
-    return {{"level", LevelState()},
-            {"runner", RunnerState()},
-            {"ui", UiState(world)},
-            {"power", PowerState()},
-            {"popups", PopupsStateDump()}};
+    return {{"level", LevelState()}, {"runner", RunnerState()},     {"ui", UiState(world)},
+            {"power", PowerState()}, {"popups", PopupsStateDump()}, {"upgrades", UpgradesState(world)}};
 }
 
 }  // namespace app

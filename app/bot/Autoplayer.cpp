@@ -24,7 +24,8 @@ ScenarioStep Tap(const std::string& handler) {
 }  // namespace
 
 std::optional<ScenarioStep> Autoplayer::NextStep() {
-    if (std::optional<std::string> handler = taps.Next(world)) return Tap(*handler);
+    if (std::optional<std::string> handler = taps.Next(world, upgrades.Pending(world))) return Tap(*handler);
+    if (std::optional<std::string> handler = upgrades.Next(world)) return Tap(*handler);
     bool want = climb.WantHold(world);
     if (want == holding) return std::nullopt;
     holding = want;

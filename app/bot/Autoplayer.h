@@ -5,6 +5,7 @@
 #include "app/Scenario.h"
 #include "app/bot/ClimbPlanner.h"
 #include "app/bot/ScreenTaps.h"
+#include "app/bot/UpgradeSpending.h"
 
 namespace engine {
 class World;
@@ -33,6 +34,7 @@ private:
     engine::World& world;
     ClimbPlanner climb;
     ScreenTaps taps;
+    UpgradeSpending upgrades;
     bool holding = false;
 };
 

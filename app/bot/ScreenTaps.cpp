@@ -14,7 +14,8 @@ namespace app {
 
 namespace {
 
-enum class When { Always, LevelWon, LevelLost };
+/// Idle: the start hint, which waits while the player still spends coins on the start screen.
+enum class When { Always, LevelWon, LevelLost, Idle };
 
 struct Want {
     const char* handler;
@@ -32,7 +33,7 @@ constexpr std::array<Want, 7> wants{{
     {"OnClaimTapped", 0.8, When::Always},
     {"OnNextLevelTapped", 1.5, When::LevelWon},
     {"OnReplay", 1.0, When::LevelLost},
-    {"DisableHighlight", 0.5, When::Always},
+    {"DisableHighlight", 0.5, When::Idle},
 }};
 /// A button just tapped is left alone this long, while the screen it opened settles.
 constexpr double tapCooldown = 1.0;
@@ -46,7 +47,8 @@ bool LevelEnded(bool won) {
     return won != lost;
 }
 
-bool Ready(const std::vector<engine::Button*>& buttons, const Want& want, bool ratingOpen) {
+bool Ready(const std::vector<engine::Button*>& buttons, const Want& want, bool ratingOpen, bool spending) {
+    if (want.when == When::Idle && spending) return false;
     // The rating popup over the win screen is answered before the player moves on.
     if (want.when == When::LevelWon && (!LevelEnded(true) || ratingOpen)) return false;
     if (want.when == When::LevelLost && !LevelEnded(false)) return false;
@@ -57,14 +59,14 @@ bool Ready(const std::vector<engine::Button*>& buttons, const Want& want, bool r
 
 }  // namespace
 
-std::optional<std::string> ScreenTaps::Next(engine::World& world) {
+std::optional<std::string> ScreenTaps::Next(engine::World& world, bool spending) {
     double now = world.GetTime().unscaledTime;
     std::vector<engine::Button*> buttons = world.FindObjectsOfType<engine::Button>();
     const bool ratingOpen = !world.FindObjectsOfType<game::PopupRate>().empty();
     std::optional<std::string> tap;
     for (const Want& want : wants) {
         auto tapped = tappedAt.find(want.handler);
-        if (!Ready(buttons, want, ratingOpen) ||
+        if (!Ready(buttons, want, ratingOpen, spending) ||
             (tapped != tappedAt.end() && now < tapped->second + tapCooldown)) {
             readySince.erase(want.handler);
             continue;

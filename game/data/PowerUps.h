@@ -17,13 +17,15 @@ enum class PowerUpKind { magnet, x2, through };
 struct PowerUp {
     PowerUpKind kind;
     /// The pick-up's tag in a level; also the power-up's name in the state dump and in the game
-    /// scene's cells "HUD/Timers/Timer_<tag>" and "HUD/PopupUpgrades/Content/Upgrade_<tag>".
+    /// scene's cells "HUD/Timers/Timer_<tag>" and "HUD/PopupUpgrades/Content/Upgrade_<tag>", and the
+    /// name of its grade caption, <tag>GradeTips.
     const char* tag;
     /// Where its duration in seconds is stored, and the duration of a fresh store.
     const char* durationKey;
     float defaultDuration;
     /// The name ManagerUI's scene fields and upgrade tap carry for it: powerTimer<cell>,
-    /// textCurrentDuration<cell>, textPrice<cell>, OnUpgrade<cell>.
+    /// textCurrentDuration<cell>, textPrice<cell>, OnUpgrade<cell>; also the upgrade panels' taps,
+    /// Upgrade<cell> and AdsUpgrade<cell>.
     const char* cell;
     /// An upgrade adds secondUpgradeStep_through instead of secondUpgradeStep.
     bool throughStep;
@@ -31,14 +33,17 @@ struct PowerUp {
     const char* icon;
     /// The material of its pick-up in a level.
     const char* material;
+    /// Where the count of its upgrade taps is stored (NewUpgradeManager's grade, default 0).
+    const char* gradeKey;
 };
 
 inline constexpr std::array<PowerUp, 3> powerUps{{
     {PowerUpKind::magnet, "magnet", Keyname::keyMagnetDuration, 5.0f, "Magnet", false, "Sprites/icon_magnet",
-     "PowerMagnet"},
-    {PowerUpKind::x2, "x2", Keyname::keyX2Duration, 5.0f, "X2", false, "Sprites/icon_x2", "PowerX2"},
+     "PowerMagnet", "magnetGrade"},
+    {PowerUpKind::x2, "x2", Keyname::keyX2Duration, 5.0f, "X2", false, "Sprites/icon_x2", "PowerX2",
+     "x2Grade"},
     {PowerUpKind::through, "through", Keyname::keyThroughDuration, 2.0f, "Through", true,
-     "Sprites/icon_through", "PowerThrough"},
+     "Sprites/icon_through", "PowerThrough", "throughGrade"},
 }};
 
 inline constexpr std::size_t powerUpCount = powerUps.size();

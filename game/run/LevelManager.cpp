@@ -24,17 +24,6 @@
 
 namespace game {
 
-namespace {
-
-/// The shown level number as an integer; 0 for text that is not one.
-int ReadInteger(const std::string& text) {
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? value : 0;
-}
-
-}  // namespace
-
 void LevelManager::Awake() {
     instance = this;
     SetupLevel();
@@ -43,8 +32,16 @@ void LevelManager::Awake() {
 void LevelManager::Start() {
     Invoke("LogEventLoadLevel", 0.5f, [this] { LogEventLoadLevel(); });
     CheckRateShow();
-    if (ReadInteger(currentLevelName) > 3) CheckDaily();
+    if (CurrentLevelNumber().value_or(0) > 3) CheckDaily();
     channel::SDKManager::Instance(GetWorld()).ShowBanner("0");
+}
+
+std::optional<int> LevelManager::CurrentLevelNumber() const {
+    int value = 0;
+    auto [end, error] =
+        std::from_chars(currentLevelName.data(), currentLevelName.data() + currentLevelName.size(), value);
+    if (error != std::errc() || end != currentLevelName.data() + currentLevelName.size()) return std::nullopt;
+    return value;
 }
 
 void LevelManager::SetupLevel() {
@@ -96,7 +93,7 @@ void LevelManager::CheckDaily() {
     GameData::lastDate(today);
     if (objPopupDaily) objPopupDaily->SetActive(true);
     channel::SDKManager::Instance(GetWorld()).ShowBigNative();
-    GameData::lastDayLevel(ReadInteger(currentLevelName) - 1);
+    GameData::lastDayLevel(CurrentLevelNumber().value_or(0) - 1);
 }
 
 std::string LevelManager::GetTodayString() {

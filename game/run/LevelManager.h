@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ public:
 
     void Awake() override;
     void Start() override;
+
+    /// currentLevelName as a number; nothing for a text that is not one.
+    std::optional<int> CurrentLevelNumber() const;
 
     /// Loads the level of the saved position, falling back once to position 6 (and saving it).
     void SetupLevel();

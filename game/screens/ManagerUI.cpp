@@ -207,11 +207,10 @@ void ManagerUI::UpdateTextDuration() {
 }
 
 void ManagerUI::OnUpgrade(PowerUpKind kind) {
-    float step = PowerUpOf(kind).throughStep ? secondUpgradeStep_through : secondUpgradeStep;
     // The price and the longer duration are saved together or not at all.
     engine::Prefs::Transaction purchase;
     if (IsEnoughCoinToBuy(upgradePrice, true))
-        GameData::powerUpDuration(kind, AddUpgradeStep(GameData::powerUpDuration(kind), step));
+        TakeUpgradeStep(kind, secondUpgradeStep, secondUpgradeStep_through);
 }
 
 void ManagerUI::OnUpgradeMagnet() {
@@ -392,7 +391,8 @@ void ManagerUI::Reflect(engine::TypeBuilder<ManagerUI>& type) {
         .Handler("OnSkipTapped", &ManagerUI::OnSkipTapped)
         .Handler("OnReplay", &ManagerUI::OnReplay)
         .Handler("OnSoundTapped", &ManagerUI::OnSoundTapped)
-        .Handler("OnMoreCoinTapped", &ManagerUI::OnMoreCoinTapped);
+        .Handler("OnMoreCoinTapped", &ManagerUI::OnMoreCoinTapped)
+        .Handler("UpdateTextDuration", &ManagerUI::UpdateTextDuration);
 }
 
 }  // namespace game

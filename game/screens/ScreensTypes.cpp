@@ -1,7 +1,9 @@
 #include "game/screens/ScreensTypes.h"
 
 #include "engine/assets/Reflection.h"
+#include "game/progress/NewUpgradeManager.h"
 #include "game/progress/PopupDailyReward.h"
+#include "game/progress/UpgradeManager.h"
 #include "game/screens/BtnClickChange.h"
 #include "game/screens/FloatingText.h"
 #include "game/screens/HollowOutMask.h"
@@ -34,6 +36,8 @@ void RegisterScreensTypes(engine::Reflection& types) {
     types.Register<PopupRate>("PopupRate");
     types.Register<PopupMoreCoin>("PopupMoreCoin");
     types.Register<RatePromptOnWin>("RatePromptOnWin");
+    types.Register<NewUpgradeManager>("NewUpgradeManager");
+    types.Register<UpgradeManager>("UpgradeManager");
 }
 
 }  // namespace game

@@ -18,8 +18,9 @@ std::string StateHash(const std::string& output) {
 }
 
 // From the start-up scene through the login into six levels, as a new player on a new day (the
-// daily reward of 200 comes with shown level 4, the rating popup with the win of level 3), and the
-// same run repeated from its record.
+// daily reward of 200 comes with shown level 4, the rating popup with the win of level 3), spending
+// 300 coins on a power-up whenever the start screen's grade panel shows and the balance pays it, and
+// the same run repeated from its record.
 TEST(BotSixLevels, AFreshStoreWinsAllSixLevelsEndsWithTheExpectedCoinsAndItsReplayEndsOnTheSameState) {
     store_test::TempFolder folder;
     const std::string record = (folder / "run.json").string();
@@ -29,15 +30,17 @@ TEST(BotSixLevels, AFreshStoreWinsAllSixLevelsEndsWithTheExpectedCoinsAndItsRepl
     ASSERT_EQ(played.exitCode, 0) << played.output;
     for (int level = 1; level <= 6; ++level) {
         std::regex line("level " + std::to_string(level) + ": position " + std::to_string(level) + ", map 3" +
-                        std::to_string(level) + R"(, won on bonus step x\d+, \+\d+ coins \(balance \d+\))");
+                        std::to_string(level) + R"(, won on bonus step x\d+, [+-]\d+ coins \(balance \d+\))");
         EXPECT_TRUE(std::regex_search(played.output, line)) << "no won line for level " << level;
     }
-    EXPECT_NE(played.output.find("summary: 6 levels (6 won, 0 lost), coins 0 -> 944"), std::string::npos)
+    EXPECT_NE(played.output.find("summary: 6 levels (6 won, 0 lost), coins 0 -> 332"), std::string::npos)
         << played.output;
     EXPECT_NE(played.output.find("x real time"), std::string::npos);
 
     json first = json::parse(ReadText(folder / "first.json"));
-    EXPECT_EQ(first["store"]["keyCoin"], 944);
+    EXPECT_EQ(first["store"]["keyCoin"], 332);
+    // Two steps (the first two levels show no grade panel), each to the lowest grade in table order.
+    EXPECT_EQ(first["upgrades"]["grades"], json({{"magnet", 1}, {"x2", 1}, {"through", 0}}));
     EXPECT_EQ(first["store"]["keyLevelText"], 7);
     EXPECT_EQ(first["store"]["keyDayCount"], 1);
     EXPECT_EQ(first["store"]["keyRated"], 1) << "five stars on the rating popup of level 3";

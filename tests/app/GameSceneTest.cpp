@@ -203,19 +203,24 @@ TEST(Scenes, EveryFieldOfTheHudIsSetAndEveryButtonRunsAHandlerItsTargetHas) {
         EXPECT_EQ(sprite(card->Find("Icon")), power.icon);
         ASSERT_TRUE(cells.durationText && cells.priceText);
         EXPECT_EQ(&cells.durationText->GetTransform(), card->Find("Duration"));
-        EXPECT_EQ(&cells.priceText->GetTransform(), card->Find("Buy/Price"));
+        EXPECT_EQ(&cells.priceText->GetTransform(), card->Find("Buy/Cost/Price"));
         auto* buy = card->Find("Buy") ? card->Find("Buy")->Owner().GetComponent<engine::Button>() : nullptr;
         ASSERT_TRUE(buy);
-        EXPECT_TRUE(buy->RunsHandler(std::string("OnUpgrade") + power.cell));
-        upgradeTaps.insert(std::string("OnUpgrade") + power.cell);
+        // The grade panel's step, then the new duration on the cell at once.
+        ASSERT_EQ(buy->onClickHandlers.size(), 2u);
+        EXPECT_EQ(buy->onClickHandlers[0].handler, std::string("Upgrade") + power.cell);
+        EXPECT_EQ(buy->onClickHandlers[1].handler, "UpdateTextDuration");
+        upgradeTaps.insert(std::string("Upgrade") + power.cell);
+        // The lose screen's video buttons.
+        upgradeTaps.insert(std::string("AdsUpgrade") + power.cell);
     }
     EXPECT_TRUE(ui->GetComponent<game::CameraAnimation>()) << "the shop finds the views on the HUD's object";
     EXPECT_EQ(ui->GetComponent<game::CameraAnimation>()->cameraConfigs.size(), 3u);
 
     std::set<std::string> expected = {
-        "OnNextLevelTapped", "OnGetX3Tapped", "OnSkipTapped",     "OnReplay",       "OnSoundTapped",
-        "OnClaimTapped",     "OnHide",        "DisableHighlight", "OnAcceptTapped", "OnOkTapped",
-        "OnMoreCoinTapped",  "OnAdTapped",    "OnCloseTapped"};
+        "OnNextLevelTapped", "OnGetX3Tapped", "OnSkipTapped",     "OnReplay",           "OnSoundTapped",
+        "OnClaimTapped",     "OnHide",        "DisableHighlight", "OnAcceptTapped",     "OnOkTapped",
+        "OnMoreCoinTapped",  "OnAdTapped",    "OnCloseTapped",    "UpdateTextDuration", "OnUpgradeThrough"};
     expected.insert(upgradeTaps.begin(), upgradeTaps.end());
     for (int star = 1; star <= game::PopupRate::starCount; ++star)
         expected.insert("OnStarTapped" + std::to_string(star));

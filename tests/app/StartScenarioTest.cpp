@@ -52,10 +52,11 @@ TEST(StartScenario, TheSpaceBarStartsTheRunWhereNothingCoversTheHint) {
 }
 
 // A tap on the play area starts the run; taps on the start screen's buttons do what the buttons do and
-// leave the run waiting.
+// leave the run waiting. Shown level 3: the first two have no upgrades.
 TEST(StartScenario, ATapOnThePlayAreaStartsTheRunAndTheStartScreensButtonsDoNot) {
     TempFolder folder;
-    Played played = PlayScenario(folder, "start_by_tap.json", {"--set-int", "keyCoin=300"});
+    Played played = PlayScenario(folder, "start_by_tap.json",
+                                 {"--set-int", "keyCoin=300", "--set-int", "keyLevelText=3"});
     ASSERT_EQ(played.run.exitCode, 0) << played.run.output;
     EXPECT_EQ(played.LogTexts("error"), std::vector<std::string>());
     std::vector<std::uint64_t> clicks = StepFrames(played, "click");
