@@ -1,5 +1,6 @@
 #include "app/GameStateDump.h"
 
+#include "app/ShopStateDump.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -107,8 +108,11 @@ json PowerState() {
 }  // namespace
 
 json GameStateDump(engine::World& world) {
-    return {
-        {"level", LevelState()}, {"runner", RunnerState()}, {"ui", UiState(world)}, {"power", PowerState()}};
+    return {{"level", LevelState()},
+            {"runner", RunnerState()},
+            {"ui", UiState(world)},
+            {"power", PowerState()},
+            {"shop", ShopStateDump()}};
 }
 
 }  // namespace app

@@ -9,7 +9,7 @@ class World;
 namespace app {
 
 /// The game's part of a run's final state: the loaded level, the runner, the HUD and the power-up
-/// timers. A section is null when its object is not there (outside the game scene).
+/// timers, the shop. A section is null when its object is not there (outside the game scene).
 nlohmann::json GameStateDump(engine::World& world);
 
 }  // namespace app

@@ -18,6 +18,7 @@
 #include "game/data/GameData.h"
 #include "game/progress/LevelResult.h"
 #include "game/progress/PopupDailyReward.h"
+#include "game/progress/ShopItem.h"
 #include "game/run/Level.h"
 #include "services/ZS_FirebaseEventManager.h"
 #include "services/ZS_GameService.h"
@@ -25,6 +26,11 @@
 namespace game {
 
 namespace {
+
+void WritePrices(const std::vector<engine::Ref<ShopItem>>& cells, const std::vector<int>& prices) {
+    for (std::size_t i = 0; i < cells.size() && i < prices.size(); ++i)
+        if (cells[i]) cells[i]->price = prices[i];
+}
 
 /// The shown level number as an integer; 0 for text that is not one.
 int ReadInteger(const std::string& text) {
@@ -136,6 +142,14 @@ void LevelManager::ChangeConfigs(std::vector<std::string> levelConfig,
     sortLevelsStairStepConfig = std::move(levelsStairStepConfig);
 }
 
+void LevelManager::ChangeShopPrices(std::vector<int> shopCharacter, std::vector<int> shopBackground) {
+    shopPriceCharacter = std::move(shopCharacter);
+    shopPriceBackground = std::move(shopBackground);
+    WritePrices(characterShopButtons, shopPriceCharacter);
+    WritePrices(backgroundShopButtons, shopPriceBackground);
+    engine::Log::Info("ChangeShopPrices");
+}
+
 void LevelManager::ChangeDailyCoinRewards(std::vector<int> coinRewards) {
     if (!objPopupDaily) return;
     if (auto* popup = objPopupDaily->GetComponent<PopupDailyReward>())
@@ -147,6 +161,8 @@ void LevelManager::Reflect(engine::TypeBuilder<LevelManager>& type) {
         .Field("sortLevelsStairStepConfig", &LevelManager::sortLevelsStairStepConfig)
         .Field("shopPriceCharacter", &LevelManager::shopPriceCharacter)
         .Field("shopPriceBackground", &LevelManager::shopPriceBackground)
+        .Field("characterShopButtons", &LevelManager::characterShopButtons)
+        .Field("backgroundShopButtons", &LevelManager::backgroundShopButtons)
         .Field("objPopupRate", &LevelManager::objPopupRate)
         .Field("objButtonRate", &LevelManager::objButtonRate)
         .Field("objPopupDaily", &LevelManager::objPopupDaily)

@@ -2,10 +2,14 @@
 
 #include "engine/assets/Reflection.h"
 #include "game/progress/PopupDailyReward.h"
+#include "game/progress/PopupShop.h"
+#include "game/progress/ShopItem.h"
 #include "game/screens/BtnClickChange.h"
 #include "game/screens/FloatingText.h"
+#include "game/screens/HideWhileShown.h"
 #include "game/screens/HollowOutMask.h"
 #include "game/screens/ManagerUI.h"
+#include "game/screens/OpenPopupButton.h"
 #include "game/screens/PopupAnimation.h"
 #include "game/screens/RotateAnimation.h"
 #include "game/screens/ScaleAnimation.h"
@@ -28,6 +32,10 @@ void RegisterScreensTypes(engine::Reflection& types) {
     types.Register<SoundManager>("SoundManager");
     types.Register<Splash>("Splash");
     types.Register<PopupDailyReward>("PopupDailyReward");
+    types.Register<PopupShop>("PopupShop");
+    types.Register<ShopItem>("ShopItem");
+    types.Register<OpenPopupButton>("OpenPopupButton");
+    types.Register<HideWhileShown>("HideWhileShown");
 }
 
 }  // namespace game

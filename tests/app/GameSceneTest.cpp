@@ -209,6 +209,9 @@ TEST(Scenes, EveryFieldOfTheHudIsSetAndEveryButtonRunsAHandlerItsTargetHas) {
     std::set<std::string> expected = {
         "OnNextLevelTapped", "OnGetX3Tapped", "OnSkipTapped",     "OnReplay",       "OnSoundTapped",
         "OnClaimTapped",     "OnHide",        "DisableHighlight", "OnAcceptTapped", "OnOkTapped"};
+    // The shop: its button on the start screen, tabs, close button, cells and their buy and use buttons.
+    expected.insert({"OnOpenTapped", "OnChangeTab0", "OnChangeTab1", "OnBackTapped", "OnTapped",
+                     "OnBuyTapped", "OnUseTapped"});
     expected.insert(upgradeTaps.begin(), upgradeTaps.end());
     std::set<std::string> bound;
     for (engine::Button* b : Buttons(f.world))
