@@ -112,7 +112,7 @@ json GameStateDump(engine::World& world) {
             {"runner", RunnerState()},
             {"ui", UiState(world)},
             {"power", PowerState()},
-            {"shop", ShopStateDump()}};
+            {"shop", ShopStateDump(world)}};
 }
 
 }  // namespace app

@@ -4,11 +4,15 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameData.h"
 #include "game/progress/PopupShop.h"
 #include "game/progress/ShopItem.h"
+#include "game/run/CameraAnimation.h"
 #include "game/run/LevelManager.h"
+#include "game/screens/ManagerUI.h"
 
 namespace app {
 
@@ -51,9 +55,23 @@ json TabState(const std::vector<engine::Ref<game::ShopItem>>& cells, int tabId, 
             {"cells", looks}};
 }
 
+const char* CameraView() {
+    game::ManagerUI* ui = game::ManagerUI::instance.Get();
+    auto* camera = ui ? ui->GetComponent<game::CameraAnimation>() : nullptr;
+    if (!camera) return nullptr;
+    switch (camera->currentState) {
+        case game::CameraState::character:
+            return "character";
+        case game::CameraState::background:
+            return "background";
+        default:
+            return "play";
+    }
+}
+
 }  // namespace
 
-json ShopStateDump() {
+json ShopStateDump(engine::World& world) {
     const game::LevelManager* manager = game::LevelManager::instance.Get();
     if (!manager) return nullptr;
     const game::ShopItem* first =
@@ -65,8 +83,13 @@ json ShopStateDump() {
     else if (shop && shop->objListCharacter && shop->objListCharacter->ActiveSelf())
         tab = 0;
     const game::ShopItem* inUse = shop ? shop->inuseItem.Get() : nullptr;
+    const char* camera = CameraView();
+    engine::RenderSettings* settings = engine::RenderSettings::Of(world);
+    const engine::Material* sky = settings ? settings->skybox.get() : nullptr;
     return {{"open", shop && shop->Owner().ActiveInHierarchy()},
             {"tab", tab},
+            {"camera", camera ? json(camera) : json(nullptr)},
+            {"sky", sky ? json(sky->Name()) : json(nullptr)},
             {"inuseItem", inUse ? json(inUse->id) : json(nullptr)},
             {"characters", TabState(manager->characterShopButtons, 0, shop)},
             {"backgrounds", TabState(manager->backgroundShopButtons, 1, shop)}};
