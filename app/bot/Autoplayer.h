@@ -5,6 +5,7 @@
 #include "app/Scenario.h"
 #include "app/bot/ClimbPlanner.h"
 #include "app/bot/ScreenTaps.h"
+#include "app/bot/ShopVisit.h"
 
 namespace engine {
 class World;
@@ -33,6 +34,7 @@ private:
     engine::World& world;
     ClimbPlanner climb;
     ScreenTaps taps;
+    ShopVisit shop;
     bool holding = false;
 };
 

@@ -1,6 +1,7 @@
 #include "app/bot/ScreenTaps.h"
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -54,13 +55,15 @@ bool Ready(const std::vector<engine::Button*>& buttons, const Want& want) {
 
 }  // namespace
 
-std::optional<std::string> ScreenTaps::Next(engine::World& world) {
+std::optional<std::string> ScreenTaps::Next(engine::World& world, bool holdStart) {
     double now = world.GetTime().unscaledTime;
     std::vector<engine::Button*> buttons = world.FindObjectsOfType<engine::Button>();
     std::optional<std::string> tap;
     for (const Want& want : wants) {
         auto tapped = tappedAt.find(want.handler);
-        if (!Ready(buttons, want) || (tapped != tappedAt.end() && now < tapped->second + tapCooldown)) {
+        bool held = holdStart && std::string_view(want.handler) == "DisableHighlight";
+        if (held || !Ready(buttons, want) ||
+            (tapped != tappedAt.end() && now < tapped->second + tapCooldown)) {
             readySince.erase(want.handler);
             continue;
         }
