@@ -1,7 +1,7 @@
 #include "app/bot/ShopVisit.h"
 
 #include <array>
-#include <climits>
+#include <cstddef>
 
 #include "app/StateDump.h"
 #include "engine/core/Object.h"
@@ -68,23 +68,21 @@ void ShopVisit::Consider(engine::World& world) {
     if (!button || !Uncovered(world, *button)) return;
     // The cheapest item not owned yet, characters first on a tie.
     const game::ShopItem* cheapest = nullptr;
-    int index = 0, cheapestIndex = 0;
-    for (const auto* cells : {&manager->characterShopButtons, &manager->backgroundShopButtons}) {
-        index = 0;
-        for (const auto& ref : *cells) {
-            ++index;
-            const game::ShopItem* item = ref.Get();
+    std::size_t cheapestIndex = 0;
+    for (const auto* cells : {&manager->characterShopButtons, &manager->backgroundShopButtons})
+        for (std::size_t i = 0; i < cells->size(); ++i) {
+            const game::ShopItem* item = (*cells)[i].Get();
             if (item && !Owned(*item) && (!cheapest || item->price < cheapest->price)) {
                 cheapest = item;
-                cheapestIndex = index;
+                cheapestIndex = i;
             }
         }
-    }
     if (!cheapest || game::GameData::coin() < cheapest->price) return;
     visited = manager;
     bool character = cheapest->tabId == 0;
-    list = std::string(popup) + (character ? "/Content/Characters/" : "/Content/Backgrounds/");
-    cell = list + "Cell" + std::to_string(cheapestIndex);
+    // The lists name their cells Cell1, Cell2, ... in the level manager's order.
+    cell = std::string(popup) + (character ? "/Content/Characters/Cell" : "/Content/Backgrounds/Cell") +
+           std::to_string(cheapestIndex + 1);
     tabButton = std::string(popup) + (character ? "/Content/TabCharacters" : "/Content/TabBackgrounds");
     stage = Stage::open;
     since = world.GetTime().unscaledTime;

@@ -33,8 +33,8 @@ private:
     void Consider(engine::World& world);
 
     Stage stage = Stage::idle;
-    /// The cell to buy: its tab's list and its name there ("Characters", "Cell2").
-    std::string list, cell, tabButton;
+    /// The paths of the cell to buy and of its tab's button.
+    std::string cell, tabButton;
     /// Unscaled time of the visit's last step.
     double since = 0;
     /// The level manager of the start screen already visited.
