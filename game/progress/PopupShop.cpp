@@ -35,12 +35,15 @@ void PopupShop::OnChangeTab(std::int32_t tabId) {
 
 void PopupShop::UpdateListStore(std::int32_t tabId) {
     inuseItem = nullptr;
-    const engine::Ref<engine::Object>& shown = tabId == 0 ? objListCharacter : objListBackground;
-    SetActive(tabId == 0 ? objListBackground : objListCharacter, false);
+    const engine::Ref<engine::Object>* shown =
+        tabId == 0 ? &objListCharacter : (tabId == 1 ? &objListBackground : nullptr);
+    for (const engine::Ref<engine::Object>* list : {&objListCharacter, &objListBackground})
+        if (list != shown) SetActive(*list, false);
+    if (!shown || !*shown) return;
     // The cells refresh themselves when they are activated; a list already showing (its tab chosen
     // again) is shown anew so that its cell in use becomes inuseItem again.
-    if (shown && shown->ActiveSelf()) shown->SetActive(false);
-    SetActive(shown, true);
+    (*shown)->SetActive(false);
+    (*shown)->SetActive(true);
 }
 
 void PopupShop::OnBackTapped() {
