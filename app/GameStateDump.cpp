@@ -1,6 +1,7 @@
 #include "app/GameStateDump.h"
 
 #include "app/PopupsStateDump.h"
+#include "app/ShopStateDump.h"
 #include "app/UpgradesStateDump.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -109,8 +110,9 @@ json PowerState() {
 }  // namespace
 
 json GameStateDump(engine::World& world) {
-    return {{"level", LevelState()}, {"runner", RunnerState()},     {"ui", UiState(world)},
-            {"power", PowerState()}, {"popups", PopupsStateDump()}, {"upgrades", UpgradesState(world)}};
+    return {{"level", LevelState()},       {"runner", RunnerState()},     {"ui", UiState(world)},
+            {"power", PowerState()},       {"popups", PopupsStateDump()}, {"upgrades", UpgradesState(world)},
+            {"shop", ShopStateDump(world)}};
 }
 
 }  // namespace app

@@ -12,11 +12,11 @@ ScenarioStep Pointer(bool press) {
     return step;
 }
 
-ScenarioStep Tap(const std::string& handler) {
+ScenarioStep Tap(const std::string& target) {
     ScenarioStep step;
     step.when = ScenarioStep::When::Frame;
     step.action = ScenarioStep::Action::Tap;
-    step.text = "@" + handler;
+    step.text = target;
     step.source = {{"tap", step.text}};
     return step;
 }
@@ -24,8 +24,10 @@ ScenarioStep Tap(const std::string& handler) {
 }  // namespace
 
 std::optional<ScenarioStep> Autoplayer::NextStep() {
-    if (std::optional<std::string> handler = taps.Next(world, upgrades.Pending(world))) return Tap(*handler);
-    if (std::optional<std::string> handler = upgrades.Next(world)) return Tap(*handler);
+    if (std::optional<std::string> target = shop.Next(world)) return Tap(*target);
+    if (std::optional<std::string> handler = taps.Next(world, upgrades.Pending(world) || shop.Busy()))
+        return Tap("@" + *handler);
+    if (std::optional<std::string> handler = upgrades.Next(world)) return Tap("@" + *handler);
     bool want = climb.WantHold(world);
     if (want == holding) return std::nullopt;
     holding = want;

@@ -5,6 +5,7 @@
 #include "app/Scenario.h"
 #include "app/bot/ClimbPlanner.h"
 #include "app/bot/ScreenTaps.h"
+#include "app/bot/ShopVisit.h"
 #include "app/bot/UpgradeSpending.h"
 
 namespace engine {
@@ -35,6 +36,7 @@ private:
     ClimbPlanner climb;
     ScreenTaps taps;
     UpgradeSpending upgrades;
+    ShopVisit shop;
     bool holding = false;
 };
 

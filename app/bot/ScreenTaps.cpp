@@ -1,6 +1,7 @@
 #include "app/bot/ScreenTaps.h"
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -59,14 +60,14 @@ bool Ready(const std::vector<engine::Button*>& buttons, const Want& want, bool r
 
 }  // namespace
 
-std::optional<std::string> ScreenTaps::Next(engine::World& world, bool spending) {
+std::optional<std::string> ScreenTaps::Next(engine::World& world, bool holdStart) {
     double now = world.GetTime().unscaledTime;
     std::vector<engine::Button*> buttons = world.FindObjectsOfType<engine::Button>();
     const bool ratingOpen = !world.FindObjectsOfType<game::PopupRate>().empty();
     std::optional<std::string> tap;
     for (const Want& want : wants) {
         auto tapped = tappedAt.find(want.handler);
-        if (!Ready(buttons, want, ratingOpen, spending) ||
+        if (!Ready(buttons, want, ratingOpen, holdStart) ||
             (tapped != tappedAt.end() && now < tapped->second + tapCooldown)) {
             readySince.erase(want.handler);
             continue;

@@ -17,8 +17,8 @@ namespace app {
 /// click runs that handler).
 class ScreenTaps {
 public:
-    /// The handler to tap now, if any (without the "@"). While `spending`, the start hint waits.
-    std::optional<std::string> Next(engine::World& world, bool spending = false);
+    /// The handler to tap now, if any (without the "@"). With `holdStart`, the start hint waits.
+    std::optional<std::string> Next(engine::World& world, bool holdStart = false);
 
 private:
     /// Unscaled time at which each handler's button was first seen ready.

@@ -4,8 +4,6 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
 #include "game/data/GameData.h"
 #include "game/data/PowerUps.h"
 #include "game/progress/NewUpgradeManager.h"
@@ -36,11 +34,9 @@ const game::PowerUp* NextPowerUp() {
 /// The cell's button can be tapped and nothing covers it (a popup over the start screen).
 bool Reachable(engine::World& world, const std::string& handler) {
     for (engine::Button* button : world.FindObjectsOfType<engine::Button>()) {
-        if (!button->Enabled() || !button->Interactable() || !button->RunsHandler(handler)) continue;
-        auto* rect = dynamic_cast<engine::RectTransform*>(&button->GetTransform());
-        const engine::Graphic* top =
-            rect ? world.EventSystem().Raycast(rect->ScreenRect().Center()) : nullptr;
-        if (top && top->GetTransform().IsChildOf(*rect)) return true;
+        if (button->Enabled() && button->Interactable() && button->RunsHandler(handler) &&
+            world.EventSystem().Uncovered(button->GetTransform()))
+            return true;
     }
     return false;
 }

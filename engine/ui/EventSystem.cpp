@@ -34,6 +34,12 @@ bool EventSystem::Hits(const Graphic& graphic, glm::vec2 screenPoint) const {
     return true;
 }
 
+bool EventSystem::Uncovered(const Transform& target) const {
+    auto* rect = dynamic_cast<const RectTransform*>(&target);
+    const Graphic* top = rect ? Raycast(rect->ScreenRect().Center()) : nullptr;
+    return top && top->GetTransform().IsChildOf(target);
+}
+
 Graphic* EventSystem::Raycast(glm::vec2 screenPoint) const {
     std::vector<Canvas*> canvases = Canvas::RootCanvases(world);
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {

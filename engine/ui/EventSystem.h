@@ -12,6 +12,7 @@ namespace engine {
 class Component;
 class Graphic;
 class RectTransform;
+class Transform;
 class World;
 
 /// Routes the frame's pointer events to the UI, in phase 2 of every frame.
@@ -33,6 +34,9 @@ public:
 
     /// The topmost graphic that takes a press at `screenPoint`, or null.
     Graphic* Raycast(glm::vec2 screenPoint) const;
+    /// Whether a tap at the centre of `target` would reach it or one of its children (nothing drawn
+    /// above covers it there). False for an object without a rect.
+    bool Uncovered(const Transform& target) const;
 
     /// Queues a press and a release at `screenPoint` for the next frame's phase 2.
     void Tap(glm::vec2 screenPoint);

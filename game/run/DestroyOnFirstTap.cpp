@@ -5,8 +5,6 @@
 #include "engine/core/Input.h"
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
 #include "game/run/Level.h"
 #include "game/screens/ManagerUI.h"
 #include "game/screens/PopupAnimation.h"
@@ -31,14 +29,9 @@ void DestroyOnFirstTap::OnFirstTap() {
 }
 
 void DestroyOnFirstTap::Update() {
-    if (GetWorld().Input().KeyDown(engine::KeyCode::Space) && Uncovered()) DisableHighlight();
-}
-
-bool DestroyOnFirstTap::Uncovered() {
-    auto* rect = dynamic_cast<engine::RectTransform*>(&GetTransform());
-    if (!rect) return false;
-    const engine::Graphic* top = GetWorld().EventSystem().Raycast(rect->ScreenRect().Center());
-    return top && top->GetTransform().IsChildOf(*rect);
+    if (GetWorld().Input().KeyDown(engine::KeyCode::Space) &&
+        GetWorld().EventSystem().Uncovered(GetTransform()))
+        DisableHighlight();
 }
 
 void DestroyOnFirstTap::Reflect(engine::TypeBuilder<DestroyOnFirstTap>& type) {

@@ -30,10 +30,6 @@ public:
     virtual void OnFirstTap();
 
     void Update() override;
-
-private:
-    /// Whether a tap at the hint's centre would reach the hint.
-    bool Uncovered();
 };
 
 }  // namespace game

@@ -18,11 +18,21 @@
 #include "game/data/GameData.h"
 #include "game/progress/LevelResult.h"
 #include "game/progress/PopupDailyReward.h"
+#include "game/progress/ShopItem.h"
 #include "game/run/Level.h"
 #include "services/ZS_FirebaseEventManager.h"
 #include "services/ZS_GameService.h"
 
 namespace game {
+
+namespace {
+
+void WritePrices(const std::vector<engine::Ref<ShopItem>>& cells, const std::vector<int>& prices) {
+    for (std::size_t i = 0; i < cells.size() && i < prices.size(); ++i)
+        if (cells[i]) cells[i]->price = prices[i];
+}
+
+}  // namespace
 
 void LevelManager::Awake() {
     instance = this;
@@ -133,6 +143,14 @@ void LevelManager::ChangeConfigs(std::vector<std::string> levelConfig,
     sortLevelsStairStepConfig = std::move(levelsStairStepConfig);
 }
 
+void LevelManager::ChangeShopPrices(std::vector<int> shopCharacter, std::vector<int> shopBackground) {
+    shopPriceCharacter = std::move(shopCharacter);
+    shopPriceBackground = std::move(shopBackground);
+    WritePrices(characterShopButtons, shopPriceCharacter);
+    WritePrices(backgroundShopButtons, shopPriceBackground);
+    engine::Log::Info("ChangeShopPrices");
+}
+
 void LevelManager::ChangeDailyCoinRewards(std::vector<int> coinRewards) {
     if (!objPopupDaily) return;
     if (auto* popup = objPopupDaily->GetComponent<PopupDailyReward>())
@@ -144,6 +162,8 @@ void LevelManager::Reflect(engine::TypeBuilder<LevelManager>& type) {
         .Field("sortLevelsStairStepConfig", &LevelManager::sortLevelsStairStepConfig)
         .Field("shopPriceCharacter", &LevelManager::shopPriceCharacter)
         .Field("shopPriceBackground", &LevelManager::shopPriceBackground)
+        .Field("characterShopButtons", &LevelManager::characterShopButtons)
+        .Field("backgroundShopButtons", &LevelManager::backgroundShopButtons)
         .Field("objPopupRate", &LevelManager::objPopupRate)
         .Field("objButtonRate", &LevelManager::objButtonRate)
         .Field("objPopupDaily", &LevelManager::objPopupDaily)

@@ -12,6 +12,8 @@
 
 namespace game {
 
+class ShopItem;
+
 /// Decides which level the game scene plays and loads it. Each load of the game scene makes a new
 /// one: when created it loads the level of the saved position (GameData::level) and records the
 /// shown level number and the map; before its first frame it schedules the load event, runs the
@@ -30,6 +32,9 @@ public:
     std::vector<float> sortLevelsStairStepConfig = LevelOrder::StairSteps();
     std::vector<int> shopPriceCharacter{0, 5200, 9800};
     std::vector<int> shopPriceBackground{0, 4200, 5800, 9800};
+    /// The shop's cells of each tab, in order; ChangeShopPrices writes price i into cell i.
+    std::vector<engine::Ref<ShopItem>> characterShopButtons;
+    std::vector<engine::Ref<ShopItem>> backgroundShopButtons;
     engine::Ref<engine::Object> objPopupRate;
     engine::Ref<engine::Object> objButtonRate;
     /// The daily reward popup.
@@ -73,6 +78,9 @@ public:
     /// New tables for the next scene load.
     void ChangeConfigs(std::vector<std::string> levelConfig, std::vector<float> levelsStairStepConfig);
     void ChangeShowRateLevel(int rateLevel) { showRateLevel = rateLevel; }
+    /// New prices, written into the shop's cells: cell i of a tab takes element i of its array. Only
+    /// the cells that both the array and the list of cells cover change.
+    void ChangeShopPrices(std::vector<int> shopCharacter, std::vector<int> shopBackground);
     /// Hands the daily coin rewards to the popup on objPopupDaily.
     void ChangeDailyCoinRewards(std::vector<int> coinRewards);
 

@@ -248,11 +248,6 @@ void ManagerUI::OnSoundTapped() {
     if (levelManager) levelManager->LogEventButton(wasOn ? "button_sound_off" : "button_sound_on");
 }
 
-void ManagerUI::OnMoreCoinTapped() {
-    if (levelManager) levelManager->LogEventButton("button_morecoin");
-    SetActive(popupMoreCoin, true);
-}
-
 void ManagerUI::ShowLevelText(bool show) {
     SetActive(levelText, show);
 }
@@ -391,7 +386,6 @@ void ManagerUI::Reflect(engine::TypeBuilder<ManagerUI>& type) {
         .Handler("OnSkipTapped", &ManagerUI::OnSkipTapped)
         .Handler("OnReplay", &ManagerUI::OnReplay)
         .Handler("OnSoundTapped", &ManagerUI::OnSoundTapped)
-        .Handler("OnMoreCoinTapped", &ManagerUI::OnMoreCoinTapped)
         .Handler("UpdateTextDuration", &ManagerUI::UpdateTextDuration);
 }
 

@@ -90,7 +90,7 @@ public:
     engine::Ref<engine::Object> levelText;
     float waitShowBannerTimer = 0;
     engine::Ref<engine::Object> objPopupDaily;
-    /// The more-coins popup, opened from the start screen.
+    /// The more-coins popup, opened by the start screen's button (an OpenPopupButton).
     engine::Ref<engine::Object> popupMoreCoin;
 
     void Awake() override;
@@ -136,7 +136,6 @@ public:
     void OnSkipTapped();
     void OnReplay();
     void OnSoundTapped();
-    void OnMoreCoinTapped();
 
     PowerUpCells& CellsOf(PowerUpKind kind) { return powerUpCells[static_cast<std::size_t>(kind)]; }
 

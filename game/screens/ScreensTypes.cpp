@@ -3,11 +3,15 @@
 #include "engine/assets/Reflection.h"
 #include "game/progress/NewUpgradeManager.h"
 #include "game/progress/PopupDailyReward.h"
+#include "game/progress/PopupShop.h"
+#include "game/progress/ShopItem.h"
 #include "game/progress/UpgradeManager.h"
 #include "game/screens/BtnClickChange.h"
 #include "game/screens/FloatingText.h"
+#include "game/screens/HideWhileShown.h"
 #include "game/screens/HollowOutMask.h"
 #include "game/screens/ManagerUI.h"
+#include "game/screens/OpenPopupButton.h"
 #include "game/screens/PopupAnimation.h"
 #include "game/screens/PopupMoreCoin.h"
 #include "game/screens/PopupRate.h"
@@ -38,6 +42,10 @@ void RegisterScreensTypes(engine::Reflection& types) {
     types.Register<RatePromptOnWin>("RatePromptOnWin");
     types.Register<NewUpgradeManager>("NewUpgradeManager");
     types.Register<UpgradeManager>("UpgradeManager");
+    types.Register<PopupShop>("PopupShop");
+    types.Register<ShopItem>("ShopItem");
+    types.Register<OpenPopupButton>("OpenPopupButton");
+    types.Register<HideWhileShown>("HideWhileShown");
 }
 
 }  // namespace game

@@ -218,9 +218,13 @@ TEST(Scenes, EveryFieldOfTheHudIsSetAndEveryButtonRunsAHandlerItsTargetHas) {
     EXPECT_EQ(ui->GetComponent<game::CameraAnimation>()->cameraConfigs.size(), 3u);
 
     std::set<std::string> expected = {
-        "OnNextLevelTapped", "OnGetX3Tapped", "OnSkipTapped",     "OnReplay",           "OnSoundTapped",
-        "OnClaimTapped",     "OnHide",        "DisableHighlight", "OnAcceptTapped",     "OnOkTapped",
-        "OnMoreCoinTapped",  "OnAdTapped",    "OnCloseTapped",    "UpdateTextDuration", "OnUpgradeThrough"};
+        "OnNextLevelTapped", "OnGetX3Tapped", "OnSkipTapped",       "OnReplay",        "OnSoundTapped",
+        "OnClaimTapped",     "OnHide",        "DisableHighlight",   "OnAcceptTapped",  "OnOkTapped",
+        "OnAdTapped",        "OnCloseTapped", "UpdateTextDuration", "OnUpgradeThrough"};
+    // The shop: its button on the start screen (and the more-coins one), tabs, close button, cells and
+    // their buy and use buttons.
+    expected.insert({"OnOpenTapped", "OnChangeTab0", "OnChangeTab1", "OnBackTapped", "OnTapped",
+                     "OnBuyTapped", "OnUseTapped"});
     expected.insert(upgradeTaps.begin(), upgradeTaps.end());
     for (int star = 1; star <= game::PopupRate::starCount; ++star)
         expected.insert("OnStarTapped" + std::to_string(star));
@@ -413,7 +417,7 @@ TEST(Scenes, TheMoreCoinOfferTakesTheConfiguredRewardWhenItFirstOpensAndPaysItFo
     EXPECT_EQ(offer->rewardCoin, 200);
     service->configController()->configValues.popup_moreCoin_reward = 350;
 
-    ui->OnMoreCoinTapped();
+    ui->popupMoreCoin->SetActive(true);  // what the start screen's button does
     f.Step();
     EXPECT_EQ(offer->rewardCoin, 350);
     EXPECT_EQ(offer->txtCoinReward->text, "+350");
@@ -434,7 +438,7 @@ TEST(Scenes, TheMoreCoinOfferTakesTheConfiguredRewardWhenItFirstOpensAndPaysItFo
     service->configController()->configValues.popup_moreCoin_reward = 500;
     ui->popupMoreCoin->GetComponent<game::PopupAnimation>()->OnHide();
     f.RunFor(0.5);
-    ui->OnMoreCoinTapped();
+    ui->popupMoreCoin->SetActive(true);  // what the start screen's button does
     f.Step();
     EXPECT_EQ(offer->txtCoinReward->text, "+350");
     EXPECT_EQ(f.Errors(), "");

@@ -165,8 +165,7 @@ TEST(MoreCoinScenario, EachWatchedVideoPaysTheOfferedCoinsWithTheCounterRollUpAn
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.rewardCode) + " x" + std::to_string(c.videos) + " " +
                      std::to_string(c.watchFor));
-        json steps =
-            json::array({{{"waitFor", "@OnMoreCoinTapped"}, {"delay", 0.5}, {"click", "HUD/MoreCoin"}}});
+        json steps = json::array({{{"waitFor", "HUD/MoreCoin"}, {"delay", 0.5}, {"click", "HUD/MoreCoin"}}});
         for (int i = 0; i < c.videos; ++i)
             steps.push_back({{"waitFor", video}, {"delay", i ? 1.5 : 0.5}, {"tap", video}});
         steps.push_back({{"waitFor", "HUD/PopupMoreCoin"}, {"delay", c.watchFor}, {"stop", true}});

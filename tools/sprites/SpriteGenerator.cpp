@@ -2,12 +2,15 @@
 // Every sprite shares one look: flat colours with a soft top gloss, a darker lip below for
 // pressable things, white glyphs, and navy shadows.
 #include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "Glyphs.h"
 #include "Raster.h"
 #include "Sdf.h"
+#include "ShopPictures.h"
 
 using glm::vec2;
 using glm::vec4;
@@ -339,6 +342,26 @@ void Plain() {
     Save(ring, "ring");
 }
 
+// The shop's pictures of each skin and sky, drawn from the assets beside the sprites folder.
+void ShopPictures() {
+    auto draw = [](const std::string& source, const std::string& name, auto picture) {
+        std::ifstream in(folder + "/../" + source);
+        nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+        if (document.is_discarded()) {
+            std::fprintf(stderr, "cannot read %s\n", source.c_str());
+            ++failures;
+            return;
+        }
+        Save(picture(document, 200), name);
+    };
+    for (int skin = 1; skin <= 3; ++skin)
+        draw("Characters/skin_" + std::to_string(skin) + ".figure.json", "shop_skin_" + std::to_string(skin),
+             sprites::SkinPicture);
+    for (int sky = 1; sky <= 4; ++sky)
+        draw("Materials/Sky_" + std::to_string(sky) + ".mat.json", "shop_sky_" + std::to_string(sky),
+             sprites::SkyPicture);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -375,5 +398,6 @@ int main(int argc, char** argv) {
     Stars();
     DailyCells();
     Plain();
+    ShopPictures();
     return failures == 0 ? 0 : 1;
 }
