@@ -1,5 +1,6 @@
 #include "app/LevelsCommand.h"
 
+#include "app/LevelTrial.h"
 #include "authoring/LevelReports.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/World.h"
@@ -19,8 +20,9 @@ int RunLevelsRebuild(const std::vector<std::string>& maps) {
     return authoring::RebuildLevels(PackagedAssets(), maps);
 }
 
-int RunLevelsCheck(const std::vector<std::string>& maps) {
-    return authoring::CheckLevels(PackagedAssets(), maps);
+int RunLevelsCheck(const std::vector<std::string>& maps, const std::filesystem::path& jsonFile,
+                   bool requireAll) {
+    return authoring::CheckLevels(PackagedAssets(), maps, {PlayLevelTrial, jsonFile, requireAll});
 }
 
 }  // namespace app

@@ -40,9 +40,18 @@ int main(int argc, char** argv) {
     CLI::App* rebuild = levels->add_subcommand(
         "rebuild", "Rewrite level files with their computed track points, duration and bonus staircase.");
     rebuild->add_option("MAP", maps, "Map names, e.g. 31 (default: every level file)");
-    CLI::App* check = levels->add_subcommand(
-        "check", "Report stale stored values and ground that the track meets from the side without a wall.");
-    check->add_option("MAP", maps, "Map names, e.g. 31 (default: every level file)");
+    CLI::App* check = levels->add_subcommand("check",
+                                             "Check levels: stored values, side walls, the bonus staircase, "
+                                             "the stair budget, a win by the autoplayer "
+                                             "and a loss with no input; print a table row per map.");
+    check->add_option("MAP", maps, "Map names, e.g. 31 (default: every map of the level order)");
+    std::string checkJson;
+    check->add_option("--json", checkJson, "Also write the rows as JSON to this file")
+        ->check(app::NonEmptyName());
+    bool requireAll = false;
+    check->add_flag("--require-all", requireAll, "Fail when a map of the level order has no level file");
+    check->footer(
+        "Exits with 1 when a map fails. Maps of the order without a level file are listed and skipped.");
 
     try {
         cli.parse(argc, argv);
@@ -51,7 +60,7 @@ int main(int argc, char** argv) {
     }
 
     if (rebuild->parsed()) return app::RunLevelsRebuild(maps);
-    if (check->parsed()) return app::RunLevelsCheck(maps);
+    if (check->parsed()) return app::RunLevelsCheck(maps, checkJson, requireAll);
 
     if (simCommand->parsed()) return app::RunSim(sim);
     if (shotCommand->parsed()) return app::RunShot(shot);

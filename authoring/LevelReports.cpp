@@ -1,12 +1,19 @@
 #include "authoring/LevelReports.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 
+#include "authoring/LevelCheck.h"
 #include "authoring/LevelRebuild.h"
+#include "authoring/ProgressBar.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
+#include "game/data/LevelOrder.h"
+#include "game/run/LevelManager.h"
 
 namespace authoring {
 
@@ -27,22 +34,23 @@ std::vector<std::string> EveryMap(const std::filesystem::path& assetsRoot) {
     return maps;
 }
 
-/// While it lives, the terminal shows the log's warnings and errors only: the authoring steps run the
-/// level's own code, whose debug lines (the track's "distance: ...") are not the command's output.
-class ProblemsOnlyOnTerminal {
+/// While it lives, the log does not write to the terminal: the authoring steps run the level's own
+/// code, whose debug lines (the track's "distance: ...") are not the command's output. Its warnings
+/// and errors still show at once unless the command collects them itself (`echoProblems` false).
+class QuietConsole {
 public:
-    ProblemsOnlyOnTerminal()
-        : sink(engine::Log::AddSink([](const engine::LogLine& line) {
-              if (line.level != engine::LogLevel::Info) fmt::print(stderr, "{}\n", line.text);
+    explicit QuietConsole(bool echoProblems)
+        : sink(engine::Log::AddSink([echoProblems](const engine::LogLine& line) {
+              if (echoProblems && line.level != engine::LogLevel::Info) fmt::print(stderr, "{}\n", line.text);
           })) {
         engine::Log::SetConsole(false);
     }
-    ~ProblemsOnlyOnTerminal() {
+    ~QuietConsole() {
         engine::Log::SetConsole(true);
         engine::Log::RemoveSink(sink);
     }
-    ProblemsOnlyOnTerminal(const ProblemsOnlyOnTerminal&) = delete;
-    ProblemsOnlyOnTerminal& operator=(const ProblemsOnlyOnTerminal&) = delete;
+    QuietConsole(const QuietConsole&) = delete;
+    QuietConsole& operator=(const QuietConsole&) = delete;
 
 private:
     engine::Log::SinkId sink;
@@ -56,7 +64,7 @@ int ForEachLevel(const char* command, const std::filesystem::path& assetsRoot,
         fmt::print(stderr, "levels {}: no level files under {}\n", command, (assetsRoot / "Levels").string());
         return 1;
     }
-    ProblemsOnlyOnTerminal quiet;
+    QuietConsole quiet(true);
     int failed = 0;
     for (const std::string& map : names) failed += each(map) ? 0 : 1;
     return failed == 0 ? 0 : 1;
@@ -77,30 +85,77 @@ int RebuildLevels(const std::filesystem::path& assetsRoot, const std::vector<std
     });
 }
 
-int CheckLevels(const std::filesystem::path& assetsRoot, const std::vector<std::string>& maps) {
-    return ForEachLevel("check", assetsRoot, maps, [&](const std::string& map) {
-        LevelRebuild result = RebuildLevelFile(assetsRoot, map, RebuildMode::Check);
-        if (!result.error.empty()) {
-            fmt::print(stderr, "Level_{}: not checked: {}\n", map, result.error);
-            return false;
+namespace {
+
+std::string Positions(const std::vector<int>& positions) {
+    return positions.empty() ? "-" : fmt::format("{}", fmt::join(positions, ","));
+}
+
+void PrintTable(const std::vector<CheckRow>& rows) {
+    constexpr const char* format = "{:<6} {:<9} {:>4} {:>7} {:>5} {:>6} {:>10} {:<13} {:>5}  {}\n";
+    fmt::print(fmt::runtime(format), "map", "positions", "step", "length", "walls", "margin", "difficulty",
+               "bot", "bonus", "result");
+    for (const CheckRow& r : rows) {
+        if (r.missing) {
+            fmt::print(fmt::runtime(format), r.map, Positions(r.positions), "-", "-", "-", "-", "-", "-", "-",
+                       r.Status());
+            continue;
         }
-        if (!result.upToDate)
-            fmt::print(stderr,
-                       "Level_{0}: the stored points, duration or bonus steps are not the computed ones "
-                       "(stackrise levels rebuild {0} rewrites them)\n",
-                       map);
-        for (const SideEntry& entry : result.sideEntries)
-            fmt::print(
-                stderr,
-                "Level_{}: \"{}\" (top {:.2f}) is met from the side at x {:.2f}, z {:.2f} by a runner at "
-                "height {:.2f}, with no wall in front\n",
-                map, entry.ground, entry.top, entry.at.x, entry.at.y, entry.from);
-        bool ok = result.upToDate && result.sideEntries.empty();
-        if (ok)
-            fmt::print("Level_{}: ok ({} points, {:.2f} s, {} bonus steps)\n", map, result.points,
-                       result.duration, result.steps);
-        return ok;
-    });
+        std::string bot = r.bot == "not run" ? r.bot : fmt::format("{} {:.1f}s", r.bot, r.botSeconds);
+        fmt::print(fmt::runtime(format), r.map, Positions(r.positions), fmt::format("{:.1f}", r.stairStep),
+                   fmt::format("{:.1f}", r.length), r.walls,
+                   r.tightestMargin ? std::to_string(*r.tightestMargin) : std::string("-"),
+                   fmt::format("{:.1f}", r.difficulty.Total()), bot,
+                   r.bonusStep > 0 ? fmt::format("x{}", r.bonusStep) : std::string("-"), r.Status());
+    }
+}
+
+}  // namespace
+
+int CheckLevels(const std::filesystem::path& assetsRoot, const std::vector<std::string>& maps,
+                const CheckOptions& options) {
+    const bool named = !maps.empty();
+    std::vector<std::string> names = named ? maps : game::LevelOrder::MapNames();
+    std::vector<CheckRow> rows;
+    {
+        QuietConsole quiet(false);
+        ProgressBar progress(static_cast<int>(names.size()));
+        for (const std::string& map : names) {
+            progress.Show(static_cast<int>(rows.size()), "Level_" + map);
+            if (std::string why = engine::AssetDatabase::CheckPath(game::LevelManager::LEVEL_PATH + map);
+                !why.empty()) {
+                CheckRow refused;
+                refused.map = map;
+                refused.problems.push_back(fmt::format("map name \"{}\" is refused: {}", map, why));
+                rows.push_back(refused);
+                continue;
+            }
+            rows.push_back(CheckLevel(assetsRoot, map, options.play));
+        }
+    }
+    PrintTable(rows);
+    int failed = 0, missing = 0;
+    for (const CheckRow& row : rows) {
+        for (const std::string& problem : row.problems)
+            fmt::print(stderr, "Level_{}: {}\n", row.map, problem);
+        if (row.missing) {
+            ++missing;
+            fmt::print(stderr, "Level_{}: missing: no level file for position {}; {}\n", row.map,
+                       Positions(row.positions), named || options.requireAll ? "a failure" : "skipped");
+        }
+        if (!row.problems.empty() || (row.missing && (named || options.requireAll))) ++failed;
+    }
+    fmt::print("{} maps: {} ok, {} failed, {} missing\n", rows.size(),
+               rows.size() - failed - (named || options.requireAll ? 0 : missing), failed, missing);
+    if (!options.jsonFile.empty()) {
+        std::ofstream out(options.jsonFile, std::ios::binary | std::ios::trunc);
+        out << RowsAsJson(rows);
+        if (!out) {
+            fmt::print(stderr, "levels check: cannot write {}\n", options.jsonFile.string());
+            return 1;
+        }
+    }
+    return failed == 0 ? 0 : 1;
 }
 
 }  // namespace authoring
