@@ -14,4 +14,11 @@ int RunLevelsRebuild(const std::vector<std::string>& maps);
 int RunLevelsCheck(const std::vector<std::string>& maps, const std::filesystem::path& jsonFile,
                    bool requireAll);
 
+/// `stackrise levels draw MAP --out FILE.png`: authoring::DrawLevelPicture over the packaged assets,
+/// with the autoplayer's path from a headless session.
+int RunLevelsDraw(const std::string& map, const std::filesystem::path& out);
+
+/// `stackrise levels report --out FILE.png`: authoring::DrawDifficultyReport over the packaged assets.
+int RunLevelsReport(const std::filesystem::path& out);
+
 }  // namespace app

@@ -53,6 +53,21 @@ int main(int argc, char** argv) {
     check->footer(
         "Exits with 1 when a map fails. Maps of the order without a level file are listed and skipped.");
 
+    std::string drawMap, drawOut;
+    CLI::App* draw =
+        levels->add_subcommand("draw",
+                               "Draw a map as a PNG: the top view of the track with walls, stair blocks, "
+                               "coins, power-ups and props, and "
+                               "the side profile of ground and wall heights with the autoplayer's path.");
+    draw->add_option("MAP", drawMap, "Map name, e.g. 31")->required();
+    draw->add_option("--out", drawOut, "The PNG file to write")->required()->check(app::NonEmptyName());
+
+    std::string reportOut;
+    CLI::App* report = levels->add_subcommand(
+        "report",
+        "Draw the difficulty score of every position of the level order, stacked by its parts, as a PNG.");
+    report->add_option("--out", reportOut, "The PNG file to write")->required()->check(app::NonEmptyName());
+
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -60,6 +75,8 @@ int main(int argc, char** argv) {
     }
 
     if (rebuild->parsed()) return app::RunLevelsRebuild(maps);
+    if (report->parsed()) return app::RunLevelsReport(reportOut);
+    if (draw->parsed()) return app::RunLevelsDraw(drawMap, drawOut);
     if (check->parsed()) return app::RunLevelsCheck(maps, checkJson, requireAll);
 
     if (simCommand->parsed()) return app::RunSim(sim);

@@ -16,6 +16,7 @@
 #include "game/run/RotateCube.h"
 #include "game/run/Tag.h"
 #include "game/run/UpDownCube.h"
+#include "game/run/Way.h"
 
 namespace authoring {
 
@@ -162,6 +163,13 @@ LevelSurvey SurveyLevel(const game::Level& level) {
             if (c.x >= g->min.x && c.x <= g->max.x && c.y >= g->min.z && c.y <= g->max.z)
                 top = std::max(top.value_or(g->max.y), g->max.y);
         survey.ground.push_back(top);
+    }
+    std::size_t first = 0;
+    for (const auto& way : level.ways) {
+        if (!way) continue;
+        if (first < survey.track.Corners().size())
+            survey.sections.emplace_back(survey.track.CornerAt(first), way->Owner().Name());
+        first += way->listPoints.size();
     }
     survey.staircaseAt = survey.track.Length();
     for (const Feature* step : survey.Of(FeatureKind::BonusStep))

@@ -81,6 +81,8 @@ struct LevelSurvey {
     /// runner meets them (ones off the track last).
     std::vector<Feature> features;
     RunnerFigures runner;
+    /// Where each of the level's track segments (its ways) begins along the track, with its name.
+    std::vector<std::pair<float, std::string>> sections;
     /// Where the bonus staircase begins along the track (the track's length when it has none).
     float staircaseAt = 0;
 

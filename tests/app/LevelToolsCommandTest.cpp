@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
 #include "StackriseProcess.h"
@@ -82,12 +83,61 @@ TEST(LevelsCheckCommand, AMapTheAutoplayerCannotWinFailsWithALineSayingSo) {
     EXPECT_EQ(rows[0]["bot"], "lost");
 }
 
-TEST(LevelsCheckCommand, ItsHelpNamesItsOptions) {
+/// The width and height a PNG file's header gives; zeros when it is not a PNG.
+glm::ivec2 PngSize(const std::filesystem::path& file) {
+    std::string bytes = ReadText(file);
+    if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 ||
+        bytes.compare(12, 4, "IHDR") != 0)
+        return glm::ivec2(0);
+    auto word = [&](std::size_t at) {
+        int value = 0;
+        for (std::size_t i = 0; i < 4; ++i) value = value * 256 + static_cast<unsigned char>(bytes[at + i]);
+        return value;
+    };
+    return {word(16), word(20)};
+}
+
+TEST(LevelsPictures, DrawAndReportWriteAPngOfTheirSizeAndABadMapGetsOneLine) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        glm::ivec2 size;
+    };
     TempFolder folder;
-    app_test::Run run = Stackrise(folder, {"levels", "check", "--help"});
-    EXPECT_EQ(run.exitCode, 0);
-    for (const char* option : {"--json", "--require-all", "MAP"})
-        EXPECT_NE(run.output.find(option), std::string::npos) << option << "\n" << run.output;
+    const std::string out = (folder / "picture.png").string();
+    const Case cases[] = {
+        {"a shipped map", {"levels", "draw", "36", "--out", out}, {1600, 1000}},
+        {"the chart of the order", {"levels", "report", "--out", out}, {1400, 700}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(out);
+        app_test::Run run = Stackrise(folder, c.args);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(PngSize(out), c.size);
+    }
+    std::filesystem::remove(out);
+    app_test::Run missing = Stackrise(folder, {"levels", "draw", "99", "--out", out});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.output, "levels draw: Level_99: no level file\n");
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+TEST(LevelsTools, EachCommandsHelpNamesItsOptions) {
+    struct Case {
+        const char* command;
+        std::vector<const char*> options;
+    };
+    const Case cases[] = {
+        {"check", {"--json", "--require-all", "MAP"}}, {"draw", {"--out", "MAP"}}, {"report", {"--out"}}};
+    TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        app_test::Run run = Stackrise(folder, {"levels", c.command, "--help"});
+        EXPECT_EQ(run.exitCode, 0);
+        for (const char* option : c.options)
+            EXPECT_NE(run.output.find(option), std::string::npos) << option << "\n" << run.output;
+    }
 }
 
 }  // namespace
