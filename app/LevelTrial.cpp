@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/data/Keyname.h"
 #include "game/run/Level.h"
+#include "game/run/LevelManager.h"
 #include "game/run/Player.h"
 #include "game/screens/ManagerUI.h"
 
@@ -70,6 +71,8 @@ authoring::TrialRun PlayLevelTrial(int position, bool bot) {
     while (world.GetTime().time <= limit) {
         game::Level* level = game::Level::instance.Get();
         if (startedAt < 0 && level && level->isLevelStart) {
+            if (game::LevelManager* manager = game::LevelManager::instance.Get())
+                run.map = manager->currentMapName;
             startedAt = world.GetTime().time;
             limit = startedAt + level->duration + overrunSeconds;
         }

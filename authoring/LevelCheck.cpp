@@ -39,6 +39,8 @@ void StaticChecks(const std::filesystem::path& assetsRoot, CheckRow& row) {
 void Trials(const PlayTrial& play, CheckRow& row) {
     int position = row.positions.front();
     TrialRun bot = play(position, true);
+    if (!bot.map.empty() && bot.map != row.map)
+        row.problems.push_back(fmt::format("position {} played map {}, not this one", position, bot.map));
     row.bot = bot.ended ? (bot.won ? "won" : "lost") : "did not end";
     row.botSeconds = bot.seconds;
     row.bonusStep = bot.bonusStep;

@@ -9,6 +9,8 @@ namespace authoring {
 
 /// How a headless run of one level went.
 struct TrialRun {
+    /// The map the game loaded for the position (empty when none loaded).
+    std::string map;
     /// The win or the lose screen opened.
     bool ended = false;
     bool won = false;

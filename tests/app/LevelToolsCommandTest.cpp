@@ -16,12 +16,19 @@ using app_test::Stackrise;
 using nlohmann::json;
 using store_test::TempFolder;
 
-/// A copy of the packaged assets whose map 31 has its first wall raised far beyond any stock.
-std::filesystem::path AssetsWithAnUnwinnableWall(const TempFolder& folder) {
+/// A copy of the packaged assets whose map 31 is changed by `change` (on its object tree).
+std::filesystem::path AssetsWithMap31(const TempFolder& folder, const std::function<void(json&)>& change) {
     const std::filesystem::path assets = folder / "assets";
     std::filesystem::copy(std::getenv("STACKRISE_ASSETS"), assets, std::filesystem::copy_options::recursive);
     const std::filesystem::path file = assets / "Levels/Level_31.json";
     json level = json::parse(ReadText(file));
+    change(level["objects"]);
+    std::ofstream(file) << level.dump();
+    return assets;
+}
+
+/// Raises the first wall far beyond any stock.
+void RaiseTheFirstWall(json& objects) {
     bool raised = false;
     std::function<void(json&)> raise = [&](json& nodes) {
         for (json& node : nodes) {
@@ -33,10 +40,14 @@ std::filesystem::path AssetsWithAnUnwinnableWall(const TempFolder& folder) {
             if (node.contains("children")) raise(node["children"]);
         }
     };
-    raise(level["objects"]);
+    raise(objects);
     EXPECT_TRUE(raised) << "map 31 has a wall";
-    std::ofstream(file) << level.dump();
-    return assets;
+}
+
+/// Stores a track time that is not the computed one.
+void StaleDuration(json& objects) {
+    for (json& component : objects[0]["components"])
+        if (component["type"] == "Level") component["fields"]["duration"] = 1.0;
 }
 
 TEST(LevelsCheckCommand, ThePackagedMapsPassAndTheirJsonRowsHoldTheTableColumns) {
@@ -68,19 +79,39 @@ TEST(LevelsCheckCommand, ThePackagedMapsPassAndTheirJsonRowsHoldTheTableColumns)
     EXPECT_EQ(rows[1]["positions"], json::array({6}));
 }
 
-TEST(LevelsCheckCommand, AMapTheAutoplayerCannotWinFailsWithALineSayingSo) {
-    TempFolder folder;
-    ScopedEnvironment assets("STACKRISE_ASSETS", AssetsWithAnUnwinnableWall(folder).string());
-    app_test::Run run =
-        Stackrise(folder, {"levels", "check", "31", "--json", (folder / "rows.json").string()});
-    EXPECT_EQ(run.exitCode, 1) << run.output;
-    EXPECT_NE(run.output.find("Level_31: the autoplayer does not win it at position 1 (lost after"),
-              std::string::npos)
-        << run.output;
-    json rows = json::parse(ReadText(folder / "rows.json"));
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0]["status"], "failed");
-    EXPECT_EQ(rows[0]["bot"], "lost");
+TEST(LevelsCheckCommand, AChangedMapFailsWithALineSayingWhy) {
+    struct Case {
+        const char* name;
+        std::function<void(json&)> change;
+        std::string line;
+        /// The autoplayer's result, when the change decides it.
+        std::string bot;
+    };
+    const Case cases[] = {
+        {"an unwinnable wall", RaiseTheFirstWall,
+         "Level_31: the autoplayer does not win it at position 1 (lost after", "lost"},
+        {"a stale stored value", StaleDuration,
+         "Level_31: the stored points, duration or bonus steps are not the computed ones (stackrise levels "
+         "rebuild 31 "
+         "rewrites them)",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        ScopedEnvironment assets("STACKRISE_ASSETS", AssetsWithMap31(folder, c.change).string());
+        app_test::Run run =
+            Stackrise(folder, {"levels", "check", "31", "--json", (folder / "rows.json").string()});
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find(c.line), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("1 maps: 0 ok, 1 failed, 0 missing"), std::string::npos) << run.output;
+        json rows = json::parse(ReadText(folder / "rows.json"));
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0]["status"], "failed");
+        if (!c.bot.empty()) {
+            EXPECT_EQ(rows[0]["bot"], c.bot);
+        }
+    }
 }
 
 /// The width and height a PNG file's header gives; zeros when it is not a PNG.
