@@ -137,7 +137,10 @@ void DrawTopView(Canvas& canvas, const LevelMeasure& level, vec2 from, vec2 to) 
                 canvas.Text(centre + vec2(8, 4), f.detail == "rotateLeft" ? "left" : "right", 12, faint);
                 break;
             case FeatureKind::BonusStep:
-                box(f, stepColor);
+                // Inset, so that each step shows on its own; the first and the top one say their value.
+                box(f, stepColor, -0.6f);
+                if (f.value == 2 || f.top)
+                    canvas.Text(centre + vec2(0, 10), fmt::format("x{}", f.value), 13, ink, {0.5f, 0});
                 break;
             default:
                 break;
@@ -152,17 +155,19 @@ struct Profile {
     float length, top;
     vec2 operator()(float along, float height) const {
         return {from.x + (to.x - from.x) * along / length,
-                to.y - (to.y - from.y) * std::max(0.0f, height + 1) / (top + 1)};
+                to.y - (to.y - from.y) * std::clamp(height + 1, 0.0f, top + 1) / (top + 1)};
     }
 };
 
 void DrawProfile(Canvas& canvas, const LevelMeasure& level, const TrialRun& bot, vec2 from, vec2 to) {
     const LevelSurvey& s = level.survey;
-    // Heights up to what the walls and the autoplayer reach; the staircase rises on out of the picture.
+    // Heights up to what the walls, the ground and the climbs before the bonus staircase reach; the
+    // staircase and the autoplayer on it rise on out of the picture.
     float top = 4;
     for (const Feature* wall : s.Of(FeatureKind::Wall)) top = std::max(top, wall->max.y);
-    for (const glm::vec3& p : bot.path) top = std::max(top, p.y);
-    top = std::ceil(top + 1);
+    for (const std::optional<float>& ground : s.ground) top = std::max(top, ground.value_or(0));
+    for (const ObstacleBudget& o : level.budget.obstacles) top = std::max(top, o.need);
+    top = std::ceil(top + 2);
     Profile at{from, to, std::max(1.0f, s.track.Length()), top};
     canvas.FillRect(from, to, vec4(1, 1, 1, 1));
     for (int h = 0; h <= static_cast<int>(top); h += top > 20 ? 5 : 1) {
@@ -206,18 +211,30 @@ void DrawProfile(Canvas& canvas, const LevelMeasure& level, const TrialRun& bot,
         if (f.kind == FeatureKind::GravityVolume)
             canvas.FillRect(at(f.enter, top), at(f.leave + 0.5f, 0), gravityColor);
     }
-    // The autoplayer: its height over its place along the track, frame by frame.
-    float along = 0;
+    // What each climb leaves: whole stairs held minus its cost, above the wall or gap.
+    for (const ObstacleBudget& o : level.budget.obstacles) {
+        if (o.outcome == ObstacleBudget::Outcome::Through || o.stairs == 0) continue;
+        vec4 color = o.Margin() < 0 ? wallColor : ink;
+        canvas.Text(at(o.along, std::max(o.need, o.from) + 0.8f), fmt::format("{:+d}", o.Margin()), 12, color,
+                    {0.5f, 1});
+    }
+    // The autoplayer: its height over its place along the track, frame by frame, up to where it
+    // leaves the picture.
+    float along = 0, lastHeight = 0;
     vec2 last{-1};
     for (const glm::vec3& p : bot.path) {
         along = s.track.Project({p.x, p.z}, std::max(0.0f, along - 1));
         vec2 q = at(along, p.y);
-        if (last.x >= 0) canvas.Line(last, q, 2, botColor);
+        if (last.x >= 0 && std::min(lastHeight, p.y) <= top) canvas.Line(last, q, 2, botColor);
         last = q;
+        lastHeight = p.y;
     }
     canvas.FrameRect(from, to, 1, faint);
-    canvas.Text({from.x, from.y - 22},
-                "side profile: height over distance along the track (autoplayer in blue)", 15, ink);
+    canvas.Text(
+        {from.x, from.y - 22},
+        "side profile: height over distance along the track; the autoplayer in blue; over each climb the "
+        "stairs it leaves (held minus its cost)",
+        15, ink);
 }
 
 void DrawLegend(Canvas& canvas, vec2 at) {
