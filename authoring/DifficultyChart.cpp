@@ -9,7 +9,7 @@
 
 #include "authoring/Canvas.h"
 #include "authoring/LevelMeasure.h"
-#include "engine/core/Log.h"
+#include "authoring/QuietConsole.h"
 #include "game/data/LevelOrder.h"
 
 namespace authoring {
@@ -38,7 +38,7 @@ int DrawDifficultyReport(const std::filesystem::path& assetsRoot, const std::fil
     std::vector<std::optional<DifficultyScore>> scores;
     std::vector<std::string> unreadable;
     {
-        engine::Log::SetConsole(false);
+        QuietConsole quiet(false);
         for (const std::string& map : maps) {
             std::string error;
             std::optional<LevelMeasure> m;
@@ -48,7 +48,6 @@ int DrawDifficultyReport(const std::filesystem::path& assetsRoot, const std::fil
             }
             scores.push_back(m ? std::optional(m->difficulty) : std::nullopt);
         }
-        engine::Log::SetConsole(true);
     }
     float highest = 10;
     for (const auto& s : scores)

@@ -12,8 +12,8 @@
 #include "authoring/LevelPicture.h"
 #include "authoring/LevelRebuild.h"
 #include "authoring/ProgressBar.h"
+#include "authoring/QuietConsole.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/core/Log.h"
 #include "game/data/LevelOrder.h"
 #include "game/run/LevelManager.h"
 
@@ -35,28 +35,6 @@ std::vector<std::string> EveryMap(const std::filesystem::path& assetsRoot) {
     std::sort(maps.begin(), maps.end());
     return maps;
 }
-
-/// While it lives, the log does not write to the terminal: the authoring steps run the level's own
-/// code, whose debug lines (the track's "distance: ...") are not the command's output. Its warnings
-/// and errors still show at once unless the command collects them itself (`echoProblems` false).
-class QuietConsole {
-public:
-    explicit QuietConsole(bool echoProblems)
-        : sink(engine::Log::AddSink([echoProblems](const engine::LogLine& line) {
-              if (echoProblems && line.level != engine::LogLevel::Info) fmt::print(stderr, "{}\n", line.text);
-          })) {
-        engine::Log::SetConsole(false);
-    }
-    ~QuietConsole() {
-        engine::Log::SetConsole(true);
-        engine::Log::RemoveSink(sink);
-    }
-    QuietConsole(const QuietConsole&) = delete;
-    QuietConsole& operator=(const QuietConsole&) = delete;
-
-private:
-    engine::Log::SinkId sink;
-};
 
 /// Runs `each` on the named maps (every level file with none); returns 0 when it held for all.
 int ForEachLevel(const char* command, const std::filesystem::path& assetsRoot,
@@ -136,19 +114,22 @@ int CheckLevels(const std::filesystem::path& assetsRoot, const std::vector<std::
         }
     }
     PrintTable(rows);
-    int failed = 0, missing = 0;
+    const bool missingFails = named || options.requireAll;
+    int ok = 0, failed = 0, missing = 0;
     for (const CheckRow& row : rows) {
         for (const std::string& problem : row.problems)
             fmt::print(stderr, "Level_{}: {}\n", row.map, problem);
         if (row.missing) {
             ++missing;
             fmt::print(stderr, "Level_{}: missing: no level file for position {}; {}\n", row.map,
-                       Positions(row.positions), named || options.requireAll ? "a failure" : "skipped");
+                       Positions(row.positions), missingFails ? "a failure" : "skipped");
         }
-        if (!row.problems.empty() || (row.missing && (named || options.requireAll))) ++failed;
+        if (!row.problems.empty() || (row.missing && missingFails))
+            ++failed;
+        else if (!row.missing)
+            ++ok;
     }
-    fmt::print("{} maps: {} ok, {} failed, {} missing\n", rows.size(),
-               rows.size() - failed - (named || options.requireAll ? 0 : missing), failed, missing);
+    fmt::print("{} maps: {} ok, {} failed, {} missing\n", rows.size(), ok, failed, missing);
     if (!options.jsonFile.empty()) {
         std::ofstream out(options.jsonFile, std::ios::binary | std::ios::trunc);
         out << RowsAsJson(rows);

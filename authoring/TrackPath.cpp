@@ -34,13 +34,6 @@ glm::vec2 TrackPath::At(float distance) const {
     return glm::mix(corners[i - 1], corners[i], u);
 }
 
-glm::vec2 TrackPath::DirectionAt(float distance) const {
-    for (std::size_t i = 1; i < corners.size(); ++i)
-        if ((along[i] > distance || i + 1 == corners.size()) && corners[i] != corners[i - 1])
-            return glm::normalize(corners[i] - corners[i - 1]);
-    return {0, 1};
-}
-
 std::vector<glm::vec2> TrackPath::Samples(float step) const {
     std::vector<glm::vec2> samples;
     int count = static_cast<int>(std::floor(Length() / step));

@@ -22,8 +22,6 @@ public:
     float Length() const { return along.empty() ? 0 : along.back(); }
     /// The point `distance` along the track (clamped to its ends).
     glm::vec2 At(float distance) const;
-    /// The unit direction of the track `distance` along it.
-    glm::vec2 DirectionAt(float distance) const;
     /// Points every `step` along the track, the first at its start.
     std::vector<glm::vec2> Samples(float step) const;
     /// The distance along the track of the point on it nearest to `p`, looking only at the segments
