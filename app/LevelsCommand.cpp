@@ -1,5 +1,7 @@
 #include "app/LevelsCommand.h"
 
+#include "app/LevelTrial.h"
+#include "authoring/DifficultyChart.h"
 #include "authoring/LevelReports.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/World.h"
@@ -19,8 +21,17 @@ int RunLevelsRebuild(const std::vector<std::string>& maps) {
     return authoring::RebuildLevels(PackagedAssets(), maps);
 }
 
-int RunLevelsCheck(const std::vector<std::string>& maps) {
-    return authoring::CheckLevels(PackagedAssets(), maps);
+int RunLevelsCheck(const std::vector<std::string>& maps, const std::filesystem::path& jsonFile,
+                   bool requireAll) {
+    return authoring::CheckLevels(PackagedAssets(), maps, {PlayLevelTrial, jsonFile, requireAll});
+}
+
+int RunLevelsDraw(const std::string& map, const std::filesystem::path& out) {
+    return authoring::DrawLevelPicture(PackagedAssets(), map, out, PlayLevelTrial);
+}
+
+int RunLevelsReport(const std::filesystem::path& out) {
+    return authoring::DrawDifficultyReport(PackagedAssets(), out);
 }
 
 }  // namespace app

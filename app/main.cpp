@@ -40,9 +40,33 @@ int main(int argc, char** argv) {
     CLI::App* rebuild = levels->add_subcommand(
         "rebuild", "Rewrite level files with their computed track points, duration and bonus staircase.");
     rebuild->add_option("MAP", maps, "Map names, e.g. 31 (default: every level file)");
-    CLI::App* check = levels->add_subcommand(
-        "check", "Report stale stored values and ground that the track meets from the side without a wall.");
-    check->add_option("MAP", maps, "Map names, e.g. 31 (default: every level file)");
+    CLI::App* check = levels->add_subcommand("check",
+                                             "Check levels: stored values, side walls, the bonus staircase, "
+                                             "the stair budget, a win by the autoplayer "
+                                             "and a loss with no input; print a table row per map.");
+    check->add_option("MAP", maps, "Map names, e.g. 31 (default: every map of the level order)");
+    std::string checkJson;
+    check->add_option("--json", checkJson, "Also write the rows as JSON to this file")
+        ->check(app::NonEmptyName());
+    bool requireAll = false;
+    check->add_flag("--require-all", requireAll, "Fail when a map of the level order has no level file");
+    check->footer(
+        "Exits with 1 when a map fails. Maps of the order without a level file are listed and skipped.");
+
+    std::string drawMap, drawOut;
+    CLI::App* draw =
+        levels->add_subcommand("draw",
+                               "Draw a map as a PNG: the top view of the track with walls, stair blocks, "
+                               "coins, power-ups and props, and "
+                               "the side profile of ground and wall heights with the autoplayer's path.");
+    draw->add_option("MAP", drawMap, "Map name, e.g. 31")->required();
+    draw->add_option("--out", drawOut, "The PNG file to write")->required()->check(app::NonEmptyName());
+
+    std::string reportOut;
+    CLI::App* report = levels->add_subcommand(
+        "report",
+        "Draw the difficulty score of every position of the level order, stacked by its parts, as a PNG.");
+    report->add_option("--out", reportOut, "The PNG file to write")->required()->check(app::NonEmptyName());
 
     try {
         cli.parse(argc, argv);
@@ -51,7 +75,9 @@ int main(int argc, char** argv) {
     }
 
     if (rebuild->parsed()) return app::RunLevelsRebuild(maps);
-    if (check->parsed()) return app::RunLevelsCheck(maps);
+    if (report->parsed()) return app::RunLevelsReport(reportOut);
+    if (draw->parsed()) return app::RunLevelsDraw(drawMap, drawOut);
+    if (check->parsed()) return app::RunLevelsCheck(maps, checkJson, requireAll);
 
     if (simCommand->parsed()) return app::RunSim(sim);
     if (shotCommand->parsed()) return app::RunShot(shot);

@@ -8,13 +8,11 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "authoring/ScratchLevel.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/ObjectTemplate.h"
-#include "engine/core/World.h"
 #include "game/run/EndStairCreator.h"
 #include "game/run/Level.h"
 #include "game/run/LevelManager.h"
-#include "game/run/RunTypes.h"
 #include "game/run/Tag.h"
 
 namespace authoring {
@@ -194,24 +192,14 @@ int SpawnSteps(json& creatorNode, const json& creatorFields, const std::filesyst
 
 /// Runs the level's own authoring steps on the placed objects: the track's points and duration; and
 /// inspects the ground along those points.
-bool ComputeTrack(const std::filesystem::path& assetsRoot, const std::string& path, LevelRebuild& result) {
-    engine::World scratch(engine::WorldConfig{assetsRoot});
-    game::RegisterRunTypes(scratch.Assets().Reflection());
-    auto source = scratch.Assets().Load<const engine::ObjectTemplate>(path);
-    if (!source || source->Nodes().empty()) {
-        result.error = fmt::format("{}: not a readable object tree", path);
-        return false;
-    }
-    engine::Object& root = scratch.Instantiate(*source);
-    game::Level* level = root.GetComponentInChildren<game::Level>(true);
-    if (!level) {
-        result.error = fmt::format("{}: no Level component", path);
-        return false;
-    }
-    level->GetPoints();
-    result.points = static_cast<int>(level->points.size());
-    result.duration = level->duration;
-    result.sideEntries = FindSideEntries(*level);
+bool ComputeTrack(const std::filesystem::path& assetsRoot, const std::string& map, LevelRebuild& result) {
+    std::unique_ptr<ScratchLevel> scratch = ScratchLevel::Load(assetsRoot, map, result.error);
+    if (!scratch) return false;
+    game::Level& level = scratch->Level();
+    level.GetPoints();
+    result.points = static_cast<int>(level.points.size());
+    result.duration = level.duration;
+    result.sideEntries = FindSideEntries(level);
     return true;
 }
 
@@ -232,7 +220,7 @@ LevelRebuild Rebuild(const std::filesystem::path& assetsRoot, const std::string&
     }
     json& objects = (*document)["objects"];
     // Measured on the placed objects of the file as it is: GetPoints rebuilds the list from the ways.
-    if (!ComputeTrack(assetsRoot, path, result)) return result;
+    if (!ComputeTrack(assetsRoot, map, result)) return result;
 
     json* levelComponent = nullptr;
     VisitNodes(objects, [&](json& node) {

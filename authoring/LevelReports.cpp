@@ -1,12 +1,21 @@
 #include "authoring/LevelReports.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 
+#include "authoring/LevelCheck.h"
+#include "authoring/LevelMeasure.h"
+#include "authoring/LevelPicture.h"
 #include "authoring/LevelRebuild.h"
-#include "engine/core/Log.h"
+#include "authoring/ProgressBar.h"
+#include "authoring/QuietConsole.h"
+#include "engine/assets/AssetDatabase.h"
+#include "game/data/LevelOrder.h"
+#include "game/run/LevelManager.h"
 
 namespace authoring {
 
@@ -27,27 +36,6 @@ std::vector<std::string> EveryMap(const std::filesystem::path& assetsRoot) {
     return maps;
 }
 
-/// While it lives, the terminal shows the log's warnings and errors only: the authoring steps run the
-/// level's own code, whose debug lines (the track's "distance: ...") are not the command's output.
-class ProblemsOnlyOnTerminal {
-public:
-    ProblemsOnlyOnTerminal()
-        : sink(engine::Log::AddSink([](const engine::LogLine& line) {
-              if (line.level != engine::LogLevel::Info) fmt::print(stderr, "{}\n", line.text);
-          })) {
-        engine::Log::SetConsole(false);
-    }
-    ~ProblemsOnlyOnTerminal() {
-        engine::Log::SetConsole(true);
-        engine::Log::RemoveSink(sink);
-    }
-    ProblemsOnlyOnTerminal(const ProblemsOnlyOnTerminal&) = delete;
-    ProblemsOnlyOnTerminal& operator=(const ProblemsOnlyOnTerminal&) = delete;
-
-private:
-    engine::Log::SinkId sink;
-};
-
 /// Runs `each` on the named maps (every level file with none); returns 0 when it held for all.
 int ForEachLevel(const char* command, const std::filesystem::path& assetsRoot,
                  const std::vector<std::string>& maps, const std::function<bool(const std::string&)>& each) {
@@ -56,7 +44,7 @@ int ForEachLevel(const char* command, const std::filesystem::path& assetsRoot,
         fmt::print(stderr, "levels {}: no level files under {}\n", command, (assetsRoot / "Levels").string());
         return 1;
     }
-    ProblemsOnlyOnTerminal quiet;
+    QuietConsole quiet(true);
     int failed = 0;
     for (const std::string& map : names) failed += each(map) ? 0 : 1;
     return failed == 0 ? 0 : 1;
@@ -77,30 +65,105 @@ int RebuildLevels(const std::filesystem::path& assetsRoot, const std::vector<std
     });
 }
 
-int CheckLevels(const std::filesystem::path& assetsRoot, const std::vector<std::string>& maps) {
-    return ForEachLevel("check", assetsRoot, maps, [&](const std::string& map) {
-        LevelRebuild result = RebuildLevelFile(assetsRoot, map, RebuildMode::Check);
-        if (!result.error.empty()) {
-            fmt::print(stderr, "Level_{}: not checked: {}\n", map, result.error);
-            return false;
+namespace {
+
+std::string Positions(const std::vector<int>& positions) {
+    return positions.empty() ? "-" : fmt::format("{}", fmt::join(positions, ","));
+}
+
+void PrintTable(const std::vector<CheckRow>& rows) {
+    constexpr const char* format = "{:<6} {:<9} {:>4} {:>7} {:>5} {:>6} {:>10} {:<13} {:>5}  {}\n";
+    fmt::print(fmt::runtime(format), "map", "positions", "step", "length", "walls", "margin", "difficulty",
+               "bot", "bonus", "result");
+    for (const CheckRow& r : rows) {
+        if (r.missing) {
+            fmt::print(fmt::runtime(format), r.map, Positions(r.positions), "-", "-", "-", "-", "-", "-", "-",
+                       r.Status());
+            continue;
         }
-        if (!result.upToDate)
-            fmt::print(stderr,
-                       "Level_{0}: the stored points, duration or bonus steps are not the computed ones "
-                       "(stackrise levels rebuild {0} rewrites them)\n",
-                       map);
-        for (const SideEntry& entry : result.sideEntries)
-            fmt::print(
-                stderr,
-                "Level_{}: \"{}\" (top {:.2f}) is met from the side at x {:.2f}, z {:.2f} by a runner at "
-                "height {:.2f}, with no wall in front\n",
-                map, entry.ground, entry.top, entry.at.x, entry.at.y, entry.from);
-        bool ok = result.upToDate && result.sideEntries.empty();
-        if (ok)
-            fmt::print("Level_{}: ok ({} points, {:.2f} s, {} bonus steps)\n", map, result.points,
-                       result.duration, result.steps);
-        return ok;
-    });
+        std::string bot = r.bot == "not run" ? r.bot : fmt::format("{} {:.1f}s", r.bot, r.botSeconds);
+        fmt::print(fmt::runtime(format), r.map, Positions(r.positions), fmt::format("{:.1f}", r.stairStep),
+                   fmt::format("{:.1f}", r.length), r.walls,
+                   r.tightestMargin ? std::to_string(*r.tightestMargin) : std::string("-"),
+                   fmt::format("{:.1f}", r.difficulty.Total()), bot,
+                   r.bonusStep > 0 ? fmt::format("x{}", r.bonusStep) : std::string("-"), r.Status());
+    }
+}
+
+}  // namespace
+
+int CheckLevels(const std::filesystem::path& assetsRoot, const std::vector<std::string>& maps,
+                const CheckOptions& options) {
+    const bool named = !maps.empty();
+    std::vector<std::string> names = named ? maps : game::LevelOrder::MapNames();
+    std::vector<CheckRow> rows;
+    {
+        QuietConsole quiet(false);
+        ProgressBar progress(static_cast<int>(names.size()));
+        for (const std::string& map : names) {
+            progress.Show(static_cast<int>(rows.size()), "Level_" + map);
+            if (std::string why = engine::AssetDatabase::CheckPath(game::LevelManager::LEVEL_PATH + map);
+                !why.empty()) {
+                CheckRow refused;
+                refused.map = map;
+                refused.problems.push_back(fmt::format("map name \"{}\" is refused: {}", map, why));
+                rows.push_back(refused);
+                continue;
+            }
+            rows.push_back(CheckLevel(assetsRoot, map, options.play));
+        }
+    }
+    PrintTable(rows);
+    const bool missingFails = named || options.requireAll;
+    int ok = 0, failed = 0, missing = 0;
+    for (const CheckRow& row : rows) {
+        for (const std::string& problem : row.problems)
+            fmt::print(stderr, "Level_{}: {}\n", row.map, problem);
+        if (row.missing) {
+            ++missing;
+            fmt::print(stderr, "Level_{}: missing: no level file for position {}; {}\n", row.map,
+                       Positions(row.positions), missingFails ? "a failure" : "skipped");
+        }
+        if (!row.problems.empty() || (row.missing && missingFails))
+            ++failed;
+        else if (!row.missing)
+            ++ok;
+    }
+    fmt::print("{} maps: {} ok, {} failed, {} missing\n", rows.size(), ok, failed, missing);
+    if (!options.jsonFile.empty()) {
+        std::ofstream out(options.jsonFile, std::ios::binary | std::ios::trunc);
+        out << RowsAsJson(rows);
+        if (!out) {
+            fmt::print(stderr, "levels check: cannot write {}\n", options.jsonFile.string());
+            return 1;
+        }
+    }
+    return failed == 0 ? 0 : 1;
+}
+
+int DrawLevelPicture(const std::filesystem::path& assetsRoot, const std::string& map,
+                     const std::filesystem::path& out, const PlayTrial& play) {
+    std::optional<LevelMeasure> measured;
+    TrialRun bot;
+    std::string error;
+    {
+        QuietConsole quiet(false);
+        if (std::string why = engine::AssetDatabase::CheckPath(game::LevelManager::LEVEL_PATH + map);
+            !why.empty())
+            error = fmt::format("map name \"{}\" is refused: {}", map, why);
+        else if (!LevelFileExists(assetsRoot, map))
+            error = "no level file";
+        else
+            measured = MeasureLevel(assetsRoot, map, error);
+        if (measured && play && !measured->positions.empty()) bot = play(measured->positions.front(), true);
+    }
+    if (!measured) {
+        fmt::print(stderr, "levels draw: Level_{}: {}\n", map, error);
+        return 1;
+    }
+    if (!DrawLevel(*measured, bot, out)) return 1;
+    fmt::print("Level_{}: {} ({}x{})\n", map, out.string(), levelPictureWidth, levelPictureHeight);
+    return 0;
 }
 
 }  // namespace authoring

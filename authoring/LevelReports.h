@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "authoring/LevelTrial.h"
+
 namespace authoring {
 
 /// Rewrites each named level file under the assets folder `assetsRoot` ("31" is
@@ -13,10 +15,27 @@ namespace authoring {
 /// that fails is left as it was.
 int RebuildLevels(const std::filesystem::path& assetsRoot, const std::vector<std::string>& maps);
 
-/// Reads each named level file (every one with no names) and reports, one line each, stored values
-/// that are not the computed ones and every place where the track meets higher ground from the side
-/// with no wall in front; a level without either gets one "ok" line. Writes nothing; returns 0 when
-/// every level is ok, 1 otherwise.
-int CheckLevels(const std::filesystem::path& assetsRoot, const std::vector<std::string>& maps);
+/// What `stackrise levels check` runs besides the checks of the files.
+struct CheckOptions {
+    /// Plays a level headless (the autoplayer's run and the run with no input); none: not played.
+    PlayTrial play;
+    /// Where the rows go as JSON as well; empty: nowhere.
+    std::filesystem::path jsonFile;
+    /// A map of the order without a level file fails the check (named maps always do).
+    bool requireAll = false;
+};
+
+/// Checks each named map (CheckLevel), or every map of the level order with no names, showing a
+/// progress bar on a terminal; prints the table of rows, then one line per problem and per
+/// missing map. Returns 0 when no map failed: a map of the order that has no level file yet is
+/// skipped unless `requireAll` is set or it was named.
+int CheckLevels(const std::filesystem::path& assetsRoot, const std::vector<std::string>& maps,
+                const CheckOptions& options = {});
+
+/// Draws the picture of one map (DrawLevel) into `out`, with the path of the autoplayer at the map's
+/// first position of the order (`play`; none for a map outside the order). Prints one line saying
+/// where it went, or what is wrong; returns 0 when the picture was written, 1 otherwise.
+int DrawLevelPicture(const std::filesystem::path& assetsRoot, const std::string& map,
+                     const std::filesystem::path& out, const PlayTrial& play);
 
 }  // namespace authoring

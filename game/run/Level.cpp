@@ -22,7 +22,6 @@ namespace game {
 
 namespace {
 
-constexpr float firstLevelStairs = 10;
 constexpr float cameraTurnSeconds = 1;
 constexpr float flyAroundSeconds = 5;
 

@@ -65,6 +65,8 @@ public:
     /// A runner this far below the lowest ground has fallen off the track for good: nothing is left
     /// to land on, so the level counts as lost.
     static constexpr float fallLossDepth = 20;
+    /// The stock of the very first level a player plays (shown level "1"); every other starts empty.
+    static constexpr float firstLevelStairs = 10;
 
     /// The level of the current scene; set when it is created.
     static inline engine::Ref<Level> instance;

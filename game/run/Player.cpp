@@ -28,7 +28,6 @@ namespace game {
 
 namespace {
 
-constexpr float fallDelay = 0.1f;
 constexpr float stairLifetime = 1.0f;
 constexpr float jumpBackDelay = 0.4f;
 constexpr float winHopHeight = 1.0f;

@@ -58,6 +58,8 @@ public:
 
     /// Seconds the wall knock-back takes each way.
     static constexpr float knockBackTime = 0.8f;
+    /// Seconds the runner still rises after its last climbing step.
+    static constexpr float fallDelay = 0.1f;
     /// Asset prefix of the skin models, followed by the skin id.
     static constexpr const char* skinPath = "Characters/skin_";
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -105,13 +106,18 @@ nlohmann::json SmallLevel(bool frontWall) {
     return {{"objects", {level}}};
 }
 
+/// Whether one of the lines is `line`.
+bool HasLine(const std::string& text, const std::string& line) {
+    std::vector<std::string> lines = Lines(text);
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
 TEST_F(LevelsRebuild, TheCheckReportsGroundMetFromTheSideAndStaleValuesAndWritesNothing) {
     struct Case {
         const char* name;
         bool frontWall;
         bool stale;
-        int result;
-        std::vector<std::string> lines;
+        std::vector<std::string> problems;
     };
     const std::string sideEntry =
         "Level_t: \"RaisedGround\" (top 1.50) is met from the side at x 0.00, z 20.00 "
@@ -119,10 +125,13 @@ TEST_F(LevelsRebuild, TheCheckReportsGroundMetFromTheSideAndStaleValuesAndWrites
     const std::string stale =
         "Level_t: the stored points, duration or bonus steps are not the computed ones "
         "(stackrise levels rebuild t rewrites them)";
+    const std::string noStaircase = "Level_t: the bonus staircase has no steps";
+    // A map outside the level order is never played, and says so.
+    const std::string unplayed = "Level_t: not in the level order, so not played (its stair step is unknown)";
     const Case cases[] = {
-        {"a wall in front", true, false, 0, {"Level_t: ok (2 points, 5.71 s, 0 bonus steps)"}},
-        {"raised ground with no wall in front", false, false, 1, {sideEntry}},
-        {"stale values", true, true, 1, {stale}},
+        {"a wall in front", true, false, {noStaircase, unplayed}},
+        {"raised ground with no wall in front", false, false, {sideEntry, noStaircase, unplayed}},
+        {"stale values", true, true, {stale, noStaircase, unplayed}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,21 +140,33 @@ TEST_F(LevelsRebuild, TheCheckReportsGroundMetFromTheSideAndStaleValuesAndWrites
             ASSERT_EQ(authoring::RebuildLevels(folder.Path(), {"t"}), 0);
         }
         std::string before = Read("Levels/Level_t.json");
-        Printed printed = Capture([&] { return authoring::CheckLevels(folder.Path(), {"t"}); });
-        EXPECT_EQ(printed.result, c.result);
-        EXPECT_EQ(Lines(printed.out + printed.err), c.lines);
+        Printed printed = Capture([&] { return authoring::CheckLevels(folder.Path(), {"t"}, {}); });
+        EXPECT_EQ(printed.result, 1);
+        EXPECT_EQ(Lines(printed.err), c.problems);
+        EXPECT_TRUE(HasLine(printed.out, "1 maps: 0 ok, 1 failed, 0 missing")) << printed.out;
         EXPECT_EQ(Read("Levels/Level_t.json"), before);
     }
 }
 
-TEST(LevelsCheck, EveryPackagedLevelIsOk) {
-    fs::path packaged = std::getenv("STACKRISE_ASSETS");
-    Printed printed = Capture([&] { return authoring::CheckLevels(packaged, {}); });
-    EXPECT_EQ(printed.result, 0) << printed.err;
-    EXPECT_EQ(printed.err, "");
-    std::vector<std::string> lines = Lines(printed.out);
-    ASSERT_EQ(lines.size(), 6u);
-    for (const std::string& text : lines) EXPECT_NE(text.find(": ok ("), std::string::npos) << text;
+TEST_F(LevelsRebuild, TheCheckOfTheOrderSkipsMapsWithoutAFileUnlessEveryOneIsRequired) {
+    // Only maps 31 and 36 are in the folder; not played, they pass the checks of their files.
+    Printed order = Capture([&] { return authoring::CheckLevels(folder.Path(), {}, {}); });
+    EXPECT_EQ(order.result, 0) << order.err;
+    EXPECT_TRUE(HasLine(order.out, "36 maps: 2 ok, 0 failed, 34 missing")) << order.out;
+    EXPECT_TRUE(HasLine(order.err, "Level_32: missing: no level file for position 2; skipped")) << order.err;
+
+    authoring::CheckOptions every;
+    every.requireAll = true;
+    Printed required = Capture([&] { return authoring::CheckLevels(folder.Path(), {}, every); });
+    EXPECT_EQ(required.result, 1);
+    EXPECT_TRUE(HasLine(required.err, "Level_32: missing: no level file for position 2; a failure"))
+        << required.err;
+
+    Printed named = Capture([&] { return authoring::CheckLevels(folder.Path(), {"32", "../31"}, {}); });
+    EXPECT_EQ(named.result, 1);
+    EXPECT_TRUE(HasLine(named.err, "Level_32: missing: no level file for position 2; a failure"))
+        << named.err;
+    EXPECT_NE(named.err.find("Level_../31: map name \"../31\" is refused"), std::string::npos) << named.err;
 }
 
 TEST_F(LevelsRebuild, AStaleFileGetsItsValuesBackAndABadNameFailsAndTouchesNothing) {

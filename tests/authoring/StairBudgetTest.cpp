@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "authoring/LevelMeasure.h"
+
+namespace {
+
+using authoring::BudgetStairs;
+using authoring::ObstacleBudget;
+using authoring::ScoreDifficulty;
+
+authoring::LevelMeasure Packaged(const std::string& map) {
+    std::string error;
+    auto measured = authoring::MeasureLevel(std::getenv("STACKRISE_ASSETS"), map, error);
+    EXPECT_TRUE(measured) << error;
+    return measured ? *measured : authoring::LevelMeasure{};
+}
+
+TEST(StairBudget, APackagedMapIsMeasuredAtItsPositionAndItsWallsArePaidFor) {
+    authoring::LevelMeasure first = Packaged("31");
+    EXPECT_EQ(first.positions, std::vector<int>{1});
+    EXPECT_EQ(first.stairStep, 1.5f);
+    EXPECT_EQ(first.startStairs, 10);
+    EXPECT_FALSE(first.budget.lost);
+    EXPECT_TRUE(first.staircaseProblems.empty());
+    ASSERT_TRUE(first.budget.tightestMargin);
+    EXPECT_GE(*first.budget.tightestMargin, 0);
+    EXPECT_GT(first.budget.spent, 0);
+    // Position 6 starts empty; its "through" lets it pass the wall it comes to while it runs.
+    authoring::LevelMeasure sixth = Packaged("36");
+    EXPECT_EQ(sixth.startStairs, 0);
+    EXPECT_TRUE(
+        std::any_of(sixth.budget.obstacles.begin(), sixth.budget.obstacles.end(),
+                    [](const ObstacleBudget& o) { return o.outcome == ObstacleBudget::Outcome::Through; }));
+}
+
+TEST(StairBudget, ABiggerStairStepWidensTheMarginAndLowersTheScore) {
+    for (const char* map : {"31", "36"}) {
+        SCOPED_TRACE(map);
+        authoring::LevelMeasure m = Packaged(map);
+        auto narrow = BudgetStairs(m.survey, 1.5f, 0, 2), wide = BudgetStairs(m.survey, 2.0f, 0, 2);
+        ASSERT_TRUE(narrow.tightestMargin && wide.tightestMargin);
+        EXPECT_GT(*wide.tightestMargin, *narrow.tightestMargin);
+        EXPECT_LT(ScoreDifficulty(m.survey, wide, 0).Total(), ScoreDifficulty(m.survey, narrow, 0).Total());
+    }
+}
+
+TEST(StairBudget, WithNoStairsToPickUpTheFirstWallEndsTheWalk) {
+    authoring::LevelMeasure m = Packaged("31");
+    auto none = BudgetStairs(m.survey, 0, 0, 2);
+    EXPECT_TRUE(none.lost);
+    ASSERT_EQ(none.obstacles.size(), 1u);
+    EXPECT_EQ(none.obstacles[0].outcome, ObstacleBudget::Outcome::Lost);
+    EXPECT_EQ(none.obstacles[0].held, 0);
+    EXPECT_LT(none.obstacles[0].Margin(), 0);
+    EXPECT_EQ(none.atStaircase, 0);
+}
+
+}  // namespace
