@@ -90,7 +90,7 @@ public:
     engine::Ref<engine::Object> levelText;
     float waitShowBannerTimer = 0;
     engine::Ref<engine::Object> objPopupDaily;
-    /// The more-coins popup, opened by the start screen's button (an OpenPopupButton).
+    /// The more-coins popup, opened by the start screen's button (an HudButton).
     engine::Ref<engine::Object> popupMoreCoin;
 
     void Awake() override;

@@ -11,7 +11,7 @@
 #include "game/screens/HideWhileShown.h"
 #include "game/screens/HollowOutMask.h"
 #include "game/screens/ManagerUI.h"
-#include "game/screens/OpenPopupButton.h"
+#include "game/screens/HudButton.h"
 #include "game/screens/PopupAnimation.h"
 #include "game/screens/PopupMoreCoin.h"
 #include "game/screens/PopupRate.h"
@@ -44,7 +44,7 @@ void RegisterScreensTypes(engine::Reflection& types) {
     types.Register<UpgradeManager>("UpgradeManager");
     types.Register<PopupShop>("PopupShop");
     types.Register<ShopItem>("ShopItem");
-    types.Register<OpenPopupButton>("OpenPopupButton");
+    types.Register<HudButton>("HudButton");
     types.Register<HideWhileShown>("HideWhileShown");
 }
 

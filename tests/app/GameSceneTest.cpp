@@ -206,10 +206,11 @@ TEST(Scenes, EveryFieldOfTheHudIsSetAndEveryButtonRunsAHandlerItsTargetHas) {
         EXPECT_EQ(&cells.priceText->GetTransform(), card->Find("Buy/Cost/Price"));
         auto* buy = card->Find("Buy") ? card->Find("Buy")->Owner().GetComponent<engine::Button>() : nullptr;
         ASSERT_TRUE(buy);
-        // The grade panel's step, then the new duration on the cell at once.
-        ASSERT_EQ(buy->onClickHandlers.size(), 2u);
+        // The grade panel's step, then the new duration on the cell at once, then the button event.
+        ASSERT_EQ(buy->onClickHandlers.size(), 3u);
         EXPECT_EQ(buy->onClickHandlers[0].handler, std::string("Upgrade") + power.cell);
         EXPECT_EQ(buy->onClickHandlers[1].handler, "UpdateTextDuration");
+        EXPECT_EQ(buy->onClickHandlers[2].handler, "OnHudButtonTapped");
         upgradeTaps.insert(std::string("Upgrade") + power.cell);
         // The lose screen's video buttons.
         upgradeTaps.insert(std::string("AdsUpgrade") + power.cell);
@@ -223,7 +224,7 @@ TEST(Scenes, EveryFieldOfTheHudIsSetAndEveryButtonRunsAHandlerItsTargetHas) {
         "OnAdTapped",        "OnCloseTapped", "UpdateTextDuration", "OnUpgradeThrough"};
     // The shop: its button on the start screen (and the more-coins one), tabs, close button, cells and
     // their buy and use buttons.
-    expected.insert({"OnOpenTapped", "OnChangeTab0", "OnChangeTab1", "OnBackTapped", "OnTapped",
+    expected.insert({"OnHudButtonTapped", "OnChangeTab0", "OnChangeTab1", "OnBackTapped", "OnTapped",
                      "OnBuyTapped", "OnUseTapped"});
     expected.insert(upgradeTaps.begin(), upgradeTaps.end());
     for (int star = 1; star <= game::PopupRate::starCount; ++star)

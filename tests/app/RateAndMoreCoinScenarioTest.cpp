@@ -31,15 +31,6 @@ Played PlaySteps(const TempFolder& folder, const json& steps, std::vector<std::s
     return PlaySim(folder, args);
 }
 
-/// The analytics lines of the events named `name`.
-std::vector<std::string> Events(const Played& played, const std::string& name) {
-    std::vector<std::string> found;
-    for (const std::string& text : played.LogTexts("info"))
-        if (text.rfind("eventname: " + name + "\n", 0) == 0 || text == "eventname: " + name)
-            found.push_back(text);
-    return found;
-}
-
 int StoredInt(const json& state, const char* key) {
     return state["store"].value(key, 0);
 }
@@ -90,7 +81,7 @@ TEST(RateScenario, StarsLightUpToTheTappedOneAndOnlyFourOrFiveStarsCountAsRated)
         Played played = PlaySteps(folder, steps, {"--set-int", "keyLevelText=3"});
         ASSERT_EQ(played.run.exitCode, 0) << played.run.output;
         EXPECT_EQ(played.LogTexts("error"), std::vector<std::string>());
-        EXPECT_EQ(Events(played, "rate_show"), std::vector<std::string>{"eventname: rate_show" + at3});
+        EXPECT_EQ(played.Analytics("rate_show"), std::vector<std::string>{"eventname: rate_show" + at3});
         const json& rate = played.state["popups"]["rate"];
         EXPECT_EQ(rate["open"], c.open);
         EXPECT_EQ(rate["ratedStar"], c.ratedStar);
@@ -98,10 +89,10 @@ TEST(RateScenario, StarsLightUpToTheTappedOneAndOnlyFourOrFiveStarsCountAsRated)
         EXPECT_EQ(rate["submitInteractable"], c.submitEnabled);
         EXPECT_EQ(rate["rateted"], c.rated);
         EXPECT_EQ(StoredInt(played.state, "keyRated"), c.rated ? 1 : 0);
-        EXPECT_EQ(Events(played, "rate_submit"), c.submitted);
-        EXPECT_EQ(Events(played, "rate_notNow").size(), std::size_t(c.notNow));
+        EXPECT_EQ(played.Analytics("rate_submit"), c.submitted);
+        EXPECT_EQ(played.Analytics("rate_notNow").size(), std::size_t(c.notNow));
         if (c.notNow) {
-            EXPECT_EQ(Events(played, "rate_notNow").front(), "eventname: rate_notNow" + at3);
+            EXPECT_EQ(played.Analytics("rate_notNow").front(), "eventname: rate_notNow" + at3);
         }
         EXPECT_EQ(StoredInt(played.state, "keyLevelText"), 3) << "the win screen still waits";
         if (c.taps.empty()) untouchedStore = played.state["store"];
@@ -140,7 +131,7 @@ TEST(RateScenario, TheWinScreenAsksForARatingOnTheLevelItFallsDueAndEveryFifthLe
         ASSERT_EQ(played.run.exitCode, 0) << played.run.output;
         EXPECT_EQ(played.LogTexts("error"), std::vector<std::string>());
         EXPECT_EQ(played.state["popups"]["rate"]["open"], c.asks);
-        EXPECT_EQ(Events(played, "rate_show").size(), c.asks ? 1u : 0u);
+        EXPECT_EQ(played.Analytics("rate_show").size(), c.asks ? 1u : 0u);
         EXPECT_EQ(StoredInt(played.state, "keyRateShowed"), c.dueAfter ? 1 : 0);
     }
 }
@@ -173,7 +164,7 @@ TEST(MoreCoinScenario, EachWatchedVideoPaysTheOfferedCoinsWithTheCounterRollUpAn
         Played played = PlaySteps(folder, steps, {"--reward-code", c.rewardCode});
         ASSERT_EQ(played.run.exitCode, 0) << played.run.output;
         EXPECT_EQ(played.LogTexts("error"), std::vector<std::string>());
-        EXPECT_EQ(Events(played, "button_morecoin").size(), 1u);
+        EXPECT_EQ(played.Analytics("button_morecoin").size(), 1u);
         EXPECT_FALSE(played.state["level"]["isLevelStart"]) << "the press did not start the run";
         const json& offer = played.state["popups"]["moreCoin"];
         EXPECT_EQ(offer["text"], "+200") << "the default reward, with no remote configuration";
@@ -203,7 +194,7 @@ TEST(MoreCoinScenario, TheMoreCoinButtonLeavesWithTheFirstTapAndTheAutoplayerNev
 
     Played bot = PlaySim(folder, {"--bot", "--levels", "1"}, "bot");
     ASSERT_EQ(bot.run.exitCode, 0) << bot.run.output;
-    EXPECT_EQ(Events(bot, "button_morecoin"), std::vector<std::string>());
+    EXPECT_EQ(bot.Analytics("button_morecoin"), std::vector<std::string>());
 }
 
 }  // namespace

@@ -34,6 +34,13 @@ struct Played {
             if (e["level"] == level) texts.push_back(e["text"]);
         return texts;
     }
+    /// The analytics lines of the events named `name` (its name line, then one line per parameter).
+    std::vector<std::string> Analytics(const std::string& name) const {
+        std::vector<std::string> found;
+        for (const std::string& text : LogTexts("info"))
+            if (text == "eventname: " + name || text.starts_with("eventname: " + name + "\n")) found.push_back(text);
+        return found;
+    }
     int Loads(const std::string& scene) const {
         int loads = 0;
         for (const nlohmann::json& e : OfKind("scene")) loads += e["name"] == scene;

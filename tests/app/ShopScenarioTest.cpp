@@ -13,14 +13,6 @@ using store_test::TempFolder;
 
 namespace {
 
-// The analytics lines of the run that begin with `prefix`.
-std::vector<std::string> Events(const Played& played, const std::string& prefix) {
-    std::vector<std::string> found;
-    for (const std::string& text : played.LogTexts("info"))
-        if (text.starts_with("eventname: " + prefix)) found.push_back(text);
-    return found;
-}
-
 // A stored value; null when the store does not hold it.
 json Stored(const Played& played, const char* key) {
     return played.state["store"].value(key, json(nullptr));
@@ -66,7 +58,7 @@ TEST(ShopScenario, TheShopPreviewsBuysAndUsesSkinsAndBackgrounds) {
              EXPECT_EQ(shop["backgrounds"]["prices"], json::array({0, 4200, 5800, 9800}));
              EXPECT_TRUE(Cell(p, "backgrounds", 2)["priceBadge"]);
              EXPECT_EQ(Cell(p, "backgrounds", 2)["caption"], nullptr) << "a locked cell shows its price only";
-             EXPECT_EQ(Events(p, "button_shop").size(), 1u);
+             EXPECT_EQ(p.Analytics("button_shop").size(), 1u);
          }},
         {"buying the 5200 skin with exactly 5200 coins",
          "shop_buy_skin.json",
@@ -81,7 +73,7 @@ TEST(ShopScenario, TheShopPreviewsBuysAndUsesSkinsAndBackgrounds) {
              EXPECT_EQ(Cell(p, "characters", 1)["caption"], "AVAILABLE")
                  << "the old item drops its in-use look";
              EXPECT_EQ(p.state["shop"]["inuseItem"], 2);
-             EXPECT_EQ(Events(p, "buy_character"),
+             EXPECT_EQ(p.Analytics("buy_character"),
                        std::vector<std::string>{"eventname: buy_character\ncharacter_id: 2"});
              EXPECT_EQ(p.state["runner"]["figure"], "skin_2");
          }},
@@ -95,7 +87,7 @@ TEST(ShopScenario, TheShopPreviewsBuysAndUsesSkinsAndBackgrounds) {
              EXPECT_EQ(tab["inUse"], 1);
              EXPECT_EQ(Cell(p, "characters", 2)["status"], "selected");
              EXPECT_TRUE(Cell(p, "characters", 2)["buyButton"]) << "the buy button stays";
-             EXPECT_EQ(Events(p, "buy_"), std::vector<std::string>());
+             EXPECT_EQ(p.Analytics("buy_character"), std::vector<std::string>());
          }},
         {"a tapped locked skin is worn as a preview",
          "shop_preview_skin.json",
@@ -136,9 +128,9 @@ TEST(ShopScenario, TheShopPreviewsBuysAndUsesSkinsAndBackgrounds) {
              EXPECT_EQ(Stored(p, "keyUsedSkinId"), 2);
              EXPECT_EQ(p.state["shop"]["sky"], "Sky_2") << "kept after closing";
              EXPECT_EQ(p.state["runner"]["figure"], "skin_2");
-             EXPECT_EQ(Events(p, "used_background"),
+             EXPECT_EQ(p.Analytics("used_background"),
                        std::vector<std::string>{"eventname: used_background\nbackground_id: 2"});
-             EXPECT_EQ(Events(p, "used_character"), std::vector<std::string>());
+             EXPECT_EQ(p.Analytics("used_character"), std::vector<std::string>());
          }},
         {"reopened after leaving on the background tab",
          "shop_reopen_on_backgrounds.json",
@@ -147,7 +139,7 @@ TEST(ShopScenario, TheShopPreviewsBuysAndUsesSkinsAndBackgrounds) {
              EXPECT_TRUE(p.state["shop"]["open"]);
              EXPECT_EQ(p.state["shop"]["tab"], 1) << "the background list shows";
              EXPECT_EQ(p.state["shop"]["camera"], "character");
-             EXPECT_EQ(Events(p, "button_shop").size(), 2u);
+             EXPECT_EQ(p.Analytics("button_shop").size(), 2u);
          }},
         {"while the shop is open the start hint is away and the run waits",
          "shop_holds_the_start.json",

@@ -69,6 +69,7 @@ TEST(UpgradeScenario, ACellTapPaysWithCoinsFrom300ElseByAWatchedVideoAndAlwaysRa
         // The magnet's video handler says so on each answer.
         std::size_t magnetAnswers = c.coins < 300 && std::string(c.rewardCode) != "none" ? 1 : 0;
         EXPECT_EQ(InfoLines(played, {"调用广告升级"}).size(), magnetAnswers);
+        EXPECT_EQ(played.Analytics("button_uprade").size(), 2u) << "each cell tap sends the button event";
         // Below 300 after the taps: the video badges show, the price badges do not.
         EXPECT_EQ(upgrades["gradePanel"]["adsTips"], json({true, true, true}));
         EXPECT_EQ(upgrades["gradePanel"]["costTips"], json({false, false, false}));
