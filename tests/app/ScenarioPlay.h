@@ -38,7 +38,8 @@ struct Played {
     std::vector<std::string> Analytics(const std::string& name) const {
         std::vector<std::string> found;
         for (const std::string& text : LogTexts("info"))
-            if (text == "eventname: " + name || text.starts_with("eventname: " + name + "\n")) found.push_back(text);
+            if (text == "eventname: " + name || text.starts_with("eventname: " + name + "\n"))
+                found.push_back(text);
         return found;
     }
     int Loads(const std::string& scene) const {
