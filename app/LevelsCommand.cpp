@@ -1,5 +1,6 @@
 #include "app/LevelsCommand.h"
 
+#include "authoring/LevelBuild.h"
 #include "authoring/LevelReports.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/World.h"
@@ -14,6 +15,10 @@ std::filesystem::path PackagedAssets() {
 }
 
 }  // namespace
+
+int RunLevelsBuild(const std::vector<std::string>& maps) {
+    return authoring::BuildLevels(PackagedAssets(), maps);
+}
 
 int RunLevelsRebuild(const std::vector<std::string>& maps) {
     return authoring::RebuildLevels(PackagedAssets(), maps);

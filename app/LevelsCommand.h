@@ -5,6 +5,9 @@
 
 namespace app {
 
+/// `stackrise levels build [MAP...]`: authoring::BuildLevels over the packaged assets.
+int RunLevelsBuild(const std::vector<std::string>& maps);
+
 /// `stackrise levels rebuild [MAP...]`: authoring::RebuildLevels over the packaged assets.
 int RunLevelsRebuild(const std::vector<std::string>& maps);
 

@@ -37,6 +37,9 @@ int main(int argc, char** argv) {
     std::vector<std::string> maps;
     CLI::App* levels = cli.add_subcommand("levels", "Authoring tools for the level files.");
     levels->require_subcommand(1);
+    CLI::App* build = levels->add_subcommand(
+        "build", "Turn level plans (assets/LevelPlans/<map>.json) into level files, then rebuild them.");
+    build->add_option("MAP", maps, "Map names, e.g. 31 (default: every plan)");
     CLI::App* rebuild = levels->add_subcommand(
         "rebuild", "Rewrite level files with their computed track points, duration and bonus staircase.");
     rebuild->add_option("MAP", maps, "Map names, e.g. 31 (default: every level file)");
@@ -50,6 +53,7 @@ int main(int argc, char** argv) {
         return app::EndParse(cli, error);
     }
 
+    if (build->parsed()) return app::RunLevelsBuild(maps);
     if (rebuild->parsed()) return app::RunLevelsRebuild(maps);
     if (check->parsed()) return app::RunLevelsCheck(maps);
 

@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <nlohmann/json.hpp>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "CapturedOutput.h"
 #include "authoring/LevelReports.h"
 #include "engine/store/TempFolder.h"
 
@@ -16,30 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// What a command returned and printed.
-struct Printed {
-    int result = -1;
-    std::string out, err;
-};
-
-Printed Capture(const std::function<int()>& command) {
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    Printed printed;
-    printed.result = command();
-    std::fflush(stdout);
-    std::fflush(stderr);
-    printed.out = testing::internal::GetCapturedStdout();
-    printed.err = testing::internal::GetCapturedStderr();
-    return printed;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
+using testing_support::Capture;
+using testing_support::Lines;
+using testing_support::Printed;
 
 /// A copy of two packaged level files with the parts and materials they name.
 class LevelsRebuild : public testing::Test {

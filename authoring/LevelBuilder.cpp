@@ -1,11 +1,11 @@
-#include "tools/levels/LevelBuilder.h"
+#include "authoring/LevelBuilder.h"
 
 #include <cmath>
 #include <stdexcept>
 
 #include "game/data/PowerUps.h"
 
-namespace levelgen {
+namespace authoring {
 
 namespace {
 
@@ -45,7 +45,8 @@ json Group(const std::string& name, json children) {
 
 }  // namespace
 
-LevelBuilder::LevelBuilder(std::string m, Track t) : map(std::move(m)), track(std::move(t)) {}
+LevelBuilder::LevelBuilder(std::string m, Track t, std::vector<glm::vec3> f)
+    : map(std::move(m)), track(std::move(t)), flyAround(std::move(f)) {}
 
 float LevelBuilder::SurfaceAt(float s) const {
     for (const Raised& r : raised)
@@ -309,8 +310,7 @@ json LevelBuilder::BuildCameraPath(std::vector<int>& pointIds, int& winFxId) {
     glm::vec3 forward = Track::Direction(yaw), right = Track::Direction(yaw + 90);
     auto at = [&](float x, float y, float z) { return base + right * x + forward * z + glm::vec3(0, y, 0); };
     json path = json::array();
-    for (glm::vec3 p : {glm::vec3(-14, 12, -4), glm::vec3(-12, 20, 14), glm::vec3(0, 28, 26),
-                        glm::vec3(12, 20, 14), glm::vec3(14, 12, -4)}) {
+    for (glm::vec3 p : flyAround) {
         json point = {
             {"name", "CameraPoint"}, {"id", NextId()}, {"transform", {{"position", Vec(at(p.x, p.y, p.z))}}}};
         pointIds.push_back(point["id"]);
@@ -377,4 +377,4 @@ json LevelBuilder::Build() {
     return {{"objects", json::array({std::move(level)})}};
 }
 
-}  // namespace levelgen
+}  // namespace authoring

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/levels/Track.h"
+#include "authoring/Track.h"
 
-namespace levelgen {
+namespace authoring {
 
 /// Builds the object tree of one level file: the Level root, the runner on its anchor, the track's
 /// ways and ground, and whatever the course places along the track (pick-ups, walls, raised ground,
@@ -15,9 +15,9 @@ namespace levelgen {
 /// The stored points, duration and bonus steps are left to the level rebuild.
 class LevelBuilder {
 public:
-    LevelBuilder(std::string map, Track track);
+    /// `flyAround`: the camera's points after a win, to the right, up and ahead of the staircase.
+    LevelBuilder(std::string map, Track track, std::vector<glm::vec3> flyAround);
 
-    const Track& GetTrack() const { return track; }
     /// Height of the ground at s (raised ground included).
     float SurfaceAt(float s) const;
 
@@ -66,6 +66,7 @@ private:
 
     std::string map;
     Track track;
+    std::vector<glm::vec3> flyAround;
     int nextId = 1;
     std::vector<Raised> raised;
     nlohmann::json pickups = nlohmann::json::array();
@@ -75,4 +76,4 @@ private:
     float staircaseAt = -1;
 };
 
-}  // namespace levelgen
+}  // namespace authoring
