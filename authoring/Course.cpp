@@ -55,6 +55,7 @@ nlohmann::json LayCourse(const LevelPlan& plan) {
     }
     legs.push_back({0, 0});
     LevelBuilder level(plan.map, Track(std::move(legs)), plan.flyAround);
+    level.MapColours(plan.colours);
     Course course(level);
     Lay(plan, level, course);
     return level.Build();

@@ -114,14 +114,51 @@ std::string ReadPoints(const json& node, std::vector<glm::vec3>& points) {
     return "";
 }
 
+std::string ReadColour(const json& node, glm::dvec4& colour) {
+    if (!node.is_array() || node.size() < 3 || node.size() > 4)
+        return fmt::format("{} is not a colour [red, green, blue] or [red, green, blue, alpha]", node.dump());
+    for (std::size_t i = 0; i < node.size(); ++i) {
+        if (!node[i].is_number() || node[i].get<double>() < 0 || node[i].get<double>() > 1)
+            return fmt::format("{} is not a colour: each part lies from 0 to 1", node.dump());
+        colour[static_cast<int>(i)] = node[i].get<double>();
+    }
+    return "";
+}
+
+std::string ReadColours(const json& node, std::vector<ColourSet>& sets) {
+    if (!node.is_array() || node.empty()) return "must be a list of at least one colour set";
+    for (std::size_t i = 0; i < node.size(); ++i) {
+        const json& set = node[i];
+        std::string where = fmt::format("set {}", i + 1);
+        if (!set.is_object()) return where + ": must be an object with wall, land, highlight and rim";
+        ColourSet colours;
+        const std::pair<const char*, glm::dvec4*> parts[] = {{"wall", &colours.wall},
+                                                             {"land", &colours.land},
+                                                             {"highlight", &colours.highlight},
+                                                             {"rim", &colours.rim}};
+        for (const auto& [name, value] : set.items()) {
+            bool known = false;
+            for (const auto& part : parts) known = known || name == part.first;
+            if (!known) return fmt::format("{}: \"{}\" is none of wall, land, highlight, rim", where, name);
+        }
+        for (const auto& [name, colour] : parts) {
+            auto value = set.find(name);
+            if (value == set.end()) return fmt::format("{}: \"{}\" is missing", where, name);
+            if (std::string why = ReadColour(*value, *colour); !why.empty())
+                return fmt::format("{}: \"{}\": {}", where, name, why);
+        }
+        sets.push_back(colours);
+    }
+    return "";
+}
+
 /// The checked plan, or the error (without the file).
 std::string ReadPlan(const json& document, LevelPlan& plan) {
     if (!document.is_object()) return "must be an object with \"sections\"";
     for (const auto& [name, value] : document.items())
-        if (name != "sections" && name != "propSpacing" && name != "flyAround")
+        if (name != "sections" && name != "colours" && name != "propSpacing" && name != "flyAround")
             return fmt::format(
-                "field \"{}\": not a field of a plan (its fields: sections, propSpacing, "
-                "flyAround)",
+                "field \"{}\": not a field of a plan (its fields: sections, colours, propSpacing, flyAround)",
                 name);
     auto sections = document.find("sections");
     if (sections == document.end()) return "field \"sections\": missing";
@@ -141,6 +178,10 @@ std::string ReadPlan(const json& document, LevelPlan& plan) {
             return fmt::format("field \"propSpacing\": {} is outside 5 to 100", spacing->dump());
         plan.propSpacing = spacing->get<float>();
     }
+    auto colours = document.find("colours");
+    if (colours == document.end()) return "field \"colours\": missing";
+    if (std::string why = ReadColours(*colours, plan.colours); !why.empty())
+        return "field \"colours\": " + why;
     auto flyAround = document.find("flyAround");
     if (flyAround == document.end()) return "field \"flyAround\": missing";
     if (std::string why = ReadPoints(*flyAround, plan.flyAround); !why.empty())

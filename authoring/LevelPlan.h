@@ -6,16 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "authoring/ColourSet.h"
 #include "authoring/PlanSection.h"
 
 namespace authoring {
 
 /// What a level is made of, as a designer writes it in assets/LevelPlans/<map>.json (the format is
-/// described in that folder's README): its sections in track order, the spacing of the props beside
-/// the track and the camera's fly-around over the bonus staircase.
+/// described in that folder's README): its sections in track order, its colour sets, the spacing of
+/// the props beside the track and the camera's fly-around over the bonus staircase.
 struct LevelPlan {
     std::string map;
     std::vector<PlanSection> sections;
+    std::vector<ColourSet> colours;
     float propSpacing = 20;
     /// Points of the fly-around: to the right, up and ahead of the staircase's foot.
     std::vector<glm::vec3> flyAround;

@@ -39,7 +39,7 @@ TEST(BotSixLevels, AFreshStoreWinsAllSixLevelsEndsWithTheExpectedCoinsAndItsRepl
     EXPECT_EQ(first["store"]["keyCoin"], 944);
     EXPECT_EQ(first["store"]["keyLevelText"], 7);
     EXPECT_EQ(first["store"]["keyDayCount"], 1);
-    EXPECT_EQ(first["level"]["mapName"], "36") << "past the six maps the order falls back to position 6";
+    EXPECT_EQ(first["level"]["mapName"], "37") << "the seventh position's map is loaded next";
 
     auto replayed = Stackrise(folder, {"sim", "--replay", record, "--data-dir", (folder / "second").string(),
                                        "--state", (folder / "second.json").string()});

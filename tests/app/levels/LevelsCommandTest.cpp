@@ -121,7 +121,7 @@ TEST(LevelsCheck, EveryPackagedLevelIsOk) {
     EXPECT_EQ(printed.result, 0) << printed.err;
     EXPECT_EQ(printed.err, "");
     std::vector<std::string> lines = Lines(printed.out);
-    ASSERT_EQ(lines.size(), 6u);
+    ASSERT_EQ(lines.size(), 36u) << "one level file per map of the level order";
     for (const std::string& text : lines) EXPECT_NE(text.find(": ok ("), std::string::npos) << text;
 }
 
