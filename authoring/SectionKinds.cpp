@@ -226,6 +226,8 @@ float ThroughRunLength(const PlanSection& s) {
 }
 
 void LayThroughRun(const PlanSection& s, Course& c) {
+    // Room to come down from whatever came before: the pick-up lies low.
+    c.Gap(4);
     c.level.PowerUp(c.At(), "through", 0.8f);
     c.Gap(2);
     for (float wall : s.Numbers("walls")) {
@@ -356,7 +358,7 @@ const std::vector<SectionKind>& SectionKinds() {
          {{"rows", Type::Count, 2, 20, {}, 6, "coins on each side"}},
          LayMagnetField},
         {"throughRun",
-         "a \"through\" power-up, then walls it carries the runner through",
+         "room to land, a \"through\" power-up low over the track, then walls it carries the runner through",
          {{"walls", Type::Numbers, 0.5, 8, {}, nullptr, "the heights of the walls"},
           {"spacing", Type::Number, 2, 5, {}, 3, "from one wall to the next"}},
          LayThroughRun,

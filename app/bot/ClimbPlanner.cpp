@@ -169,19 +169,20 @@ bool ClimbPlanner::WantHold(engine::World& world) {
     for (const Box& box : boxes)
         if (box.kind == Kind::Gravity)
             if (float at = SpanOf(box, ahead).x; at >= 0) riseLeft = std::min(riseLeft, at / speed);
-    // A "through" pick-up in the way of a walking runner is taken on the way: the walls it outlasts
-    // after it need no climb.
-    float throughAt = -1;
-    for (const Box& box : boxes)
-        if (box.kind == Kind::Through && player.velocity.y == 0 && box.min.y < bottom + 1 &&
-            box.max.y > bottom)
-            if (float at = SpanOf(box, ahead).x; at >= 0 && (throughAt < 0 || at < throughAt)) throughAt = at;
-    float throughReach = game::GameData::powerUpDuration(game::PowerUpKind::through) * speed;
     auto released = [&](float d) {
         float t = d / speed;
         if (player.velocity.y == 0) return bottom;
         return bottom + climbSpeed * std::min(t, riseLeft) - fallSpeed * std::max(0.0f, t - riseLeft);
     };
+    // A "through" pick-up low over the track is taken on the way by a runner that is down by then:
+    // the walls it outlasts after it need no climb.
+    float throughAt = -1;
+    for (const Box& box : boxes) {
+        if (box.kind != Kind::Through || box.min.y >= 1) continue;
+        float at = SpanOf(box, ahead).x;
+        if (at >= 0 && released(at) <= box.max.y && (throughAt < 0 || at < throughAt)) throughAt = at;
+    }
+    float throughReach = game::GameData::powerUpDuration(game::PowerUpKind::through) * speed;
 
     for (const Box& box : boxes) {
         glm::vec2 nearest = glm::clamp(glm::vec2(centre.x, centre.z), glm::vec2(box.min.x, box.min.z),
