@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "AssetsCopy.h"
 #include "CapturedOutput.h"
 #include "authoring/LevelBuild.h"
 #include "engine/store/TempFolder.h"
@@ -16,22 +17,16 @@ using testing_support::Capture;
 using testing_support::Lines;
 using testing_support::Printed;
 
-fs::path Packaged() {
-    return std::getenv("STACKRISE_ASSETS");
-}
+using authoring_test::PackagedAssets;
 
 /// An assets folder with the packaged plans, level parts and materials, and no level files.
 class LevelBuild : public testing::Test {
 protected:
-    LevelBuild() {
-        fs::create_directories(folder / "Levels");
-        for (const char* part : {"Levels/Parts", "Materials", "LevelPlans"})
-            fs::copy(Packaged() / part, folder / part);
-    }
     fs::path Level(const std::string& map) { return folder / ("Levels/Level_" + map + ".json"); }
     fs::path Plan(const std::string& map) { return folder / ("LevelPlans/" + map + ".json"); }
 
-    store_test::TempFolder folder;
+    authoring_test::AssetsCopy assets{{"Levels/Parts", "Materials", "LevelPlans"}};
+    store_test::TempFolder& folder = assets.folder;
 };
 
 TEST_F(LevelBuild, EveryPlanBuildsTheLevelFileThatIsShipped) {
@@ -46,7 +41,7 @@ TEST_F(LevelBuild, EveryPlanBuildsTheLevelFileThatIsShipped) {
     for (const std::string& map : maps) {
         SCOPED_TRACE(map);
         EXPECT_EQ(store_test::ReadBytes(Level(map)),
-                  store_test::ReadBytes(Packaged() / ("Levels/Level_" + map + ".json")))
+                  store_test::ReadBytes(PackagedAssets() / ("Levels/Level_" + map + ".json")))
             << "levels build " << map << " no longer makes the shipped file";
     }
 }
