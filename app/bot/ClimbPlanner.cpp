@@ -74,7 +74,6 @@ void ClimbPlanner::Survey(engine::World& world, game::Level& level) {
     collect(game::Tag::wall, Kind::Wall, false, false);
     collect(game::Tag::land, Kind::Land, true, false);
     collect(game::Tag::end, Kind::End, false, true);
-    collect(game::Tag::gravityPoint, Kind::Gravity, false, true);
     collect(game::PowerUpOf(game::PowerUpKind::through).tag, Kind::Through, false, true);
 }
 
@@ -165,10 +164,6 @@ bool ClimbPlanner::WantHold(engine::World& world) {
         player.velocity.y > 0
             ? std::max(0.0f, player.nextTimeFall - static_cast<float>(time.time) + fixedStep - frameTime)
             : 0;
-    // A gravity volume ahead cuts the rise short where the runner meets it.
-    for (const Box& box : boxes)
-        if (box.kind == Kind::Gravity)
-            if (float at = SpanOf(box, ahead).x; at >= 0) riseLeft = std::min(riseLeft, at / speed);
     auto released = [&](float d) {
         float t = d / speed;
         if (player.velocity.y == 0) return bottom;
@@ -189,7 +184,7 @@ bool ClimbPlanner::WantHold(engine::World& world) {
                                        glm::vec2(box.max.x, box.max.z));
         if (glm::distance(nearest, glm::vec2(centre.x, centre.z)) > lookAhead + 1) continue;
         glm::vec2 span = SpanOf(box, ahead);
-        if (span.x < 0 || box.kind == Kind::Gravity || box.kind == Kind::Through) continue;
+        if (span.x < 0 || box.kind == Kind::Through) continue;
         if (box.kind == Kind::End) {
             if (span.x <= staircaseLead) return true;
             continue;

@@ -19,8 +19,7 @@ namespace app {
 /// runner for walls and higher ground that its current height would not clear in time, holds when
 /// a climb that starts now is due and the stock pays for it, and on the bonus staircase climbs for as
 /// long as stairs last. Walls are ignored while the "through" power-up outlasts the way to them, also
-/// when its pick-up lies low in the runner's way; a bobbing wall counts at its highest, and a gravity
-/// volume ahead ends a rise where it is met.
+/// when its pick-up lies low in the runner's way; a bobbing wall counts at its highest.
 /// A track that has stood still for a while is set going again by a climb.
 class ClimbPlanner {
 public:
@@ -28,7 +27,7 @@ public:
     bool WantHold(engine::World& world);
 
 private:
-    enum class Kind { Wall, Land, End, Gravity, Through };
+    enum class Kind { Wall, Land, End, Through };
     struct Box {
         Kind kind;
         glm::vec3 min, max;

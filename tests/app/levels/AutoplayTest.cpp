@@ -23,7 +23,8 @@ TEST_P(EveryPosition, TheAutoplayerWinsOnTheBonusStaircase) {
     ASSERT_TRUE(game::LevelManager::instance);
     EXPECT_EQ(game::LevelManager::instance->currentMapName, game::LevelOrder::MapNames()[index]);
     EXPECT_EQ(play.Level()->stairStep, game::LevelOrder::StairSteps()[index]);
-    Outcome out = play.Play(true);
+    // A moment on the tap-to-start hint first: the moving walls are somewhere in their sweep by then.
+    Outcome out = play.Play(true, 0.8);
     EXPECT_TRUE(out.ended) << "still running after " << out.seconds << " s";
     EXPECT_TRUE(out.won);
     EXPECT_GE(out.bonusStep, 2);
