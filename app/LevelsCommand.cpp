@@ -2,6 +2,7 @@
 
 #include "authoring/LevelBuild.h"
 #include "authoring/LevelReports.h"
+#include "authoring/SectionKinds.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/World.h"
 
@@ -18,6 +19,11 @@ std::filesystem::path PackagedAssets() {
 
 int RunLevelsBuild(const std::vector<std::string>& maps) {
     return authoring::BuildLevels(PackagedAssets(), maps);
+}
+
+std::string LevelsBuildHelp() {
+    return "Section kinds of a plan (assets/LevelPlans/README.md tells more):\n" +
+           authoring::DescribeSectionKinds();
 }
 
 int RunLevelsRebuild(const std::vector<std::string>& maps) {

@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
     CLI::App* build = levels->add_subcommand(
         "build", "Turn level plans (assets/LevelPlans/<map>.json) into level files, then rebuild them.");
     build->add_option("MAP", maps, "Map names, e.g. 31 (default: every plan)");
+    build->footer(app::LevelsBuildHelp());
     CLI::App* rebuild = levels->add_subcommand(
         "rebuild", "Rewrite level files with their computed track points, duration and bonus staircase.");
     rebuild->add_option("MAP", maps, "Map names, e.g. 31 (default: every level file)");

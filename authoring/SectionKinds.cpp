@@ -375,6 +375,29 @@ const std::vector<SectionKind>& SectionKinds() {
     return kinds;
 }
 
+std::string DescribeSectionKinds() {
+    std::string text;
+    for (const SectionKind& kind : SectionKinds()) {
+        text += fmt::format("{}: {}\n", kind.name, kind.meaning);
+        for (const SectionField& field : kind.fields) {
+            std::string values;
+            if (field.type == Type::Choice)
+                for (const std::string& choice : field.choices)
+                    values += (values.empty() ? "" : ", ") + nlohmann::json(choice).dump();
+            else
+                values = fmt::format("{} to {}{}", field.min, field.max,
+                                     field.type == Type::Numbers ? ", a list" : "");
+            std::string fallback;
+            if (field.fallback.is_number())
+                fallback = fmt::format(", default {}", field.fallback.get<double>());
+            else if (!field.fallback.is_null())
+                fallback = ", default " + field.fallback.dump();
+            text += fmt::format("    {} ({}{}): {}\n", field.name, values, fallback, field.meaning);
+        }
+    }
+    return text;
+}
+
 const SectionKind* FindSectionKind(std::string_view name) {
     for (const SectionKind& kind : SectionKinds())
         if (name == kind.name) return &kind;

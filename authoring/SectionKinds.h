@@ -37,6 +37,10 @@ struct SectionKind {
 const std::vector<SectionKind>& SectionKinds();
 const SectionKind* FindSectionKind(std::string_view name);
 
+/// Every kind with its meaning and its fields (range or choices, default, meaning), one line each,
+/// for a designer's help screen.
+std::string DescribeSectionKinds();
+
 /// The kind that ends every plan: the last stair row and the bonus staircase.
 constexpr const char* finishKind = "finish";
 

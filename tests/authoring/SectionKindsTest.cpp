@@ -122,6 +122,22 @@ TEST_F(SectionKindPlan, EveryKindPlacesWhatItPromises) {
             EXPECT_TRUE(covered.count(kind.name)) << kind.name;
 }
 
+TEST(SectionKinds, TheHelpGivesEveryKindWithItsFieldsRangesAndDefaults) {
+    std::string help = authoring::DescribeSectionKinds();
+    EXPECT_NE(help.find("climb: a row of stairs that pays for the wall after it"), std::string::npos) << help;
+    EXPECT_NE(help.find("    before (0 to 5, default 5): room before the corner\n"), std::string::npos)
+        << help;
+    EXPECT_NE(help.find("    turn (\"left\", \"right\"): which way\n"), std::string::npos) << help;
+    EXPECT_NE(help.find("    walls (0.5 to 8, a list): the heights of the walls, in order\n"),
+              std::string::npos)
+        << help;
+    for (const authoring::SectionKind& kind : authoring::SectionKinds()) {
+        EXPECT_NE(help.find(std::string(kind.name) + ": "), std::string::npos) << kind.name;
+        for (const authoring::SectionField& field : kind.fields)
+            EXPECT_NE(help.find("    " + std::string(field.name) + " ("), std::string::npos) << field.name;
+    }
+}
+
 TEST(SectionKinds, ThePlanFormatsReadmeDescribesEveryKindAndItsFields) {
     std::ifstream in(PackagedAssets() / "LevelPlans/README.md");
     std::stringstream text;
