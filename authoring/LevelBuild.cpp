@@ -38,10 +38,20 @@ std::optional<std::string> ReadBytes(const std::filesystem::path& file) {
     return text.str();
 }
 
+/// Replaces the file in one rename, so that it never holds half of either version.
 bool WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    return static_cast<bool>(out);
+    std::filesystem::path temporary = file;
+    temporary += ".build";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << bytes;
+        if (!out) return false;
+    }
+    std::error_code failed;
+    std::filesystem::rename(temporary, file, failed);
+    if (!failed) return true;
+    std::filesystem::remove(temporary, failed);
+    return false;
 }
 
 /// Builds one level; false (with its error line printed) when it is not built.
@@ -60,7 +70,6 @@ bool Build(const std::filesystem::path& assetsRoot, const std::string& map) {
     std::optional<std::string> before = ReadBytes(file);
     if (!WriteBytes(file, LayCourse(*read.plan).dump(1) + "\n")) {
         fmt::print(stderr, "{}: cannot be written\n", file.string());
-        if (before) WriteBytes(file, *before);
         return false;
     }
     if (RebuildLevels(assetsRoot, {map}) == 0) return true;

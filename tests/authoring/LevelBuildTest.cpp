@@ -121,4 +121,14 @@ TEST_F(LevelBuild, ALevelWhoseRebuildFailsIsPutBackAndAMissingPlanFails) {
     EXPECT_NE(printed.err.find("LevelPlans/99.json: cannot be read"), std::string::npos) << printed.err;
 }
 
+TEST_F(LevelBuild, ALevelFileThatCannotBeWrittenGetsOneLine) {
+    // A file where the Levels folder should be: nothing can be written under it.
+    fs::remove_all(folder / "Levels");
+    store_test::WriteBytes(folder / "Levels", "not a folder");
+    Printed printed = Capture([&] { return authoring::BuildLevels(folder.Path(), {"32"}); });
+    EXPECT_EQ(printed.result, 1);
+    EXPECT_EQ(Lines(printed.err), std::vector<std::string>{Level("32").string() + ": cannot be written"});
+    EXPECT_EQ(store_test::ReadBytes(folder / "Levels"), "not a folder");
+}
+
 }  // namespace
