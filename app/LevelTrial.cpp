@@ -99,8 +99,11 @@ authoring::TrialRun PlayLevelTrial(int position, bool bot) {
         }
     }
     if (startedAt < 0) run.problems.push_back("the level never started");
-    for (const engine::LogLine& line : log.Lines())
-        if (line.level != engine::LogLevel::Info) run.problems.push_back(line.text);
+    for (const engine::LogLine& line : log.Lines()) {
+        // A fall off the track is one way to lose, reported like a loss at a wall; not a fault.
+        bool fellOff = line.text.starts_with(game::Level::fallLossWarning);
+        if (line.level != engine::LogLevel::Info && !fellOff) run.problems.push_back(line.text);
+    }
     return run;
 }
 

@@ -2,7 +2,9 @@
 
 #include "app/LevelTrial.h"
 #include "authoring/DifficultyChart.h"
+#include "authoring/LevelBuild.h"
 #include "authoring/LevelReports.h"
+#include "authoring/SectionKinds.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/World.h"
 
@@ -16,6 +18,15 @@ std::filesystem::path PackagedAssets() {
 }
 
 }  // namespace
+
+int RunLevelsBuild(const std::vector<std::string>& maps) {
+    return authoring::BuildLevels(PackagedAssets(), maps);
+}
+
+std::string LevelsBuildHelp() {
+    return "Section kinds of a plan (assets/LevelPlans/README.md tells more):\n" +
+           authoring::DescribeSectionKinds();
+}
 
 int RunLevelsRebuild(const std::vector<std::string>& maps) {
     return authoring::RebuildLevels(PackagedAssets(), maps);

@@ -37,6 +37,10 @@ int main(int argc, char** argv) {
     std::vector<std::string> maps;
     CLI::App* levels = cli.add_subcommand("levels", "Authoring tools for the level files.");
     levels->require_subcommand(1);
+    CLI::App* build = levels->add_subcommand(
+        "build", "Turn level plans (assets/LevelPlans/<map>.json) into level files, then rebuild them.");
+    build->add_option("MAP", maps, "Map names, e.g. 31 (default: every plan)");
+    build->footer(app::LevelsBuildHelp());
     CLI::App* rebuild = levels->add_subcommand(
         "rebuild", "Rewrite level files with their computed track points, duration and bonus staircase.");
     rebuild->add_option("MAP", maps, "Map names, e.g. 31 (default: every level file)");
@@ -74,6 +78,7 @@ int main(int argc, char** argv) {
         return app::EndParse(cli, error);
     }
 
+    if (build->parsed()) return app::RunLevelsBuild(maps);
     if (rebuild->parsed()) return app::RunLevelsRebuild(maps);
     if (report->parsed()) return app::RunLevelsReport(reportOut);
     if (draw->parsed()) return app::RunLevelsDraw(drawMap, drawOut);

@@ -83,7 +83,8 @@ CheckRow CheckLevel(const std::filesystem::path& assetsRoot, const std::string& 
     row.tightestMargin = measured->budget.tightestMargin;
     row.difficulty = measured->difficulty;
     for (const std::string& problem : measured->staircaseProblems) row.problems.push_back(problem);
-    if (row.positions.empty())
+    // Only a map the game can reach is played; without plays its file checks are the whole check.
+    if (play && row.positions.empty())
         row.problems.push_back("not in the level order, so not played (its stair step is unknown)");
     else if (play)
         Trials(play, row);

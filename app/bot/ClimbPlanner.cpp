@@ -6,12 +6,14 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/data/GameData.h"
 #include "game/data/PowerUps.h"
 #include "game/run/Const.h"
 #include "game/run/Level.h"
 #include "game/run/Player.h"
 #include "game/run/PowerTimer.h"
 #include "game/run/Tag.h"
+#include "game/run/UpDownCube.h"
 #include "game/screens/ManagerUI.h"
 
 namespace app {
@@ -59,6 +61,12 @@ void ClimbPlanner::Survey(engine::World& world, game::Level& level) {
                 if (solidOnly && box->isTrigger) continue;
                 Box b{kind, {}, {}};
                 box->WorldBounds(b.min, b.max);
+                // A bobbing wall counts at the highest top of its sweep.
+                if (auto* bob = o->GetComponent<game::UpDownCube>()) {
+                    float now = o->GetTransform().LocalPosition().y;
+                    float start = bob->targetPositionY - bob->moveSpaceY;
+                    b.max.y += std::max(start, bob->targetPositionY) - now;
+                }
                 boxes.push_back(b);
                 if (firstOnly) break;
             }
@@ -66,6 +74,7 @@ void ClimbPlanner::Survey(engine::World& world, game::Level& level) {
     collect(game::Tag::wall, Kind::Wall, false, false);
     collect(game::Tag::land, Kind::Land, true, false);
     collect(game::Tag::end, Kind::End, false, true);
+    collect(game::PowerUpOf(game::PowerUpKind::through).tag, Kind::Through, false, true);
 }
 
 std::vector<glm::vec2> ClimbPlanner::SampleAhead(glm::vec2 from) {
@@ -160,13 +169,22 @@ bool ClimbPlanner::WantHold(engine::World& world) {
         if (player.velocity.y == 0) return bottom;
         return bottom + climbSpeed * std::min(t, riseLeft) - fallSpeed * std::max(0.0f, t - riseLeft);
     };
+    // A "through" pick-up low over the track is taken on the way by a runner that is down by then:
+    // the walls it outlasts after it need no climb.
+    float throughAt = -1;
+    for (const Box& box : boxes) {
+        if (box.kind != Kind::Through || box.min.y >= 1) continue;
+        float at = SpanOf(box, ahead).x;
+        if (at >= 0 && released(at) <= box.max.y && (throughAt < 0 || at < throughAt)) throughAt = at;
+    }
+    float throughReach = game::GameData::powerUpDuration(game::PowerUpKind::through) * speed;
 
     for (const Box& box : boxes) {
         glm::vec2 nearest = glm::clamp(glm::vec2(centre.x, centre.z), glm::vec2(box.min.x, box.min.z),
                                        glm::vec2(box.max.x, box.max.z));
         if (glm::distance(nearest, glm::vec2(centre.x, centre.z)) > lookAhead + 1) continue;
         glm::vec2 span = SpanOf(box, ahead);
-        if (span.x < 0) continue;
+        if (span.x < 0 || box.kind == Kind::Through) continue;
         if (box.kind == Kind::End) {
             if (span.x <= staircaseLead) return true;
             continue;
@@ -181,6 +199,7 @@ bool ClimbPlanner::WantHold(engine::World& world) {
         // Higher ground only has to be reached; a wall has to be cleared until it is passed.
         if (released(span.x) >= need && (!wall || released(span.y) >= need)) continue;
         if (wall && through * speed > span.y + 1) continue;
+        if (wall && throughAt >= 0 && span.x > throughAt && throughReach > span.y - throughAt + 1) continue;
         // A climb that cannot clear a wall only wastes the stairs the wall would halve.
         float climb = need - bottom - climbSpeed * riseAfterRelease;
         int stairs = std::max(1, static_cast<int>(std::ceil(climb / (climbSpeed * secondsPerStair))) + 1);

@@ -18,7 +18,8 @@ namespace app {
 /// Decides, once per frame, whether the runner should climb: it looks along the track ahead of the
 /// runner for walls and higher ground that its current height would not clear in time, holds when
 /// a climb that starts now is due and the stock pays for it, and on the bonus staircase climbs for as
-/// long as stairs last. Walls are ignored while the "through" power-up outlasts the way to them.
+/// long as stairs last. Walls are ignored while the "through" power-up outlasts the way to them, also
+/// when its pick-up lies low in the runner's way; a bobbing wall counts at its highest.
 /// A track that has stood still for a while is set going again by a climb.
 class ClimbPlanner {
 public:
@@ -26,7 +27,7 @@ public:
     bool WantHold(engine::World& world);
 
 private:
-    enum class Kind { Wall, Land, End };
+    enum class Kind { Wall, Land, End, Through };
     struct Box {
         Kind kind;
         glm::vec3 min, max;

@@ -53,9 +53,8 @@ void Level::Update() {
     if (isLevelStart && !isLevelEnd && lowestGround && playerTransform) {
         float y = playerTransform->Position().y;
         if (y < *lowestGround - fallLossDepth) {
-            engine::Log::Warning(
-                fmt::format("runner fell below the track (y {:.1f}, lowest ground {:.1f}): level lost", y,
-                            *lowestGround));
+            engine::Log::Warning(fmt::format("{} (y {:.1f}, lowest ground {:.1f}): level lost",
+                                             fallLossWarning, y, *lowestGround));
             LoseRunner();
         }
     }

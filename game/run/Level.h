@@ -65,6 +65,8 @@ public:
     /// A runner this far below the lowest ground has fallen off the track for good: nothing is left
     /// to land on, so the level counts as lost.
     static constexpr float fallLossDepth = 20;
+    /// How the warning of a loss by falling begins.
+    static constexpr std::string_view fallLossWarning = "runner fell below the track";
     /// The stock of the very first level a player plays (shown level "1"); every other starts empty.
     static constexpr float firstLevelStairs = 10;
 

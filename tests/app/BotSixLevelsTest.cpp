@@ -45,7 +45,7 @@ TEST(BotSixLevels, AFreshStoreWinsAllSixLevelsEndsWithTheExpectedCoinsAndItsRepl
     EXPECT_EQ(first["store"]["keyDayCount"], 1);
     EXPECT_EQ(first["store"]["keyRated"], 1) << "five stars on the rating popup of level 3";
     EXPECT_NE(played.output.find("eventname: rate_submit | rate_star: 5 | level_name: 3"), std::string::npos);
-    EXPECT_EQ(first["level"]["mapName"], "36") << "past the six maps the order falls back to position 6";
+    EXPECT_EQ(first["level"]["mapName"], "37") << "the seventh position's map is loaded next";
 
     auto replayed = Stackrise(folder, {"sim", "--replay", record, "--data-dir", (folder / "second").string(),
                                        "--state", (folder / "second.json").string()});

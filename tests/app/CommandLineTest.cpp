@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ TEST(CommandLine, RefusedCommandLinesExitWithTheirCodeAndOneLine) {
         {{"levels", "rebuild", "--all"},
          2,
          "stackrise: unknown option --all; see stackrise levels rebuild --help"},
+        {{"levels", "build", "--all"},
+         2,
+         "stackrise: unknown option --all; see stackrise levels build --help"},
         {{"sim", "--data-dir", data, "--seed"},
          2,
          "stackrise: --seed: 1 required UINT missing; see stackrise sim --help"},
@@ -77,6 +81,11 @@ TEST(CommandLine, RefusedCommandLinesExitWithTheirCodeAndOneLine) {
     auto run = Stackrise(folder, {"sim", "--data-dir", data, "--date", "2026-02-30"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.output, "E sim: --date 2026-02-30: expected a calendar day as YYYY-MM-DD\n");
+    // A map without a plan: one line, and no level file.
+    auto build = Stackrise(folder, {"levels", "build", "99"});
+    EXPECT_EQ(build.exitCode, 1);
+    EXPECT_TRUE(build.output.ends_with("LevelPlans/99.json: cannot be read\n")) << build.output;
+    EXPECT_EQ(std::count(build.output.begin(), build.output.end(), '\n'), 1) << build.output;
 }
 
 TEST(CommandLine, HelpIsNoError) {

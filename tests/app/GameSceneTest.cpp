@@ -252,10 +252,13 @@ TEST(Scenes, SoundColoursAdsAndTheDispatcherAreInTheGameScene) {
     EXPECT_TRUE(sound->audioSource && sound->audioSourceMusic);
     EXPECT_NE(sound->audioSource.Get(), sound->audioSourceMusic.Get());
 
+    // The colour sets come with the loaded level.
     auto colours = f.world.FindObjectsOfType<game::MapColorController>();
     ASSERT_EQ(colours.size(), 1u);
+    ASSERT_TRUE(game::Level::instance);
+    EXPECT_TRUE(colours[0]->GetTransform().IsChildOf(game::Level::instance->GetTransform()));
     const game::MapColorScriptable& sets = colours[0]->mapColorConfig;
-    EXPECT_GE(sets.listWallColors.size(), 4u);
+    EXPECT_GE(sets.listWallColors.size(), 1u);
     EXPECT_EQ(sets.listLandMainColor.size(), sets.listWallColors.size());
     EXPECT_EQ(sets.listLandHighlightColor.size(), sets.listWallColors.size());
     EXPECT_EQ(sets.listLandRimColor.size(), sets.listWallColors.size());

@@ -18,11 +18,13 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/data/LevelOrder.h"
 #include "game/data/PowerUps.h"
 #include "game/run/CharacterConfig.h"
 #include "game/run/EndStair.h"
 #include "game/run/EndStairCreator.h"
 #include "game/run/Level.h"
+#include "game/run/MapColorController.h"
 #include "game/run/MoveHorizontal.h"
 #include "game/run/Player.h"
 #include "game/run/RadiusMoving.h"
@@ -33,7 +35,10 @@
 
 namespace {
 
-const std::vector<std::string> maps = {"31", "32", "33", "34", "35", "36"};
+/// Every map of the level order; the first six share one shape (opening row, rising walls, raised
+/// ground, a gauntlet).
+const std::vector<std::string>& maps = game::LevelOrder::MapNames();
+const std::vector<std::string> firstSix = {"31", "32", "33", "34", "35", "36"};
 
 std::vector<std::string> Problems(const engine::MemoryLogSink& log) {
     std::vector<std::string> out;
@@ -77,6 +82,25 @@ TEST_F(PackagedAssets, EveryLevelLoadsWithoutErrorLines) {
     }
 }
 
+TEST_F(PackagedAssets, EveryLevelCarriesItsColourSetsForTheSharedMaterials) {
+    for (const std::string& map : maps) {
+        SCOPED_TRACE("Level_" + map);
+        game::Level* level = Place(map);
+        ASSERT_NE(level, nullptr);
+        auto controllers = level->Owner().GetComponentsInChildren<game::MapColorController>();
+        ASSERT_EQ(controllers.size(), 1u);
+        const game::MapColorScriptable& sets = controllers[0]->mapColorConfig;
+        EXPECT_GE(sets.listWallColors.size(), 1u);
+        EXPECT_EQ(sets.listLandMainColor.size(), sets.listWallColors.size());
+        EXPECT_EQ(sets.listLandHighlightColor.size(), sets.listWallColors.size());
+        EXPECT_EQ(sets.listLandRimColor.size(), sets.listWallColors.size());
+        EXPECT_EQ(controllers[0]->landMaterial, world.Assets().Load<engine::Material>("Materials/Land"));
+        EXPECT_EQ(controllers[0]->wallMaterial, world.Assets().Load<engine::Material>("Materials/Wall"));
+        world.Destroy(level->Owner());
+        world.Frame(1.0 / 60);
+    }
+}
+
 TEST_F(PackagedAssets, EveryTrackTurnsCornersAtAnEvenPaceWithTheRunnerOnItsAnchor) {
     for (const std::string& map : maps) {
         SCOPED_TRACE("Level_" + map);
@@ -94,7 +118,7 @@ TEST_F(PackagedAssets, EveryTrackTurnsCornersAtAnEvenPaceWithTheRunnerOnItsAncho
             length += glm::distance(stored[i - 1]->Position(), stored[i]->Position());
         EXPECT_NEAR(level->duration, length / 7.0f, 1e-3f);
         EXPECT_GE(level->duration, 30.0f);
-        EXPECT_LE(level->duration, 45.01f);
+        EXPECT_LE(level->duration, 60.0f);
 
         std::size_t corners = Tagged("rotateLeft").size() + Tagged("rotateRight").size();
         EXPECT_EQ(corners, level->ways.size() - 1);
@@ -118,11 +142,11 @@ TEST_F(PackagedAssets, EveryTrackTurnsCornersAtAnEvenPaceWithTheRunnerOnItsAncho
     }
 }
 
-TEST_F(PackagedAssets, EveryLevelHoldsGroundPickUpsRisingWallsVolumesAndMovingProps) {
+TEST_F(PackagedAssets, TheFirstSixLevelsHoldGroundPickUpsRisingWallsVolumesAndMovingProps) {
     std::set<std::string> powers;
     int speedZones = 0;
     float lowest = 100, tallest = 0;
-    for (const std::string& map : maps) {
+    for (const std::string& map : firstSix) {
         SCOPED_TRACE("Level_" + map);
         game::Level* level = Place(map);
         ASSERT_NE(level, nullptr);

@@ -66,12 +66,14 @@ public:
     engine::World& World() { return world; }
     game::Level* Level() { return game::Level::instance.Get(); }
 
-    /// Starts the run (the first tap) and plays it to its end, with the autoplayer's presses when
-    /// `bot` is set and with no input at all otherwise; then lets the win hop finish.
-    Outcome Play(bool bot) {
+    /// Waits `beforeTap` seconds on the tap-to-start hint (the level's props already move), starts
+    /// the run (the first tap) and plays it to its end, with the autoplayer's presses when `bot` is
+    /// set and with no input at all otherwise; then lets the win hop finish.
+    Outcome Play(bool bot, double beforeTap = 0) {
         Outcome out;
         game::Level* level = Level();
         if (!level) return out;
+        for (double t = 0; t < beforeTap; t += frame) world.Frame(frame);
         level->OnStartLevel();
         app::Autoplayer player(world);
         double limit = level->duration + 30;

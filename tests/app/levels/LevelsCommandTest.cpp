@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <nlohmann/json.hpp>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "CapturedOutput.h"
 #include "authoring/LevelReports.h"
 #include "engine/store/TempFolder.h"
 
@@ -17,30 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// What a command returned and printed.
-struct Printed {
-    int result = -1;
-    std::string out, err;
-};
-
-Printed Capture(const std::function<int()>& command) {
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    Printed printed;
-    printed.result = command();
-    std::fflush(stdout);
-    std::fflush(stderr);
-    printed.out = testing::internal::GetCapturedStdout();
-    printed.err = testing::internal::GetCapturedStderr();
-    return printed;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
+using testing_support::Capture;
+using testing_support::Lines;
+using testing_support::Printed;
 
 /// A copy of two packaged level files with the parts and materials they name.
 class LevelsRebuild : public testing::Test {
@@ -126,12 +103,11 @@ TEST_F(LevelsRebuild, TheCheckReportsGroundMetFromTheSideAndStaleValuesAndWrites
         "Level_t: the stored points, duration or bonus steps are not the computed ones "
         "(stackrise levels rebuild t rewrites them)";
     const std::string noStaircase = "Level_t: the bonus staircase has no steps";
-    // A map outside the level order is never played, and says so.
-    const std::string unplayed = "Level_t: not in the level order, so not played (its stair step is unknown)";
+    // Not played (no trial is given), a map outside the level order gets its file checks only.
     const Case cases[] = {
-        {"a wall in front", true, false, {noStaircase, unplayed}},
-        {"raised ground with no wall in front", false, false, {sideEntry, noStaircase, unplayed}},
-        {"stale values", true, true, {stale, noStaircase, unplayed}},
+        {"a wall in front", true, false, {noStaircase}},
+        {"raised ground with no wall in front", false, false, {sideEntry, noStaircase}},
+        {"stale values", true, true, {stale, noStaircase}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,11 +1,12 @@
-#include "tools/levels/LevelBuilder.h"
+#include "authoring/LevelBuilder.h"
 
 #include <cmath>
 #include <stdexcept>
 
 #include "game/data/PowerUps.h"
+#include "game/run/Tag.h"
 
-namespace levelgen {
+namespace authoring {
 
 namespace {
 
@@ -45,7 +46,8 @@ json Group(const std::string& name, json children) {
 
 }  // namespace
 
-LevelBuilder::LevelBuilder(std::string m, Track t) : map(std::move(m)), track(std::move(t)) {}
+LevelBuilder::LevelBuilder(std::string m, Track t, std::vector<glm::vec3> f)
+    : map(std::move(m)), track(std::move(t)), flyAround(std::move(f)) {}
 
 float LevelBuilder::SurfaceAt(float s) const {
     for (const Raised& r : raised)
@@ -86,27 +88,37 @@ void LevelBuilder::Stairs(float s, int count) {
     for (int i = 0; i < count; ++i) {
         float at = s + rowSpacing * static_cast<float>(i);
         json block = Placed("StairBlock", "stair", at, SurfaceAt(at));
-        // The volume reaches a little below the ground, for a runner that sank into it at a landing.
-        Add(block, Trigger({0, 0.3f, 0}, {1.4f, 1.4f, 0.6f}));
-        AddChild(block, Visual("Block", "Box", "StairPickup", {0, 0.18f, 0}, {1.0f, 0.3f, 0.5f}));
+        AddStairParts(block);
         pickups.push_back(std::move(block));
     }
 }
 
-void LevelBuilder::Coins(float s, int count, float height) {
+void LevelBuilder::AddCoinParts(json& coin) {
+    Add(coin, Trigger({0, 0, 0}, {0.8f, 0.8f, 0.4f}));
+    Add(coin, Component("RotateCube", {{"rotateSpeed", 120}}));
+    AddChild(coin, Visual("Disc", "Cylinder", "Coin", {0, 0, 0}, {0.6f, 0.08f, 0.6f}, {90, 0, 0}));
+}
+
+void LevelBuilder::AddStairParts(json& block) {
+    // The volume reaches a little below the ground, for a runner that sank into it at a landing.
+    Add(block, Trigger({0, 0.3f, 0}, {1.4f, 1.4f, 0.6f}));
+    AddChild(block, Visual("Block", "Box", "StairPickup", {0, 0.18f, 0}, {1.0f, 0.3f, 0.5f}));
+}
+
+void LevelBuilder::Coins(float s, int count, float height, float side) {
     for (int i = 0; i < count; ++i) {
         float at = s + rowSpacing * static_cast<float>(i);
-        json coin = Placed("Coin", "coin", at, SurfaceAt(at) + height);
-        Add(coin, Trigger({0, 0, 0}, {0.8f, 0.8f, 0.4f}));
-        Add(coin, Component("RotateCube", {{"rotateSpeed", 120}}));
-        AddChild(coin, Visual("Disc", "Cylinder", "Coin", {0, 0, 0}, {0.6f, 0.08f, 0.6f}, {90, 0, 0}));
+        json coin = Placed("Coin", "coin", at, SurfaceAt(at) + height, side);
+        AddCoinParts(coin);
         pickups.push_back(std::move(coin));
     }
 }
 
-void LevelBuilder::Wall(float s, float height) {
+void LevelBuilder::Wall(float s, float height, float sink, float seconds) {
     float top = SurfaceAt(s) + height;
-    WallVolume("Wall", s, top, trackWidth);
+    json& wall = WallVolume("Wall", s, top, trackWidth);
+    // It sinks by `sink` and rises again, for ever: the blocks and coins stay over its highest top.
+    if (sink > 0) Add(wall, Component("UpDownCube", {{"timeMoving", seconds}, {"moveSpaceY", -sink}}));
     // Taken only by a runner that clears the wall: the block lies just over its top.
     json block = Placed("StairBlockOver", "stair", s, top + 0.7f);
     Add(block, Trigger({0, 0, 0}, {1.0f, 0.6f, 0.6f}));
@@ -114,19 +126,18 @@ void LevelBuilder::Wall(float s, float height) {
     pickups.push_back(std::move(block));
     for (float dz : {-1.4f, 1.4f}) {
         json coin = Placed("CoinOver", "coin", s + dz, top + 1.0f);
-        Add(coin, Trigger({0, 0, 0}, {0.8f, 0.8f, 0.4f}));
-        Add(coin, Component("RotateCube", {{"rotateSpeed", 120}}));
-        AddChild(coin, Visual("Disc", "Cylinder", "Coin", {0, 0, 0}, {0.6f, 0.08f, 0.6f}, {90, 0, 0}));
+        AddCoinParts(coin);
         pickups.push_back(std::move(coin));
     }
 }
 
-void LevelBuilder::WallVolume(const std::string& name, float s, float top, float width) {
+json& LevelBuilder::WallVolume(const std::string& name, float s, float top, float width) {
     json wall = Placed(name, "wall", s, top / 2);
     wall["transform"]["scale"] = Vec({width, top, wallDepth});
     Add(wall, Renderer("Box", "Wall"));
     Add(wall, Component("BoxCollider", {{"isTrigger", true}}));
     obstacles.push_back(std::move(wall));
+    return obstacles.back();
 }
 
 void LevelBuilder::PowerUp(float s, const std::string& tag, float height) {
@@ -139,9 +150,9 @@ void LevelBuilder::PowerUp(float s, const std::string& tag, float height) {
     pickups.push_back(std::move(power));
 }
 
-void LevelBuilder::RaisedGround(float s, float length, float height) {
+void LevelBuilder::RaisedGround(float s, float length, float height, bool frontWall, bool fall) {
     // Flush with the front face: a runner below the top meets the wall, never the ground's side.
-    WallVolume("FrontWall", s - wallDepth / 2, height, groundWidth);
+    if (frontWall) WallVolume("FrontWall", s - wallDepth / 2, height, groundWidth);
     json block = Placed("RaisedGround", "land", s + length / 2, height / 2);
     block["transform"]["scale"] = Vec({groundWidth, height, length});
     Add(block, Renderer("Box", "Land"));
@@ -149,9 +160,47 @@ void LevelBuilder::RaisedGround(float s, float length, float height) {
     obstacles.push_back(std::move(block));
     raised.push_back({s, s + length, height});
     // A runner that walks off the edge would stay up there otherwise.
-    json fall = Placed("GravityPoint", "gravitypoint", s + length + 0.8f, 0);
+    if (fall) GravityVolume(s + length + 0.8f);
+}
+
+void LevelBuilder::GravityVolume(float s) {
+    json fall = Placed("GravityPoint", "gravitypoint", s, 0);
     Add(fall, Trigger({0, 15, 0}, {trackWidth, 30, 0.4f}));
     volumes.push_back(std::move(fall));
+}
+
+void LevelBuilder::Carrier(float s, const std::string& motion, const std::string& carries) {
+    float lift = SurfaceAt(s) + 0.5f;
+    // Sliding along x crosses the track only where the track does not run along x itself.
+    bool alongX = std::abs(track.RightAt(s).x) < 0.5f;
+    json holder = Placed("Carrier_" + motion, "", s, lift, motion == "slide" && !alongX ? -1.5f : 0);
+    std::vector<glm::vec3> places = {glm::vec3(0)};
+    if (motion == "slide") {
+        Add(holder, Component("MoveHorizontal", {{"moveSpaceX", 3}}));
+    } else if (motion == "bob") {
+        Add(holder, Component("UpDownCube", {{"timeMoving", 1.5}, {"moveSpaceY", 2.5}}));
+    } else if (motion == "spin") {
+        Add(holder, Component("RotateCube", {{"rotateSpeed", 90}}));
+        AddChild(holder, Visual("Hub", "Box", "Prop", {0, -0.3f, 0}, {0.4f, 0.2f, 0.4f}));
+        places = {{-1.6f, 0, 0}, {1.6f, 0, 0}};
+    } else {
+        Add(holder, Component("RadiusMoving", {{"rotateSpeed", 120}, {"movingSpeed", 3}}));
+    }
+    for (glm::vec3 at : places) {
+        bool coin = carries == "coin";
+        json item = {{"name", coin ? "Coin" : "StairBlock"},
+                     {"tag", coin ? game::Tag::coin : game::Tag::stair},
+                     {"id", NextId()},
+                     {"transform", {{"position", Vec(at)}}},
+                     {"components", json::array()},
+                     {"children", json::array()}};
+        if (coin)
+            AddCoinParts(item);
+        else
+            AddStairParts(item);
+        AddChild(holder, std::move(item));
+    }
+    pickups.push_back(std::move(holder));
 }
 
 void LevelBuilder::SpeedZone(float s) {
@@ -309,8 +358,7 @@ json LevelBuilder::BuildCameraPath(std::vector<int>& pointIds, int& winFxId) {
     glm::vec3 forward = Track::Direction(yaw), right = Track::Direction(yaw + 90);
     auto at = [&](float x, float y, float z) { return base + right * x + forward * z + glm::vec3(0, y, 0); };
     json path = json::array();
-    for (glm::vec3 p : {glm::vec3(-14, 12, -4), glm::vec3(-12, 20, 14), glm::vec3(0, 28, 26),
-                        glm::vec3(12, 20, 14), glm::vec3(14, 12, -4)}) {
+    for (glm::vec3 p : flyAround) {
         json point = {
             {"name", "CameraPoint"}, {"id", NextId()}, {"transform", {{"position", Vec(at(p.x, p.y, p.z))}}}};
         pointIds.push_back(point["id"]);
@@ -331,6 +379,28 @@ json LevelBuilder::BuildCameraPath(std::vector<int>& pointIds, int& winFxId) {
         fx["children"].push_back(std::move(piece));
     }
     return Group("CameraPath", json::array({Group("Points", std::move(path)), std::move(fx)}));
+}
+
+json LevelBuilder::BuildMapColours() {
+    json wall = json::array(), land = json::array(), highlight = json::array(), rim = json::array();
+    auto colour = [](glm::dvec4 c) { return json::array({c.r, c.g, c.b, c.a}); };
+    for (const ColourSet& set : colourSets) {
+        wall.push_back(colour(set.wall));
+        land.push_back(colour(set.land));
+        highlight.push_back(colour(set.highlight));
+        rim.push_back(colour(set.rim));
+    }
+    // The materials are shared: every wall and every piece of ground of the level takes the set.
+    return {
+        {"name", "MapColors"},
+        {"components",
+         json::array({Component("MapColorController", {{"mapColorConfig",
+                                                        {{"listWallColors", wall},
+                                                         {"listLandMainColor", land},
+                                                         {"listLandHighlightColor", highlight},
+                                                         {"listLandRimColor", rim}}},
+                                                       {"landMaterial", {{"asset", "Materials/Land"}}},
+                                                       {"wallMaterial", {{"asset", "Materials/Wall"}}}})})}};
 }
 
 json LevelBuilder::Build() {
@@ -360,6 +430,7 @@ json LevelBuilder::Build() {
                                                     {"bottomPadding", bonusPadding}})})},
         {"children", json::array()}};
     children.push_back(std::move(creator));
+    children.push_back(BuildMapColours());
 
     json ways = json::array(), camera = json::array();
     for (int id : wayIds) ways.push_back(Ref(id));
@@ -377,4 +448,4 @@ json LevelBuilder::Build() {
     return {{"objects", json::array({std::move(level)})}};
 }
 
-}  // namespace levelgen
+}  // namespace authoring

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "tools/levels/Track.h"
+#include "authoring/ColourSet.h"
+#include "authoring/Track.h"
 
-namespace levelgen {
+namespace authoring {
 
 /// Builds the object tree of one level file: the Level root, the runner on its anchor, the track's
 /// ways and ground, and whatever the course places along the track (pick-ups, walls, raised ground,
@@ -15,29 +16,41 @@ namespace levelgen {
 /// The stored points, duration and bonus steps are left to the level rebuild.
 class LevelBuilder {
 public:
-    LevelBuilder(std::string map, Track track);
+    /// `flyAround`: the camera's points after a win, to the right, up and ahead of the staircase.
+    LevelBuilder(std::string map, Track track, std::vector<glm::vec3> flyAround);
 
-    const Track& GetTrack() const { return track; }
     /// Height of the ground at s (raised ground included).
     float SurfaceAt(float s) const;
 
     /// A row of `count` stair blocks from s on, 1 apart.
     void Stairs(float s, int count);
-    /// A row of `count` coins from s on, 1 apart, `height` above the ground.
-    void Coins(float s, int count, float height = 0.5f);
+    /// A row of `count` coins from s on, 1 apart, `height` above the ground and `side` to the right.
+    void Coins(float s, int count, float height = 0.5f, float side = 0);
     /// A wall `height` above the ground at s; its volume reaches down to the base ground. A stair
-    /// block and two coins sit just above it, for a runner that climbs over.
-    void Wall(float s, float height);
+    /// block and two coins sit just above it, for a runner that climbs over. With `sink` above 0 the
+    /// wall sinks by that much and rises again, `seconds` each way.
+    void Wall(float s, float height, float sink = 0, float seconds = 0);
     /// A power-up pick-up (the tag of a row of game/data/PowerUps.h) `height` above the ground.
     void PowerUp(float s, const std::string& tag, float height);
-    /// Raised ground from s for `length`, `height` high, with a forced-fall volume just after it. A
-    /// wall as high as its top stands at its front edge: ground met from the side cannot be landed on.
-    void RaisedGround(float s, float length, float height);
+    /// Raised ground from s for `length`, `height` high, with a forced-fall volume just after it
+    /// (unless `fall` is false: higher ground follows). A wall as high as its top stands at its front
+    /// edge (unless `frontWall` is false: it is entered from higher ground): ground met from the side
+    /// cannot be landed on.
+    void RaisedGround(float s, float length, float height, bool frontWall = true, bool fall = true);
+    /// A volume across the track at s that makes the runner fall at once.
+    void GravityVolume(float s);
+    /// A pick-up ("coin" or "stair") carried by a moving holder at s over the track: "slide" sweeps
+    /// it across (MoveHorizontal), "bob" lifts it (UpDownCube), "spin" swings two of them round
+    /// (RotateCube), "circle" drives it round (RadiusMoving).
+    void Carrier(float s, const std::string& motion, const std::string& carries);
     void SpeedZone(float s);
     /// Decorations beside the track that slide, bob, circle or spin.
     void Props(float every);
     /// The bonus staircase's creator at s (the rebuild lays out its steps).
     void BonusStaircase(float s);
+
+    /// The level's colour sets, for the MapColorController it carries.
+    void MapColours(const std::vector<ColourSet>& sets) { colourSets = sets; }
 
     /// The whole file.
     nlohmann::json Build();
@@ -51,13 +64,17 @@ private:
     nlohmann::json Visual(const std::string& name, const char* mesh, const std::string& material,
                           glm::vec3 position, glm::vec3 scale, glm::vec3 rotation = glm::vec3(0));
     nlohmann::json Trigger(glm::vec3 center, glm::vec3 size);
-    /// A wall volume at s from the base ground up to `top`, `width` across the track.
-    void WallVolume(const std::string& name, float s, float top, float width);
+    /// The volume, the spin and the look of a coin, and of a stair block on the ground.
+    void AddCoinParts(nlohmann::json& coin);
+    void AddStairParts(nlohmann::json& block);
+    /// A wall volume at s from the base ground up to `top`, `width` across the track; its node.
+    nlohmann::json& WallVolume(const std::string& name, float s, float top, float width);
     nlohmann::json Ref(int id) const { return {{"ref", id}}; }
     nlohmann::json BuildWays(std::vector<int>& wayIds);
     nlohmann::json BuildGround();
     nlohmann::json BuildCorners();
     nlohmann::json BuildRunner(int& anchorId, int& runnerId);
+    nlohmann::json BuildMapColours();
     nlohmann::json BuildCameraPath(std::vector<int>& pointIds, int& winFxId);
 
     struct Raised {
@@ -66,6 +83,8 @@ private:
 
     std::string map;
     Track track;
+    std::vector<glm::vec3> flyAround;
+    std::vector<ColourSet> colourSets;
     int nextId = 1;
     std::vector<Raised> raised;
     nlohmann::json pickups = nlohmann::json::array();
@@ -75,4 +94,4 @@ private:
     float staircaseAt = -1;
 };
 
-}  // namespace levelgen
+}  // namespace authoring

@@ -1,9 +1,9 @@
-#include "tools/levels/Track.h"
+#include "authoring/Track.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace levelgen {
+namespace authoring {
 
 Track::Track(std::vector<Leg> l) : legs(std::move(l)) {
     glm::vec3 at{0};
@@ -44,10 +44,4 @@ glm::vec3 Track::RightAt(float s) const {
     return Direction(YawAt(s) + 90.0f);
 }
 
-std::vector<float> Track::Corners() const {
-    std::vector<float> corners;
-    for (std::size_t i = 0; i + 1 < legs.size(); ++i) corners.push_back(starts[i + 1]);
-    return corners;
-}
-
-}  // namespace levelgen
+}  // namespace authoring

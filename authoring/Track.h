@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-namespace levelgen {
+namespace authoring {
 
 /// One straight leg of a track and the quarter turn at its end.
 struct Leg {
@@ -26,8 +26,6 @@ public:
     glm::vec3 RightAt(float s) const;
     float Length() const { return total; }
     const std::vector<Leg>& Legs() const { return legs; }
-    /// Distance of each corner from the start.
-    std::vector<float> Corners() const;
     /// Distance at which leg i starts.
     float LegStart(std::size_t i) const { return starts[i]; }
 
@@ -43,4 +41,4 @@ private:
     float total = 0;
 };
 
-}  // namespace levelgen
+}  // namespace authoring
