@@ -59,8 +59,13 @@ void LevelManager::SetupLevel() {
     LevelResult::MoveOnFromSavedWin();
     int p = GameData::level();
     if (TryLoadPosition(p)) return;
-    engine::Log::Error("LevelManager: level position {} cannot be loaded; playing position {}", p,
-                       fallbackLevel);
+    // The position just past the order is how the order wraps; any other failure is a fault.
+    if (p == static_cast<int>(sortLevelConfig.size()) + 1)
+        engine::Log::Info("LevelManager: position {} is past the level order; playing position {} again", p,
+                          fallbackLevel);
+    else
+        engine::Log::Error("LevelManager: level position {} cannot be loaded; playing position {}", p,
+                           fallbackLevel);
     GameData::level(fallbackLevel);
     p = GameData::level();
     if (!TryLoadPosition(p))

@@ -114,6 +114,34 @@ TEST(LevelsCheckCommand, AChangedMapFailsWithALineSayingWhy) {
     }
 }
 
+// A designer edits a plan and rebuilds: the level file follows the plan, and the level plays as
+// changed (the check's autoplayer run meets the new walls on the longer track).
+TEST(LevelsBuildCommand, AnEditedPlanRebuiltPlaysChanged) {
+    TempFolder folder;
+    ScopedEnvironment assets("STACKRISE_ASSETS", AssetsWithMap31(folder, [](json&) {}).string());
+    auto rowOf31 = [&] {
+        app_test::Run run =
+            Stackrise(folder, {"levels", "check", "31", "--json", (folder / "rows.json").string()});
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return json::parse(ReadText(folder / "rows.json")).at(0);
+    };
+    json before = rowOf31();
+    const std::filesystem::path plan = folder / "assets/LevelPlans/31.json";
+    json edited = json::parse(ReadText(plan));
+    auto& sections = edited["sections"];
+    sections.insert(sections.begin() + 2,
+                    {{{"kind", "climb"}, {"height", 1}}, {{"kind", "climb"}, {"height", 1}}});
+    std::ofstream(plan) << edited.dump(2);
+
+    app_test::Run built = Stackrise(folder, {"levels", "build", "31"});
+    ASSERT_EQ(built.exitCode, 0) << built.output;
+    json after = rowOf31();
+    EXPECT_EQ(after["walls"], before["walls"].get<int>() + 2);
+    EXPECT_GT(after["length"].get<double>(), before["length"].get<double>());
+    EXPECT_EQ(after["bot"], "won");
+    EXPECT_NE(after["difficulty"], before["difficulty"]);
+}
+
 /// The width and height a PNG file's header gives; zeros when it is not a PNG.
 glm::ivec2 PngSize(const std::filesystem::path& file) {
     std::string bytes = ReadText(file);

@@ -58,22 +58,30 @@ protected:
     engine::Object* dailyPopup = nullptr;
 };
 
+// The position just past the order (37) is the order's wrap, said in an info line; other bad positions
+// are faults, each an error line.
 TEST_F(LevelManagerTest, EachPositionLoadsItsMapWithItsStairStepAndBadPositionsFallBackToSix) {
     struct Case {
         int position;
         const char* map;
         float stairStep;
         int storedPosition;
+        std::size_t errors;
     };
     const Case cases[] = {
-        {1, "31", 1.5f, 1},  {12, "1", 2.0f, 12}, {23, "16", 2.0f, 23}, {36, "26", 1.5f, 36},
-        {37, "36", 1.5f, 6}, {0, "36", 1.5f, 6},  {-3, "36", 1.5f, 6},
+        {1, "31", 1.5f, 1, 0},  {12, "1", 2.0f, 12, 0}, {23, "16", 2.0f, 23, 0}, {36, "26", 1.5f, 36, 0},
+        {37, "36", 1.5f, 6, 0}, {38, "36", 1.5f, 6, 1}, {0, "36", 1.5f, 6, 1},   {-3, "36", 1.5f, 6, 1},
     };
     WriteLevels({"31", "1", "16", "26", "36"});
     for (const Case& c : cases) {
         GameData::level(c.position);
         GameData::levelText(40);
+        std::size_t linesBefore = scene.log.Lines().size();
         LevelManager& manager = CreateManager();
+        std::size_t errors = 0;
+        for (std::size_t i = linesBefore; i < scene.log.Lines().size(); ++i)
+            errors += scene.log.Lines()[i].level == engine::LogLevel::Error;
+        EXPECT_EQ(errors, c.errors) << c.position;
         ASSERT_TRUE(Level::instance) << c.position;
         EXPECT_EQ(manager.currentMapName, c.map) << c.position;
         EXPECT_EQ(manager.currentLevelName, "40");
