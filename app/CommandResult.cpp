@@ -9,9 +9,9 @@ int FailCommand(const char* command, const std::string& problem) {
     return 1;
 }
 
-int EndCommand(const char* command, const std::vector<std::string>& problems) {
+int EndCommand(const char* command, const std::vector<std::string>& problems, bool failedEarlier) {
     for (const std::string& problem : problems) FailCommand(command, problem);
-    return problems.empty() ? 0 : 1;
+    return problems.empty() && !failedEarlier ? 0 : 1;
 }
 
 }  // namespace app

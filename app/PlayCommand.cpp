@@ -80,7 +80,7 @@ int RunPlay(const PlayOptions& options) {
     if (!desktop) return FailCommand("play", problem);
     engine::Log::Info("play: {}", desktop->Window().Describe());
     RunFrames(*session, *desktop, exitAsked);
-    return EndCommand("play", session->Finish());
+    return EndCommand("play", session->Finish(), session->RefusedInput());
 }
 
 }  // namespace app

@@ -44,6 +44,10 @@ void AddSessionFlags(CLI::App& command, SimOptions& run) {
     command.add_option("--input", run.inputFile, "Play the timed input steps of this scenario file")
         ->check(NonEmptyName())
         ->excludes(bot);
+    command
+        .add_option("--update-message", run.updateMessageFile,
+                    "Hand this JSON document to the update check once the game scene has started")
+        ->check(NonEmptyName());
     command.add_option("--events", run.eventsFile, "Write every event as a JSON line to this file")
         ->check(NonEmptyName());
 }

@@ -11,7 +11,7 @@ namespace app {
 CLI::Validator NonEmptyName();
 
 /// The flags `play` shares with `sim`: the scene to start in, the seed and date, the stored values,
-/// the autoplayer or a scenario, and the event log.
+/// the autoplayer or a scenario, the update message and the event log.
 void AddSessionFlags(CLI::App& command, SimOptions& options);
 /// Every flag of a run as `sim` takes them (and `shot`, which renders such a run): the session
 /// flags, the bounds and frame rate, the channel's video answer, record and replay, the state file.

@@ -14,10 +14,12 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/DataDirectory.h"
 #include "game/data/GameData.h"
 #include "game/screens/SoundManager.h"
+#include "services/CheckUpdateController.h"
 
 namespace app {
 
@@ -81,6 +83,14 @@ std::unique_ptr<RunSession> RunSession::Open(const SimOptions& given, DesktopCha
     problem = ReadInputs(options, startingStore, steps);
     if (problem.empty()) problem = CheckBounds(options);
     if (!problem.empty()) return nullptr;
+    std::optional<std::string> updateMessage;
+    if (!options.updateMessageFile.empty()) {
+        updateMessage = ReadText(options.updateMessageFile);
+        if (!updateMessage) {
+            problem = "update message " + options.updateMessageFile.string() + ": cannot read it";
+            return nullptr;
+        }
+    }
     if (options.date.empty()) {
         engine::LocalDate today = engine::LocalDate::Today();
         options.date = fmt::format("{:04}-{:02}-{:02}", today.year, today.month, today.day);
@@ -104,6 +114,7 @@ std::unique_ptr<RunSession> RunSession::Open(const SimOptions& given, DesktopCha
     std::unique_ptr<RunSession> session(new RunSession(std::move(options), std::move(replayFolder),
                                                        std::move(startingStore), std::move(steps), *dataDir,
                                                        *date, std::move(channel)));
+    session->updateMessage = std::move(updateMessage);
     problem = session->Start();
     if (!problem.empty()) return nullptr;
     return session;
@@ -145,6 +156,10 @@ std::string RunSession::Start() {
         !problem.empty())
         return problem;
     startingStore = store.Entries();
+    world.Application().SetUrlOpener([this](const std::string& url) {
+        events.Add("url", {{"url", url}});
+        engine::Log::Info("open URL {}", url);
+    });
     world.Scenes().AddLoadedListener([this](const engine::Scene& scene) {
         events.Add("scene", {{"name", scene.name}, {"index", scene.buildIndex}});
         sounds.Follow(game::SoundManager::instance.Get());
@@ -177,6 +192,22 @@ void RunSession::Step(double seconds) {
     if (botStep) scenario.Apply(*botStep);
     world.Frame(seconds);
     progress.AfterFrame();
+    HandUpdateMessage();
+}
+
+void RunSession::HandUpdateMessage() {
+    constexpr int gameScene = 1;
+    auto* check = services::CheckUpdateController::instance.Get();
+    if (!updateMessage || world.Scenes().Current().buildIndex != gameScene || !check) return;
+    const std::string text = std::move(*updateMessage);
+    updateMessage.reset();
+    const std::string source = "update message " + options.updateMessageFile.string();
+    if (text.empty()) {
+        engine::Log::Error("{}: the file is empty; no update message shown", source);
+        refusedInput = true;
+        return;
+    }
+    refusedInput = !check->CheckUpdate(text, source);
 }
 
 std::vector<std::string> RunSession::Finish() {

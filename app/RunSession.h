@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ public:
     /// went wrong: every failed scenario step, a run of levels that ran out of time, a file that could
     /// not be written; empty for a good run.
     std::vector<std::string> Finish();
+    /// An input was refused during the run, after its own error line: the update message was empty
+    /// or not a JSON object.
+    bool RefusedInput() const { return refusedInput; }
 
 private:
     // The date override lasts as long as the session.
@@ -61,6 +65,8 @@ private:
     std::string Start();
     /// The run is bounded only by `--levels` and has used up its simulated time.
     bool LevelsRunTooLong() const;
+    /// Once the game scene has started, hands the `--update-message` document to its update check.
+    void HandUpdateMessage();
 
     SimOptions options;
     /// The data folder of a replay with no `--data-dir`; it outlives the store kept in it.
@@ -77,6 +83,9 @@ private:
     LevelProgress progress;
     /// Every value of the store before the first frame (for a replay: first what its record holds).
     std::vector<engine::KeyValueStore::Entry> startingStore;
+    /// The `--update-message` document until it is handed over.
+    std::optional<std::string> updateMessage;
+    bool refusedInput = false;
     int coinsBefore = 0;
     std::chrono::steady_clock::time_point wallStart;
 };

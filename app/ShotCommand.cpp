@@ -64,7 +64,7 @@ int RunShot(const ShotOptions& options) {
             engine::Log::Info("shot: {}", file.string());
         }
     }
-    return EndCommand("shot", session->Finish());
+    return EndCommand("shot", session->Finish(), session->RefusedInput());
 }
 
 }  // namespace app

@@ -16,7 +16,7 @@ int RunSim(const SimOptions& given) {
     if (!session) return FailCommand("sim", problem);
     const double frameTime = 1.0 / session->Options().fps;
     while (!session->Done()) session->Step(frameTime);
-    return EndCommand("sim", session->Finish());
+    return EndCommand("sim", session->Finish(), session->RefusedInput());
 }
 
 }  // namespace app

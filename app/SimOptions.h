@@ -32,6 +32,8 @@ struct SimOptions {
     bool bot = false;
     /// A scenario file of timed input steps.
     std::filesystem::path inputFile;
+    /// A JSON document handed to the update check once the game scene has started.
+    std::filesystem::path updateMessageFile;
     /// Save the run's settings and applied inputs; repeat a saved run.
     std::filesystem::path recordFile;
     std::filesystem::path replayFile;

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Application.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneManager.h"
@@ -61,6 +62,15 @@ World::World(WorldConfig config)
     RegisterRenderAssets(*assets);
     RegisterAudioTypes(assets->Reflection());
     RegisterUiTypes(assets->Reflection());
+}
+
+engine::Application& World::Application() {
+    if (!application) {
+        const ProjectSettings& settings = assets->Settings();
+        application = std::make_unique<engine::Application>(ApplicationInfo{
+            settings.productName, settings.companyName, settings.version, settings.packageId});
+    }
+    return *application;
 }
 
 World::~World() {

@@ -27,6 +27,7 @@ class SceneManager;
 class TweenManager;
 class EventSystem;
 class AudioMixer;
+class Application;
 
 /// Drawn between the after-frame handlers and the end of the frame; the desktop backend sets one.
 class FrameRenderer {
@@ -129,6 +130,8 @@ public:
     engine::EventSystem& EventSystem() { return *eventSystem; }
     /// The listener volume and the sound backend; they survive scene loads.
     AudioMixer& Audio() { return *audio; }
+    /// The running app's info (from the project settings, read on first use) and its way to open URLs.
+    engine::Application& Application();
     /// The view's size in pixels; the desktop backend keeps it up to date.
     engine::Screen& Screen() { return screen; }
     const engine::Screen& Screen() const { return screen; }
@@ -184,6 +187,7 @@ private:
     std::unique_ptr<SceneManager> scenes;
     std::unique_ptr<engine::EventSystem> eventSystem;
     std::unique_ptr<AudioMixer> audio;
+    std::unique_ptr<engine::Application> application;
     engine::Screen screen;
     FrameRenderer* renderer = nullptr;
 };
