@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "services/CheckUpdateController.h"
 
 namespace testing_support {
 
@@ -69,8 +70,16 @@ inline const std::vector<OwnText>& OwnTexts() {
         {1, "ADManager/AdCanvas/Inter/Content/Text", "插屏广告\nInterstitial"},
         {1, "ADManager/AdCanvas/Video/Content/Text", "激励视频\nRewarded video"},
         {1, "ADManager/AdCanvas/BigNative/Content/Text", "原生广告\nNative ad"},
+        {1, "UpdateNotice/UpdateMessage/Content/Notice", "发现新版本 A new version is out"},
+        {1, "UpdateNotice/UpdateMessage/Content/Update/Text", "立即更新 Update"},
     };
     return texts;
+}
+
+/// Opens what only a template makes, the update popup, so that its texts are in the loaded scene too.
+inline void OpenTemplatePopups() {
+    if (auto* check = services::CheckUpdateController::instance.Get())
+        check->CheckUpdate(R"({"messageId": 1, "allowToClose": true, "targetVersion": "99.0"})");
 }
 
 /// The text at `path` of the loaded scene, inactive objects included; null when there is none.

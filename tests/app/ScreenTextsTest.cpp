@@ -65,6 +65,7 @@ TEST(ScreenTexts, EveryTextOfTheScreensOwnIsInChineseAndThenInEnglish) {
     for (int scene : {0, 1}) {
         GameSceneFixture f;
         f.Load(scene);
+        testing_support::OpenTemplatePopups();
         for (const testing_support::OwnText& own : OwnTexts()) {
             if (own.scene != scene) continue;
             SCOPED_TRACE(own.path);

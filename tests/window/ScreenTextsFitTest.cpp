@@ -32,6 +32,7 @@ TEST(ScreenTextsFit, EveryTextOfTheScreensOwnFitsItsRectangleAt540x960) {
         f.world.Screen().width = 540;
         f.world.Screen().height = 960;
         f.Load(scene);
+        testing_support::OpenTemplatePopups();
         for (const testing_support::OwnText& own : testing_support::OwnTexts()) {
             if (own.scene != scene) continue;
             SCOPED_TRACE(own.path);
