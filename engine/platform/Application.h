@@ -9,8 +9,8 @@
 
 namespace engine {
 
-/// The running application: its info and the way out to other apps (open a URL). The app owns one
-/// instance and hands it to whoever needs it. Main thread only.
+/// The running application: its info and the way out to other apps (open a URL). The world holds
+/// one (World::Application), made from the project settings; the app sets its opener. Main thread only.
 class Application {
 public:
     /// Hands a URL to the platform (a browser, the store app, xdg-open); called on the main thread.

@@ -66,8 +66,8 @@ std::vector<std::string> OpenedUrls(const Played& played) {
     return urls;
 }
 
-/// The assets with another app version in their project settings: every entry linked but the settings.
-std::string AssetsWithVersion(const TempFolder& folder, const std::string& version) {
+/// The assets with other project settings (`changes` merged in): every entry linked but the settings.
+std::string AssetsWithSettings(const TempFolder& folder, const json& changes) {
     const std::filesystem::path source = std::filesystem::path(STACKRISE_SCENARIOS) / "../../assets";
     const std::filesystem::path copy = folder / "assets";
     std::filesystem::create_directories(copy);
@@ -76,7 +76,7 @@ std::string AssetsWithVersion(const TempFolder& folder, const std::string& versi
             std::filesystem::create_directory_symlink(std::filesystem::canonical(entry.path()),
                                                       copy / entry.path().filename());
     json settings = json::parse(app_test::ReadText(source / "ProjectSettings.json"));
-    settings["version"] = version;
+    settings.update(changes);
     std::ofstream(copy / "ProjectSettings.json") << settings.dump();
     return copy.string();
 }
@@ -110,7 +110,8 @@ TEST(UpdateScenario, AMessageShowsOnlyWhileTheAppVersionIsBelowItsTarget) {
         SCOPED_TRACE(std::string(c.appVersion ? c.appVersion : "1.0.0") + " -> " + c.target);
         TempFolder folder;
         std::optional<ScopedEnvironment> assets;
-        if (c.appVersion) assets.emplace("STACKRISE_ASSETS", AssetsWithVersion(folder, c.appVersion));
+        if (c.appVersion)
+            assets.emplace("STACKRISE_ASSETS", AssetsWithSettings(folder, {{"version", c.appVersion}}));
         Played played = PlayMessage(folder, Message(7, true, c.target).dump());
         EXPECT_EQ(played.run.exitCode, 0) << played.run.output;
         EXPECT_EQ(Popups(played).size(), c.shows ? 1u : 0u) << Popups(played);
@@ -291,6 +292,17 @@ TEST(UpdateScenario, TheUpdateButtonOpensTheStorePageAndTheCloseButtonRemovesThe
                 EXPECT_EQ(line, std::string("eventname: ") + name);
         EXPECT_EQ(played.Loads("game"), 1) << "the run never started";
     }
+}
+
+TEST(UpdateScenario, TheStoreLinkCarriesThePackageIdOfTheProjectSettings) {
+    TempFolder folder;
+    ScopedEnvironment assets("STACKRISE_ASSETS",
+                             AssetsWithSettings(folder, {{"packageId", "org.example.tower"}}));
+    Played played = PlayMessage(
+        folder, Message(7, true, "1.0.1").dump(),
+        {{{"waitFor", "@OnUpdateTapped"}, {"tap", "@OnUpdateTapped"}}, {{"t", 3}, {"stop", true}}});
+    EXPECT_EQ(OpenedUrls(played), std::vector<std::string>{"market://details?id=org.example.tower"})
+        << played.run.output;
 }
 
 TEST(UpdateScenario, AnUnreadableMessageFileStopsTheCommandBeforeItStarts) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/platform/Application.h"
 
 namespace {
@@ -80,6 +81,19 @@ TEST(ApplicationOpenUrl, AnythingButAUrlWithASchemeIsRefusedWithAnErrorLine) {
             EXPECT_EQ(log.Lines()[0].text.find('\n'), std::string::npos) << "the bad URL is escaped";
         }
     }
+}
+
+TEST(ApplicationOfTheWorld, CarriesTheProjectSettingsAndKeepsItsOpenerForTheWorldsLife) {
+    engine::World world;
+    engine::Application& app = world.Application();
+    EXPECT_EQ(app.Info().productName, "Stackrise");
+    EXPECT_EQ(app.Info().companyName, "Stackrise Games");
+    EXPECT_EQ(app.Info().version, "1.0.0");
+    EXPECT_EQ(app.Info().identifier, "com.stackrise.game");
+    std::vector<std::string> handed;
+    app.SetUrlOpener([&](const std::string& url) { handed.push_back(url); });
+    EXPECT_TRUE(world.Application().OpenURL("market://details?id=com.stackrise.game"));
+    EXPECT_EQ(handed, std::vector<std::string>{"market://details?id=com.stackrise.game"});
 }
 
 }  // namespace
