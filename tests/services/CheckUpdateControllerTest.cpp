@@ -37,7 +37,9 @@ protected:
         check.messageContentTemplate = engine::ReadTemplate(kPopupTemplate, decoder);
         return check;
     }
-    std::vector<UpdateMessageController*> Popups() { return World().FindObjectsOfType<UpdateMessageController>(); }
+    std::vector<UpdateMessageController*> Popups() {
+        return World().FindObjectsOfType<UpdateMessageController>();
+    }
 };
 
 // The project's version is 1.0.0.
@@ -49,7 +51,7 @@ TEST_F(CheckUpdateControllerTest, EachCheckOfAForcedMessageAddsAPopupAndAClosabl
         int storedAfter;
     };
     const Case calls[] = {
-        {Message(7, true), 1, 7}, {Message(7, true), 1, 7},  {Message(8, true), 2, 8},
+        {Message(7, true), 1, 7},  {Message(7, true), 1, 7},  {Message(8, true), 2, 8},
         {Message(9, false), 3, 8}, {Message(9, false), 4, 8}, {Message(10, true, "1.0.0"), 4, 8},
     };
     for (const Case& c : calls) {
@@ -72,8 +74,9 @@ TEST_F(CheckUpdateControllerTest, TheEmptyTextDoesNothingAndADocumentThatIsNoObj
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_FALSE(check.CheckUpdate("[7]", "update message here.json"));
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(log.Lines()[0].text, "update message here.json: not a JSON object of message fields; no update "
-                                   "message shown");
+    EXPECT_EQ(log.Lines()[0].text,
+              "update message here.json: not a JSON object of message fields; no update "
+              "message shown");
     EXPECT_TRUE(Popups().empty());
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -81,6 +82,52 @@ TEST_F(ShotCommand, RefusesBadOptionsWithAnErrorLine) {
         for (const auto& line : log.Lines()) errors += line.level == engine::LogLevel::Error;
         EXPECT_GE(errors, 1) << c.what;
     }
+}
+
+// The update popup is drawn over the start screen: its green update button in the middle of the
+// lower half, the start screen dimmed around the panel.
+TEST_F(ShotCommand, DrawsTheUpdatePopupAboveTheHud) {
+    auto shoot = [this](const std::string& name, bool withMessage) {
+        app::ShotOptions options = Options();
+        options.run.scene = "game";
+        options.run.setInts = {"keyAcceptedGDPR=1"};
+        options.run.date = "2026-01-01";
+        options.run.dataDir = folder / name;
+        if (withMessage) {
+            options.run.updateMessageFile = folder / "message.json";
+            std::ofstream(options.run.updateMessageFile)
+                << R"({"messageId": 7, "targetVersion": "1.0.1", "textTitle": "T", "textMessage": "M"})";
+        }
+        options.out = folder / name;
+        options.at = {1.5};
+        options.size = "540x960";
+        int code = app::RunShot(options);
+        std::ifstream in(folder / name / "shot-01-1.50s.png", std::ios::binary);
+        std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        return std::make_pair(code, bytes.empty() ? nullptr : engine::ReadSprite(bytes, name, name));
+    };
+    auto [code, plain] = shoot("plain", false);
+    std::string whyNot;
+    if (code != 0 && !engine::SdlWindow::Open({}, whyNot))
+        GTEST_SKIP() << "no GL window here (" << whyNot << ")";
+    auto [codeWith, popup] = shoot("popup", true);
+    ASSERT_EQ(code, 0);
+    ASSERT_EQ(codeWith, 0);
+    ASSERT_TRUE(plain && popup);
+    auto pixel = [](const engine::Sprite& image, int x, int y) {
+        const std::uint8_t* p = &image.pixels[(std::size_t(y) * image.width + x) * 4];
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    auto brightness = [](std::array<int, 3> c) { return c[0] + c[1] + c[2]; };
+    // The update button, above its caption: canvas (540, 740) from the lower left of 1080x1920.
+    auto button = pixel(*popup, 270, 590);
+    EXPECT_GT(button[1], button[0] + 40) << "green";
+    EXPECT_GT(button[1], button[2] + 40) << "green";
+    auto before = pixel(*plain, 270, 590);
+    EXPECT_FALSE(before[1] > before[0] + 40 && before[1] > before[2] + 40) << "no green there without it";
+    // Outside the panel, on the level and sound pills row and below the panel: dimmed.
+    for (auto [x, y] : {std::pair{270, 60}, std::pair{270, 800}})
+        EXPECT_LT(brightness(pixel(*popup, x, y)), brightness(pixel(*plain, x, y))) << x << "," << y;
 }
 
 }  // namespace
