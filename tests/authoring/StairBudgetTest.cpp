@@ -28,11 +28,11 @@ TEST(StairBudget, APackagedMapIsMeasuredAtItsPositionAndItsWallsArePaidFor) {
     ASSERT_TRUE(first.budget.tightestMargin);
     EXPECT_GE(*first.budget.tightestMargin, 0);
     EXPECT_GT(first.budget.spent, 0);
-    // Position 6 starts empty; its "through" lets it pass the wall it comes to while it runs.
-    authoring::LevelMeasure sixth = Packaged("36");
-    EXPECT_EQ(sixth.startStairs, 0);
+    // Position 5 starts empty; its "through" lets it pass the walls it comes to while it runs.
+    authoring::LevelMeasure fifth = Packaged("35");
+    EXPECT_EQ(fifth.startStairs, 0);
     EXPECT_TRUE(
-        std::any_of(sixth.budget.obstacles.begin(), sixth.budget.obstacles.end(),
+        std::any_of(fifth.budget.obstacles.begin(), fifth.budget.obstacles.end(),
                     [](const ObstacleBudget& o) { return o.outcome == ObstacleBudget::Outcome::Through; }));
 }
 
