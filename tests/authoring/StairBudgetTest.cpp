@@ -47,6 +47,30 @@ TEST(StairBudget, ABiggerStairStepWidensTheMarginAndLowersTheScore) {
     }
 }
 
+// Map 36 drops between its two ledges and climbs out again onto the second: that climb is a dip
+// and scores under gaps. Map 31 climbs onto raised ground only from the plain track: no dip.
+TEST(StairBudget, TheClimbOutOfADipBetweenHigherGroundScoresAsAGap) {
+    for (const auto& [map, dips] : {std::pair<const char*, int>{"36", 1}, {"31", 0}}) {
+        SCOPED_TRACE(map);
+        authoring::LevelMeasure m = Packaged(map);
+        float gaps = 0, walls = 0;
+        int found = 0;
+        for (const ObstacleBudget& o : m.budget.obstacles) {
+            EXPECT_FALSE(o.gap) << "no level lays a hole in its ground";
+            if (o.dip) {
+                ++found;
+                gaps += 2 + 0.5f * static_cast<float>(o.stairs);
+            } else if (o.outcome != ObstacleBudget::Outcome::Through) {
+                walls += 0.5f * static_cast<float>(o.stairs);
+            }
+        }
+        EXPECT_EQ(found, dips);
+        EXPECT_FLOAT_EQ(m.difficulty.parts[3], gaps);
+        EXPECT_FLOAT_EQ(m.difficulty.parts[0],
+                        walls + static_cast<float>(m.survey.Of(authoring::FeatureKind::Wall).size()));
+    }
+}
+
 TEST(StairBudget, WithNoStairsToPickUpTheFirstWallEndsTheWalk) {
     authoring::LevelMeasure m = Packaged("31");
     auto none = BudgetStairs(m.survey, 0, 0, 2);
