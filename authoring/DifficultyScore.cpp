@@ -22,7 +22,7 @@ DifficultyScore ScoreDifficulty(const LevelSurvey& survey, const StairBudget& bu
         if (wall->OnTrack() && wall->enter < survey.staircaseAt) p[walls] += 1;
     for (const ObstacleBudget& o : budget.obstacles) {
         if (o.outcome == ObstacleBudget::Outcome::Through) continue;
-        if (o.gap)
+        if (o.gap || o.dip)
             p[gaps] += 2 + 0.5f * static_cast<float>(o.stairs);
         else
             p[walls] += 0.5f * static_cast<float>(o.stairs);

@@ -9,7 +9,7 @@
 namespace authoring {
 
 /// A level's difficulty as a sum of parts, each from something measurable on the level (see
-/// docs/authoring.md for the formula and what each weight means).
+/// docs/level-tools.md for the formula and what each weight means).
 struct DifficultyScore {
     /// The parts, in the order of partNames.
     std::array<float, 7> parts{};
@@ -20,10 +20,11 @@ struct DifficultyScore {
 };
 
 /// walls     = 1 per wall on the track + 0.5 per stair its climb costs (none for walls passed
-///             "through");
+///             "through", and the climbs out of dips count under gaps);
 /// tightness = 3 x (6 - the tightest margin), at least 0; 0 when nothing had to be climbed;
 /// scarcity  = 20 x the stairs spent on climbs / the stairs the run gets (start stock and blocks);
-/// gaps      = 2 per gap in the ground before the bonus staircase + 0.5 per stair its crossing costs;
+/// gaps      = 2 per gap or dip in the ground before the bonus staircase + 0.5 per stair its
+///             crossing (for a dip, the climb out of it) costs;
 /// moving    = 2 per moving prop that meets the track or carries a wall or pick-up;
 /// volumes   = 2 per speed zone and 1 per gravity volume on the track;
 /// length    = 1 per 10 s of track time.

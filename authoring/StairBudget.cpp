@@ -31,6 +31,27 @@ std::vector<Gap> GapsOf(const LevelSurvey& survey) {
     return gaps;
 }
 
+/// How far back from a wall in front of higher ground the survey looks for the higher ground the
+/// runner dropped from (the widest gap between two ledges, with room).
+constexpr float dipReach = 15;
+/// A difference of ground heights smaller than this is the same height.
+constexpr float sameHeight = 0.25f;
+
+/// Whether `wall` is the climb out of a dip: higher ground beyond it, and the ground the runner
+/// meets it on drops from higher ground within dipReach before it.
+bool ClimbsOutOfADip(const LevelSurvey& survey, const Feature& wall) {
+    const float step = LevelSurvey::sampleStep;
+    std::optional<float> below = survey.GroundAt(wall.enter - step);
+    std::optional<float> beyond = survey.GroundAt(wall.leave + step);
+    if (!below || !beyond || *beyond < *below + sameHeight) return false;
+    for (float back = wall.enter - step; back > 0 && back > wall.enter - dipReach; back -= step) {
+        std::optional<float> ground = survey.GroundAt(back);
+        if (!ground || *ground < *below - sameHeight) return false;
+        if (*ground > *below + sameHeight) return true;
+    }
+    return false;
+}
+
 /// An event along the track, in the order the runner meets them.
 struct Event {
     float along;
@@ -77,6 +98,7 @@ StairBudget BudgetStairs(const LevelSurvey& survey, float stairStep, float start
         }
         ObstacleBudget o;
         o.gap = e.kind == Event::Kind::Gap;
+        o.dip = !o.gap && ClimbsOutOfADip(survey, *e.feature);
         o.name = o.gap ? "gap" : e.feature->name;
         o.along = e.along;
         o.from = heightAt(e.along);

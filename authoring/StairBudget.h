@@ -14,6 +14,10 @@ struct ObstacleBudget {
     /// The wall's object name, or "gap".
     std::string name;
     bool gap = false;
+    /// A wall in front of higher ground, met on lower ground that the runner dropped onto from
+    /// higher ground shortly before: the climb out of a dip (the space between two ledges, a lower
+    /// terrace between two higher ones).
+    bool dip = false;
     /// Where along the track the runner meets it.
     float along = 0;
     /// The height the runner comes from and the height it must reach there.

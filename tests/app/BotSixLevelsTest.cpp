@@ -33,14 +33,14 @@ TEST(BotSixLevels, AFreshStoreWinsAllSixLevelsEndsWithTheExpectedCoinsAndItsRepl
                         std::to_string(level) + R"(, won on bonus step x\d+, [+-]\d+ coins \(balance \d+\))");
         EXPECT_TRUE(std::regex_search(played.output, line)) << "no won line for level " << level;
     }
-    EXPECT_NE(played.output.find("summary: 6 levels (6 won, 0 lost), coins 0 -> 332"), std::string::npos)
+    EXPECT_NE(played.output.find("summary: 6 levels (6 won, 0 lost), coins 0 -> 351"), std::string::npos)
         << played.output;
     EXPECT_NE(played.output.find("x real time"), std::string::npos);
 
     json first = json::parse(ReadText(folder / "first.json"));
-    EXPECT_EQ(first["store"]["keyCoin"], 332);
-    // Two steps (the first two levels show no grade panel), each to the lowest grade in table order.
-    EXPECT_EQ(first["upgrades"]["grades"], json({{"magnet", 1}, {"x2", 1}, {"through", 0}}));
+    EXPECT_EQ(first["store"]["keyCoin"], 351);
+    // Three steps (the first two levels show no grade panel), each to the lowest grade in table order.
+    EXPECT_EQ(first["upgrades"]["grades"], json({{"magnet", 1}, {"x2", 1}, {"through", 1}}));
     EXPECT_EQ(first["store"]["keyLevelText"], 7);
     EXPECT_EQ(first["store"]["keyDayCount"], 1);
     EXPECT_EQ(first["store"]["keyRated"], 1) << "five stars on the rating popup of level 3";

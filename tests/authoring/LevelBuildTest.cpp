@@ -61,7 +61,7 @@ TEST_F(LevelBuild, APlanWithAnErrorGetsOneLineNamingFileSectionAndFieldAndNoLeve
          "\"kind\": \"slide\"",
          {"section 6 (slide)", "field \"kind\"", "unknown section kind \"slide\""}},
         {"missing field",
-         "\"kind\": \"wall\", \"height\": 3",
+         "\"kind\": \"wall\", \"height\": 1.5",
          "\"kind\": \"wall\"",
          {"section 11 (wall)", "field \"height\"", "missing"}},
         {"out of range",

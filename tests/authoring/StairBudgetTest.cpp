@@ -28,11 +28,11 @@ TEST(StairBudget, APackagedMapIsMeasuredAtItsPositionAndItsWallsArePaidFor) {
     ASSERT_TRUE(first.budget.tightestMargin);
     EXPECT_GE(*first.budget.tightestMargin, 0);
     EXPECT_GT(first.budget.spent, 0);
-    // Position 6 starts empty; its "through" lets it pass the wall it comes to while it runs.
-    authoring::LevelMeasure sixth = Packaged("36");
-    EXPECT_EQ(sixth.startStairs, 0);
+    // Position 5 starts empty; its "through" lets it pass the walls it comes to while it runs.
+    authoring::LevelMeasure fifth = Packaged("35");
+    EXPECT_EQ(fifth.startStairs, 0);
     EXPECT_TRUE(
-        std::any_of(sixth.budget.obstacles.begin(), sixth.budget.obstacles.end(),
+        std::any_of(fifth.budget.obstacles.begin(), fifth.budget.obstacles.end(),
                     [](const ObstacleBudget& o) { return o.outcome == ObstacleBudget::Outcome::Through; }));
 }
 
@@ -44,6 +44,30 @@ TEST(StairBudget, ABiggerStairStepWidensTheMarginAndLowersTheScore) {
         ASSERT_TRUE(narrow.tightestMargin && wide.tightestMargin);
         EXPECT_GT(*wide.tightestMargin, *narrow.tightestMargin);
         EXPECT_LT(ScoreDifficulty(m.survey, wide, 0).Total(), ScoreDifficulty(m.survey, narrow, 0).Total());
+    }
+}
+
+// Map 36 drops between its two ledges and climbs out again onto the second: that climb is a dip
+// and scores under gaps. Map 31 climbs onto raised ground only from the plain track: no dip.
+TEST(StairBudget, TheClimbOutOfADipBetweenHigherGroundScoresAsAGap) {
+    for (const auto& [map, dips] : {std::pair<const char*, int>{"36", 1}, {"31", 0}}) {
+        SCOPED_TRACE(map);
+        authoring::LevelMeasure m = Packaged(map);
+        float gaps = 0, walls = 0;
+        int found = 0;
+        for (const ObstacleBudget& o : m.budget.obstacles) {
+            EXPECT_FALSE(o.gap) << "no level lays a hole in its ground";
+            if (o.dip) {
+                ++found;
+                gaps += 2 + 0.5f * static_cast<float>(o.stairs);
+            } else if (o.outcome != ObstacleBudget::Outcome::Through) {
+                walls += 0.5f * static_cast<float>(o.stairs);
+            }
+        }
+        EXPECT_EQ(found, dips);
+        EXPECT_FLOAT_EQ(m.difficulty.parts[3], gaps);
+        EXPECT_FLOAT_EQ(m.difficulty.parts[0],
+                        walls + static_cast<float>(m.survey.Of(authoring::FeatureKind::Wall).size()));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "app/RegisterTypes.h"
 #include "engine/assets/AssetDatabase.h"
@@ -144,6 +145,7 @@ TEST_F(PackagedAssets, EveryTrackTurnsCornersAtAnEvenPaceWithTheRunnerOnItsAncho
 
 TEST_F(PackagedAssets, TheFirstSixLevelsHoldGroundPickUpsRisingWallsVolumesAndMovingProps) {
     std::set<std::string> powers;
+    std::set<std::vector<float>> wallRows;
     int speedZones = 0;
     float lowest = 100, tallest = 0;
     for (const std::string& map : firstSix) {
@@ -165,15 +167,15 @@ TEST_F(PackagedAssets, TheFirstSixLevelsHoldGroundPickUpsRisingWallsVolumesAndMo
         for (const game::PowerUp& power : game::powerUps)
             if (!Tagged(power.tag).empty()) powers.insert(power.tag);
 
-        // The walls in track order: the first five rise, the last ones come one after another.
+        // The walls in track order: each map has its own, and they grow taller than the first.
         std::vector<float> heights;
         for (engine::Object* wall : Tagged("wall")) {
             EXPECT_TRUE(wall->GetComponent<engine::BoxCollider>()->isTrigger);
             heights.push_back(Top(*wall));
         }
         ASSERT_GE(heights.size(), 10u);
-        EXPECT_TRUE(std::is_sorted(heights.begin(), heights.begin() + 5));
-        EXPECT_GT(heights[4], heights[0]);
+        EXPECT_GT(*std::max_element(heights.begin(), heights.end()), heights[0]);
+        EXPECT_TRUE(wallRows.insert(heights).second) << "the same walls as an earlier map";
         lowest = std::min(lowest, *std::min_element(heights.begin(), heights.end()));
         tallest = std::max(tallest, *std::max_element(heights.begin(), heights.end()));
 
@@ -189,7 +191,7 @@ TEST_F(PackagedAssets, TheFirstSixLevelsHoldGroundPickUpsRisingWallsVolumesAndMo
     EXPECT_EQ(powers, every) << "each power-up lies on one of the maps";
     EXPECT_GE(speedZones, 1);
     EXPECT_FLOAT_EQ(lowest, 1);
-    EXPECT_FLOAT_EQ(tallest, 6);
+    EXPECT_FLOAT_EQ(tallest, 4.5f);
 }
 
 TEST_F(PackagedAssets, EveryTrackEndsInTwentyBonusStepsItRunsPast) {
