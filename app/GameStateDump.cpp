@@ -2,6 +2,7 @@
 
 #include "app/PopupsStateDump.h"
 #include "app/ShopStateDump.h"
+#include "app/TestScreensStateDump.h"
 #include "app/UpgradesStateDump.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -110,9 +111,10 @@ json PowerState() {
 }  // namespace
 
 json GameStateDump(engine::World& world) {
-    return {{"level", LevelState()},       {"runner", RunnerState()},     {"ui", UiState(world)},
-            {"power", PowerState()},       {"popups", PopupsStateDump()}, {"upgrades", UpgradesState(world)},
-            {"shop", ShopStateDump(world)}};
+    return {{"level", LevelState()},        {"runner", RunnerState()},
+            {"ui", UiState(world)},         {"power", PowerState()},
+            {"popups", PopupsStateDump()},  {"upgrades", UpgradesState(world)},
+            {"shop", ShopStateDump(world)}, {"testScreens", TestScreensStateDump(world)}};
 }
 
 }  // namespace app
