@@ -37,7 +37,7 @@ json TestScreensStateDump(engine::World& world) {
     auto* tabs = First<channel::CanvasManager>(world);
     auto* results = First<channel::ResultLines>(world);
     if (!tabs && !results) return nullptr;
-    auto* loading = First<channel::LoadingController>(world);
+    const channel::LoadingController* loading = channel::LoadingController::instance(world);
     const channel::TipsShow* tips = results ? results->tips.Get() : nullptr;
     engine::Object* receiver = world.Find("MarReceive");
     const channel::PerchCallback* login =

@@ -149,8 +149,13 @@ void DesktopChannelHost::Handle(int code, std::string_view text) {
         case SendAndroid::getBlockedWords:
             Reply(FromAndroid::OnSelectResult, IsBlocked(text) ? "true_true" : "true_false");
             break;
+        case SendAndroid::UmCustomEvent:
+        case SendAndroid::UmRegisterEvent:
+            // The channel's analytics answer nothing; its console shows what it recorded.
+            engine::Log::Info("渠道打点/Channel event recorded: {}", text);
+            break;
         default:
-            break;  // splash, forum, more games, analytics: nothing to show on the desktop
+            break;  // splash, forum, more games: nothing to show on the desktop
     }
 }
 

@@ -29,7 +29,8 @@ class EventLog;
 /// onExit (at once without asking, see DesktopChannelOptions); switch account (22) and logout (23) are
 /// answered with types 10 and 9; game archives (25, 26, 31) are kept in the archive file
 /// (ChannelArchives) and answered with type 12 {"gameArchive": ...}; a game data query (12) with
-/// type 8 and its address; blocked words (30) with type 13 "true_<contains>". Every message out and
+/// type 8 and its address; blocked words (30) with type 13 "true_<contains>"; analytics events (20,
+/// 24) are logged, as they need no answer. Every message out and
 /// in, and every direct call, goes to the event log: "channel_out" with the code and msg of a
 /// message or the call and result of a direct call, "channel_in" with the data delivered.
 ///

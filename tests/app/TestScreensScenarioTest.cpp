@@ -299,6 +299,7 @@ TEST(TestScreensScenario, TheAdsAndOtherTabsCallTheirServices) {
          [&](const Played& p) {
              EXPECT_EQ(afterSignIn(p),
                        (std::vector<json>{Message(20, "CustomEvent"), Message(20, "Coin 100")}));
+             EXPECT_TRUE(Logged(p, "渠道打点/Channel event recorded: Coin 100"));
          }},
         {"blocked words: the test word is blocked", "SDKTest",
          onTab("TestCanvas/OtherTab", Other("getBlockedWords")), 1.5,
