@@ -1,5 +1,7 @@
 #include "channel/ResultLines.h"
 
+#include <algorithm>
+
 #include "channel/TipsShow.h"
 #include "engine/assets/Reflection.h"
 #include "engine/core/Object.h"
