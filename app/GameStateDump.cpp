@@ -2,6 +2,7 @@
 
 #include "app/PopupsStateDump.h"
 #include "app/ShopStateDump.h"
+#include "app/TestScreensStateDump.h"
 #include "app/UpdateStateDump.h"
 #include "app/UpgradesStateDump.h"
 #include "engine/core/Object.h"
@@ -114,7 +115,8 @@ json GameStateDump(engine::World& world) {
     return {{"level", LevelState()},        {"runner", RunnerState()},
             {"ui", UiState(world)},         {"power", PowerState()},
             {"popups", PopupsStateDump()},  {"upgrades", UpgradesState(world)},
-            {"shop", ShopStateDump(world)}, {"update", UpdateStateDump(world)}};
+            {"shop", ShopStateDump(world)}, {"update", UpdateStateDump(world)},
+            {"testScreens", TestScreensStateDump(world)}};
 }
 
 }  // namespace app

@@ -73,6 +73,12 @@ std::string CheckBounds(const SimOptions& options) {
     return {};
 }
 
+// The channel stand-in keeps its game archives beside the store, as a channel keeps them per player.
+DesktopChannelOptions KeptIn(DesktopChannelOptions options, const std::filesystem::path& dataDir) {
+    if (options.archiveFile.empty()) options.archiveFile = dataDir / "channel_archives.json";
+    return options;
+}
+
 }  // namespace
 
 std::unique_ptr<RunSession> RunSession::Open(const SimOptions& given, DesktopChannelOptions channel,
@@ -131,7 +137,7 @@ RunSession::RunSession(SimOptions o, std::unique_ptr<TemporaryFolder> replayFold
       dateOverride(date),
       world(),
       events(world, options.eventsFile),
-      channel(world, events, std::move(channelOptions)),
+      channel(world, events, KeptIn(std::move(channelOptions), dataDir)),
       scenario(world, events, std::move(steps)),
       bot(world),
       sounds(events),

@@ -82,6 +82,64 @@ inline void OpenTemplatePopups() {
         check->CheckUpdate(R"({"messageId": 1, "allowToClose": true, "targetVersion": "99.0"})");
 }
 
+/// The own texts of the scenes that load by name (the channel SDK test screens).
+struct NamedSceneText {
+    const char* scene;
+    const char* path;
+    const char* text;
+};
+
+inline const std::vector<NamedSceneText>& NamedSceneTexts() {
+    static const std::vector<NamedSceneText> texts = {
+        {"main", "TestCanvas/Title/Text", "测试主页 SDK tests"},
+        {"main", "TestCanvas/Login/Text", "登录 Login"},
+        {"main", "TestCanvas/GoToADPanel/Text", "广告页 Ad page"},
+        {"main", "TestCanvas/Exit/Text", "退出 Exit"},
+        {"main", "TestCanvas/ShowBanner/Text", "显示横幅 Show banner"},
+        {"main", "TestCanvas/ShowInters/Text", "显示插屏 Show interstitial"},
+        {"main", "TestCanvas/ShowRewardVideo/Text", "激励视频 Rewarded video"},
+        {"main", "TestCanvas/BackMainPanel/Text", "返回主页 Back to main"},
+        {"main", "TestCanvas/Results/Tips/Caption", "结果 Results"},
+        {"ExampleAD", "TestCanvas/Title/Text", "广告示例 Ad example"},
+        {"ExampleAD", "TestCanvas/ShowBanner/Text", "显示横幅 Show banner"},
+        {"ExampleAD", "TestCanvas/ShowInters/Text", "显示插屏 Show interstitial"},
+        {"ExampleAD", "TestCanvas/ShowRewardVideo/Text", "激励视频 Rewarded video"},
+        {"ExampleAD", "TestCanvas/BackMainPanel/Text", "返回主页 Back to main"},
+        {"ExampleAD", "TestCanvas/Results/Tips/Caption", "结果 Results"},
+        {"SDKTest", "TestCanvas/Title/Text", "渠道测试 Channel SDK tests"},
+        {"SDKTest", "TestCanvas/LoginTab/Text", "登录 Login"},
+        {"SDKTest", "TestCanvas/AdsTab/Text", "广告 Ads"},
+        {"SDKTest", "TestCanvas/OtherTab/Text", "其他 Others"},
+        {"SDKTest", "TestCanvas/LoginPanel/ChosenTab/Text", "登录 Login"},
+        {"SDKTest", "TestCanvas/LoginPanel/LoginButton/Text", "登录\nLog in"},
+        {"SDKTest", "TestCanvas/LoginPanel/LogoutButton/Text", "登出\nLog out"},
+        {"SDKTest", "TestCanvas/LoginPanel/SwitchAccountButton/Text", "切换账号\nSwitch account"},
+        {"SDKTest", "TestCanvas/AdsPanel/ChosenTab/Text", "广告 Ads"},
+        {"SDKTest", "TestCanvas/AdsPanel/ShowBannerAD/Text", "显示横幅\nShow banner"},
+        {"SDKTest", "TestCanvas/AdsPanel/HideBannerAD/Text", "隐藏横幅\nHide banner"},
+        {"SDKTest", "TestCanvas/AdsPanel/GetInterFlag/Text", "插屏可用?\nInterstitial ready?"},
+        {"SDKTest", "TestCanvas/AdsPanel/ShowInterAD/Text", "显示插屏\nShow interstitial"},
+        {"SDKTest", "TestCanvas/AdsPanel/GetRewardADFlag/Text", "视频可用?\nVideo ready?"},
+        {"SDKTest", "TestCanvas/AdsPanel/ShowRewardAD/Text", "激励视频\nRewarded video"},
+        {"SDKTest", "TestCanvas/AdsPanel/GetBigNativeAD/Text", "大图可用?\nNative ad ready?"},
+        {"SDKTest", "TestCanvas/AdsPanel/ShowBigNativeAD/Text", "显示大图\nShow native ad"},
+        {"SDKTest", "TestCanvas/OtherPanel/ChosenTab/Text", "其他 Others"},
+        {"SDKTest", "TestCanvas/OtherPanel/getQueryGameDateURL/Text", "游戏数据地址\nGame data URL"},
+        {"SDKTest", "TestCanvas/OtherPanel/setGameArchive/Text", "存档\nSave archive"},
+        {"SDKTest", "TestCanvas/OtherPanel/getGameArchive/Text", "读档\nLoad archive"},
+        {"SDKTest", "TestCanvas/OtherPanel/clearGameArchive/Text", "清理存档\nClear archive"},
+        {"SDKTest", "TestCanvas/OtherPanel/UmCustomEvent/Text", "打点\nCustom event"},
+        {"SDKTest", "TestCanvas/OtherPanel/UmCustomEvents/Text", "多参数打点\nEvent with value"},
+        {"SDKTest", "TestCanvas/OtherPanel/getBlockedWords/Text", "敏感词检测\nBlocked words"},
+        {"SDKTest", "TestCanvas/OtherPanel/requestChannelValue/Text", "渠道号\nChannel value"},
+        {"SDKTest", "TestCanvas/ShowLoading/Text", "显示加载 Show loading"},
+        {"SDKTest", "TestCanvas/HideLoading/Text", "隐藏加载 Hide loading"},
+        {"SDKTest", "TestCanvas/Results/Tips/Caption", "结果 Results"},
+        {"SDKTest", "TestCanvas/Loading/Panel/Text", "加载中… Loading…"},
+    };
+    return texts;
+}
+
 /// The text at `path` of the loaded scene, inactive objects included; null when there is none.
 inline engine::Text* TextAt(engine::World& world, const std::string& path) {
     for (engine::Object* object : world.Objects())

@@ -1,5 +1,7 @@
 #include "app/host/DesktopChannelHost.h"
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -20,6 +22,18 @@ using Panel = PlaceholderAdPanels::Panel;
 constexpr const char* receiver = "MarReceive";
 constexpr const char* receiverMethod = "recieveMessageFromAndroid";
 
+std::string ArchiveAnswer(const std::string& archive) {
+    return nlohmann::json{{"gameArchive", archive}}.dump(-1, ' ', false,
+                                                         nlohmann::json::error_handler_t::replace);
+}
+
+std::string AsciiLower(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
 }  // namespace
 
 DesktopChannelHost::DesktopChannelHost(engine::World& w, EventLog& log, DesktopChannelOptions o)
@@ -28,7 +42,8 @@ DesktopChannelHost::DesktopChannelHost(engine::World& w, EventLog& log, DesktopC
       options(std::move(o)),
       panels(
           w, [this](const std::string& code) { Reply(FromAndroid::onResult, code); }, [this] { Exit(); }),
-      activity(std::make_shared<engine::PlatformObject>()) {}
+      activity(std::make_shared<engine::PlatformObject>()),
+      archives(options.archiveFile) {}
 
 DesktopChannelHost::~DesktopChannelHost() {
     if (engine::AndroidBridge::Current() == this) engine::AndroidBridge::Use(nullptr);
@@ -116,28 +131,40 @@ void DesktopChannelHost::Handle(int code, std::string_view text) {
         case SendAndroid::setGameArchive: {
             // "<version>_<archive>"; the version is the part before the first "_".
             auto split = text.find('_');
-            std::string version(text.substr(0, split));
             std::string archive = split == std::string_view::npos ? "" : std::string(text.substr(split + 1));
-            archives[version] = archive;
-            Reply(FromAndroid::GameArchive, nlohmann::json{{"gameArchive", archive}}.dump());
+            archives.Set(std::string(text.substr(0, split)), archive);
+            Reply(FromAndroid::GameArchive, ArchiveAnswer(archive));
             break;
         }
-        case SendAndroid::getGameArchive: {
-            auto found = archives.find(text);
-            Reply(FromAndroid::GameArchive,
-                  nlohmann::json{{"gameArchive", found == archives.end() ? "" : found->second}}.dump());
+        case SendAndroid::getGameArchive:
+            Reply(FromAndroid::GameArchive, ArchiveAnswer(archives.Get(text)));
             break;
-        }
         case SendAndroid::ClearGameArchive:
-            if (auto found = archives.find(text); found != archives.end()) archives.erase(found);
-            Reply(FromAndroid::GameArchive, nlohmann::json{{"gameArchive", ""}}.dump());
+            archives.Clear(text);
+            Reply(FromAndroid::GameArchive, ArchiveAnswer(""));
+            break;
+        case SendAndroid::queryGameData:
+            Reply(FromAndroid::onResourceResult, options.gameDataUrl + std::string(text));
             break;
         case SendAndroid::getBlockedWords:
-            Reply(FromAndroid::OnSelectResult, "true_false");
+            Reply(FromAndroid::OnSelectResult, IsBlocked(text) ? "true_true" : "true_false");
+            break;
+        case SendAndroid::UmCustomEvent:
+        case SendAndroid::UmRegisterEvent:
+            // The channel's analytics answer nothing; its console shows what it recorded.
+            engine::Log::Info("渠道打点/Channel event recorded: {}", text);
             break;
         default:
-            break;  // splash, forum, more games, analytics: nothing to show on the desktop
+            break;  // splash, forum, more games: nothing to show on the desktop
     }
+}
+
+bool DesktopChannelHost::IsBlocked(std::string_view text) const {
+    std::string lower = AsciiLower(text);
+    return std::any_of(options.blockedWords.begin(), options.blockedWords.end(),
+                       [&](const std::string& word) {
+                           return !word.empty() && lower.find(AsciiLower(word)) != std::string::npos;
+                       });
 }
 
 void DesktopChannelHost::ShowFullScreen(Panel panel) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 
+#include "app/host/ChannelArchives.h"
 #include "app/host/DesktopChannelOptions.h"
 #include "app/host/PlaceholderAdPanels.h"
 #include "engine/core/Ref.h"
@@ -27,8 +27,10 @@ class EventLog;
 /// or never (see DesktopChannelOptions); banner (4, 14), interstitial (3) and big native (19, 16)
 /// show and hide placeholder panels; exit (8) opens or closes the exit dialog, whose confirm calls
 /// onExit (at once without asking, see DesktopChannelOptions); switch account (22) and logout (23) are
-/// answered with types 10 and 9; game archives (25, 26, 31) are kept in memory and answered with
-/// type 12 {"gameArchive": ...}; blocked words (30) with type 13 "true_false". Every message out and
+/// answered with types 10 and 9; game archives (25, 26, 31) are kept in the archive file
+/// (ChannelArchives) and answered with type 12 {"gameArchive": ...}; a game data query (12) with
+/// type 8 and its address; blocked words (30) with type 13 "true_<contains>"; analytics events (20,
+/// 24) are logged, as they need no answer. Every message out and
 /// in, and every direct call, goes to the event log: "channel_out" with the code and msg of a
 /// message or the call and result of a direct call, "channel_in" with the data delivered.
 ///
@@ -57,13 +59,15 @@ private:
     void AskToExit();
     void Exit();
     void CheckActivity(engine::PlatformObject& target) const;
+    /// `text` contains one of the options' blocked words.
+    bool IsBlocked(std::string_view text) const;
 
     engine::World& world;
     EventLog& events;
     DesktopChannelOptions options;
     PlaceholderAdPanels panels;
     engine::PlatformObjectRef activity;
-    std::map<std::string, std::string, std::less<>> archives;
+    ChannelArchives archives;
 };
 
 }  // namespace app

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace app {
 
@@ -25,6 +27,13 @@ struct DesktopChannelOptions {
     bool bigNativeFlag = true;
     bool supportExit = true;
     int channelValue = 0;
+
+    /// Where the game archives (messages 25, 26, 31) are kept; empty: in memory for the run.
+    std::filesystem::path archiveFile;
+    /// A game data query (12) is answered with this address followed by the version asked for.
+    std::string gameDataUrl = "https://gamedata.channel.invalid/stackrise/";
+    /// A blocked-words check (30) reports a text containing one of these (ASCII letters in any case).
+    std::vector<std::string> blockedWords = {"sb", "fuck", "傻逼"};
 
     /// Scaled seconds before a login or a fixed-code video answer goes back.
     double answerDelay = 0.5;

@@ -37,6 +37,11 @@ public:
         world.Scenes().LoadScene(buildIndex);
         Step();
     }
+    /// Loads a scene by name and runs its first frame.
+    void Load(const std::string& name) {
+        world.Scenes().LoadScene(name);
+        Step();
+    }
 
     std::string Errors() const {
         std::string errors;

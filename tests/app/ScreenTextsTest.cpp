@@ -60,20 +60,27 @@ TEST(ScreenTexts, TheCheckTellsChineseThenEnglishFromTheRest) {
     EXPECT_FALSE(ChineseThenEnglish("I agree / 我同意")) << "English first";
 }
 
+void ExpectOwnText(engine::World& world, const char* path, const char* own) {
+    SCOPED_TRACE(path);
+    engine::Text* text = TextAt(world, path);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text, own);
+    EXPECT_TRUE(ChineseThenEnglish(text->text));
+}
+
 // Every title, button and label of the screens' own reads in Chinese and then in English.
 TEST(ScreenTexts, EveryTextOfTheScreensOwnIsInChineseAndThenInEnglish) {
     for (int scene : {0, 1}) {
         GameSceneFixture f;
         f.Load(scene);
         testing_support::OpenTemplatePopups();
-        for (const testing_support::OwnText& own : OwnTexts()) {
-            if (own.scene != scene) continue;
-            SCOPED_TRACE(own.path);
-            engine::Text* text = TextAt(f.world, own.path);
-            ASSERT_TRUE(text);
-            EXPECT_EQ(text->text, own.text);
-            EXPECT_TRUE(ChineseThenEnglish(text->text));
-        }
+        for (const testing_support::OwnText& own : OwnTexts())
+            if (own.scene == scene) ExpectOwnText(f.world, own.path, own.text);
+    }
+    for (const testing_support::NamedSceneText& own : testing_support::NamedSceneTexts()) {
+        GameSceneFixture f;
+        f.Load(own.scene);
+        ExpectOwnText(f.world, own.path, own.text);
     }
 }
 

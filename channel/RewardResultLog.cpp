@@ -1,0 +1,11 @@
+#include "channel/RewardResultLog.h"
+
+#include "engine/core/Log.h"
+
+namespace channel {
+
+void LogRewardResult(const std::string& code) {
+    engine::Log::Info(code == "1" ? "激励视频播放成功" : "激励视频播放失败");
+}
+
+}  // namespace channel
