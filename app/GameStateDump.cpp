@@ -112,10 +112,14 @@ json PowerState() {
 }  // namespace
 
 json GameStateDump(engine::World& world) {
-    return {{"level", LevelState()},        {"runner", RunnerState()},
-            {"ui", UiState(world)},         {"power", PowerState()},
-            {"popups", PopupsStateDump()},  {"upgrades", UpgradesState(world)},
-            {"shop", ShopStateDump(world)}, {"update", UpdateStateDump(world)},
+    return {{"level", LevelState()},
+            {"runner", RunnerState()},
+            {"ui", UiState(world)},
+            {"power", PowerState()},
+            {"popups", PopupsStateDump()},
+            {"upgrades", UpgradesState(world)},
+            {"shop", ShopStateDump(world)},
+            {"update", UpdateStateDump(world)},
             {"testScreens", TestScreensStateDump(world)}};
 }
 

@@ -17,7 +17,8 @@ namespace {
 // is minimised the game stands still and the loop sleeps until something happens.
 void RunFrames(RunSession& session, engine::Desktop& desktop, const bool& exitAsked) {
     engine::FramePacer pacer(desktop.Window());
-    while (desktop.Pump() && !exitAsked) {
+    // A scenario's "stop" ends scripted play, as it ends a headless run.
+    while (desktop.Pump() && !exitAsked && !session.Done()) {
         if (desktop.InBackground()) {
             pacer.Idle();
             continue;

@@ -101,6 +101,22 @@ TEST(PlayCommand, TakesTheSessionFlagsOfSim) {
     })) << "the exit went to the channel";
 }
 
+// A scenario's stop ends scripted play in a window as it ends a headless run (a run it did not end
+// would be stopped by timeout, exit 124).
+TEST(PlayCommand, AScenarioStopEndsPlay) {
+    app_test::ScopedEnvironment display("DISPLAY"), wayland("WAYLAND_DISPLAY");
+    app_test::ScopedEnvironment driver("SDL_VIDEODRIVER", "offscreen");
+    TempFolder folder;
+    const std::string stop = (folder / "stop.json").string();
+    std::ofstream(stop) << R"({"steps": [{"t": 1, "stop": true}]})";
+    auto run = Stackrise(
+        folder, {"play", "--scene", "demo", "--data-dir", (folder / "data").string(), "--input", stop},
+        "env ASAN_OPTIONS=detect_leaks=0 timeout 30");
+    if (run.output.find("no OpenGL") != std::string::npos) GTEST_SKIP() << "no GL here: " << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("I summary: 0 levels"), std::string::npos) << run.output;
+}
+
 TEST(PlayCommand, RefusesABadWindowSize) {
     TempFolder folder;
     auto run = Stackrise(folder, {"play", "--size", "540by960", "--data-dir", (folder / "data").string()});
