@@ -1,5 +1,6 @@
 #include "app/GameStateDump.h"
 
+#include "app/CrossStateDump.h"
 #include "app/PopupsStateDump.h"
 #include "app/ShopStateDump.h"
 #include "app/UpgradesStateDump.h"
@@ -110,9 +111,10 @@ json PowerState() {
 }  // namespace
 
 json GameStateDump(engine::World& world) {
-    return {{"level", LevelState()},       {"runner", RunnerState()},     {"ui", UiState(world)},
-            {"power", PowerState()},       {"popups", PopupsStateDump()}, {"upgrades", UpgradesState(world)},
-            {"shop", ShopStateDump(world)}};
+    return {{"level", LevelState()},        {"runner", RunnerState()},
+            {"ui", UiState(world)},         {"power", PowerState()},
+            {"popups", PopupsStateDump()},  {"upgrades", UpgradesState(world)},
+            {"shop", ShopStateDump(world)}, {"cross", CrossStateDump(world)}};
 }
 
 }  // namespace app

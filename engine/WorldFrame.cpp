@@ -4,12 +4,14 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/audio/VideoClip.h"
 #include "engine/core/Assert.h"
 #include "engine/core/DispatchScope.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Application.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneManager.h"
@@ -60,7 +62,19 @@ World::World(WorldConfig config)
     RegisterRenderTypes(assets->Reflection());
     RegisterRenderAssets(*assets);
     RegisterAudioTypes(assets->Reflection());
+    RegisterVideoClips(*assets);
     RegisterUiTypes(assets->Reflection());
+}
+
+Application& World::App() {
+    if (!app) {
+        const ProjectSettings& settings = assets->Settings();
+        app = std::make_unique<Application>(ApplicationInfo{.productName = settings.productName,
+                                                            .companyName = settings.companyName,
+                                                            .version = settings.version,
+                                                            .identifier = settings.packageId});
+    }
+    return *app;
 }
 
 World::~World() {

@@ -1,6 +1,7 @@
 #include "services/ServicesTypes.h"
 
 #include "engine/assets/Reflection.h"
+#include "services/ZS_CrossController.h"
 #include "services/ZS_FacebookManager.h"
 #include "services/ZS_GameConfigAsset.h"
 #include "services/ZS_GameService.h"
@@ -23,6 +24,7 @@ void RegisterServicesTypes(engine::Reflection& types) {
     types.Register<ZS_MainThreadDispatcher>("ZS_MainThreadDispatcher");
     types.Register<ZS_VideoLoadingPopup>("ZS_VideoLoadingPopup");
     types.Register<ZS_ServiceGDPR>("ZS_ServiceGDPR");
+    types.Register<ZS_CrossController>("ZS_CrossController");
 }
 
 }  // namespace services

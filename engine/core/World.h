@@ -27,6 +27,8 @@ class SceneManager;
 class TweenManager;
 class EventSystem;
 class AudioMixer;
+class Application;
+class VideoBackend;
 
 /// Drawn between the after-frame handlers and the end of the frame; the desktop backend sets one.
 class FrameRenderer {
@@ -133,6 +135,11 @@ public:
     engine::Screen& Screen() { return screen; }
     const engine::Screen& Screen() const { return screen; }
     void SetRenderer(FrameRenderer* value) { renderer = value; }
+    /// Decodes video clips where frames are drawn; null headless (the desktop backend sets one).
+    VideoBackend* Video() const { return video; }
+    void SetVideo(VideoBackend* value) { video = value; }
+    /// The running application (its info from the project settings, opening URLs), made on first use.
+    Application& App();
 
     /// Destroys every object that is not marked to survive scene loads (used by scene loading).
     void ClearScene();
@@ -186,6 +193,8 @@ private:
     std::unique_ptr<AudioMixer> audio;
     engine::Screen screen;
     FrameRenderer* renderer = nullptr;
+    VideoBackend* video = nullptr;
+    std::unique_ptr<Application> app;
 };
 
 }  // namespace engine
