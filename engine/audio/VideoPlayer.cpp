@@ -72,8 +72,8 @@ void VideoPlayer::Update() {
         AdvanceDecoded(now.unscaledTime);
         return;
     }
-    if (now.unscaledTime - startTime + kTimeTolerance < length) return;
-    if (loop && length > 0) {
+    if (length <= 0 || now.unscaledTime - startTime + kTimeTolerance < length) return;
+    if (loop) {
         startTime += length;
     } else {
         state = State::Stopped;

@@ -24,7 +24,8 @@ class VideoDecoder;
 /// Each end of the clip fires `completed` (and, when looping, the clip starts over).
 ///
 /// Headless (no backend) nothing is decoded: `started` fires in the next frame's Update and the
-/// clip "plays" for `length` seconds of unscaled time. Disabling the player stops it.
+/// clip "plays" for `length` seconds of unscaled time (until stopped when 0). Disabling the player
+/// stops it.
 class VideoPlayer : public Component {
 public:
     static void Reflect(TypeBuilder<VideoPlayer>& type);
@@ -36,7 +37,7 @@ public:
 
     /// The clip's asset path.
     std::string clipPath;
-    /// The clip's length in seconds, for headless playback.
+    /// The clip's length in seconds, for headless playback; 0: unknown, it plays until stopped.
     double length = 0;
     bool loop = false;
     /// Plays each time the player becomes active and enabled.
