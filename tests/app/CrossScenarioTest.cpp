@@ -52,11 +52,12 @@ json Product(const std::string& id, int clip) {
 Played PlaySteps(const TempFolder& folder, const json& steps, std::optional<int> stored,
                  const json& products = nullptr) {
     std::optional<app_test::ScopedEnvironment> assets;
-    if (!products.is_null()) assets.emplace("STACKRISE_ASSETS", AssetsWithProducts(folder, products).string());
+    if (!products.is_null())
+        assets.emplace("STACKRISE_ASSETS", AssetsWithProducts(folder, products).string());
     const std::string file = (folder / "scenario.json").string();
     std::ofstream(file) << json{{"steps", steps}}.dump();
-    std::vector<std::string> args = {"--scene", "game", "--input", file, "--max-seconds", "60",
-                                     "--set-int", "keyAcceptedGDPR=1"};
+    std::vector<std::string> args = {"--scene",       "game", "--input",   file,
+                                     "--max-seconds", "60",   "--set-int", "keyAcceptedGDPR=1"};
     if (stored) {
         args.push_back("--set-int");
         args.push_back("keyCrossProductIndex=" + std::to_string(*stored));
@@ -127,7 +128,8 @@ TEST(CrossScenario, EachShowingDisplaysTheStoredPositionsProductAndStoresTheNext
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder folder;
-        Played played = PlaySteps(folder, Showings(c.showings, !c.shown.empty(), c.delay), c.stored, c.products);
+        Played played =
+            PlaySteps(folder, Showings(c.showings, !c.shown.empty(), c.delay), c.stored, c.products);
         EXPECT_EQ(GameIds(played, "cross_promotion_show"), c.shown);
         const json& cross = played.state["cross"];
         EXPECT_EQ(cross["crossProductIndex"], c.storedAfter);
