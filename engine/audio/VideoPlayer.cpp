@@ -29,13 +29,11 @@ void VideoPlayer::Play() {
     if (state != State::Stopped) return;
     auto clip = GetWorld().Assets().Load<const VideoClip>(clipPath);
     if (!clip) return;  // the asset database has said why
+    clipSource = clip->source;
     if (VideoBackend* backend = GetWorld().Video()) {
         std::string error;
         decoder = backend->Open(GetWorld().Assets().Root() / clip->source, error);
-        if (!decoder) {
-            Log::Error("{}: the video does not decode: {}", clip->source, error);
-            return;
-        }
+        if (!decoder) return Fail(error);
     }
     state = State::Starting;
     playFrame = GetWorld().GetTime().frameCount;
@@ -146,7 +144,7 @@ void VideoPlayer::ShowNext() {
 }
 
 void VideoPlayer::Fail(const std::string& error) {
-    Log::Error("{}: the video does not decode: {}", clipPath, error);
+    Log::Error("{}: the video does not decode: {}", clipSource, error);
     Stop();
 }
 

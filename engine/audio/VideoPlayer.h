@@ -78,6 +78,8 @@ private:
     State state = State::Stopped;
     std::uint64_t playFrame = 0;
     double startTime = 0;
+    // The file of the clip playing, for error lines.
+    std::string clipSource;
     std::unique_ptr<VideoDecoder> decoder;
     std::shared_ptr<Sprite> frame;
     std::shared_ptr<Sprite> next;
