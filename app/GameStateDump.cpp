@@ -1,5 +1,6 @@
 #include "app/GameStateDump.h"
 
+#include "app/CrossStateDump.h"
 #include "app/PopupsStateDump.h"
 #include "app/ShopStateDump.h"
 #include "app/TestScreensStateDump.h"
@@ -120,7 +121,8 @@ json GameStateDump(engine::World& world) {
             {"upgrades", UpgradesState(world)},
             {"shop", ShopStateDump(world)},
             {"update", UpdateStateDump(world)},
-            {"testScreens", TestScreensStateDump(world)}};
+            {"testScreens", TestScreensStateDump(world)},
+            {"cross", CrossStateDump(world)}};
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/audio/VideoClip.h"
 #include "engine/core/Assert.h"
 #include "engine/core/DispatchScope.h"
 #include "engine/core/Transform.h"
@@ -61,6 +62,7 @@ World::World(WorldConfig config)
     RegisterRenderTypes(assets->Reflection());
     RegisterRenderAssets(*assets);
     RegisterAudioTypes(assets->Reflection());
+    RegisterVideoClips(*assets);
     RegisterUiTypes(assets->Reflection());
 }
 

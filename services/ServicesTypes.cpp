@@ -4,6 +4,7 @@
 #include "services/CheckUpdateController.h"
 #include "services/UpdateMessageController.h"
 #include "services/UpdateMessageData.h"
+#include "services/ZS_CrossController.h"
 #include "services/ZS_FacebookManager.h"
 #include "services/ZS_GameConfigAsset.h"
 #include "services/ZS_GameService.h"
@@ -29,6 +30,7 @@ void RegisterServicesTypes(engine::Reflection& types) {
     types.Register<ZS_ServiceGDPR>("ZS_ServiceGDPR");
     types.Register<CheckUpdateController>("CheckUpdateController");
     types.Register<UpdateMessageController>("UpdateMessageController");
+    types.Register<ZS_CrossController>("ZS_CrossController");
 }
 
 }  // namespace services

@@ -10,7 +10,8 @@ namespace testing_support {
 /// A world stepped with a fixed frame time, for tests that count frames and physics steps.
 class SceneTestContext {
 public:
-    explicit SceneTestContext(double frameSeconds = 1.0 / 60.0) : frame(frameSeconds) {}
+    explicit SceneTestContext(double frameSeconds = 1.0 / 60.0, engine::WorldConfig config = {})
+        : world(std::move(config)), frame(frameSeconds) {}
 
     engine::World& World() { return world; }
     void Step(int frames = 1) {

@@ -28,6 +28,7 @@ class TweenManager;
 class EventSystem;
 class AudioMixer;
 class Application;
+class VideoBackend;
 
 /// Drawn between the after-frame handlers and the end of the frame; the desktop backend sets one.
 class FrameRenderer {
@@ -136,6 +137,9 @@ public:
     engine::Screen& Screen() { return screen; }
     const engine::Screen& Screen() const { return screen; }
     void SetRenderer(FrameRenderer* value) { renderer = value; }
+    /// Decodes video clips where frames are drawn; null headless (the desktop backend sets one).
+    VideoBackend* Video() const { return video; }
+    void SetVideo(VideoBackend* value) { video = value; }
 
     /// Destroys every object that is not marked to survive scene loads (used by scene loading).
     void ClearScene();
@@ -190,6 +194,7 @@ private:
     std::unique_ptr<engine::Application> application;
     engine::Screen screen;
     FrameRenderer* renderer = nullptr;
+    VideoBackend* video = nullptr;
 };
 
 }  // namespace engine

@@ -30,6 +30,7 @@ std::unique_ptr<Desktop> Desktop::Open(World& world, std::unique_ptr<SdlWindow> 
         return nullptr;
     }
     world.SetRenderer(self->renderer.get());
+    world.SetVideo(&self->video);
     if (options.audio) {
         std::string noAudio;
         self->audio = SdlMixerBackend::Open(noAudio);
@@ -44,6 +45,7 @@ std::unique_ptr<Desktop> Desktop::Open(World& world, std::unique_ptr<SdlWindow> 
 
 Desktop::~Desktop() {
     world.SetRenderer(nullptr);
+    world.SetVideo(nullptr);
     if (audio) world.Audio().SetBackend(nullptr);
 }
 

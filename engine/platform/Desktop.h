@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/FfmpegVideoBackend.h"
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/platform/SdlWindow.h"
@@ -24,7 +25,8 @@ struct DesktopOptions {
 };
 
 /// The desktop backend of one world: its window and GL context, the renderer drawn in the frame's
-/// render phase, input from SDL events and, when there is a device, sound through SDL2_mixer.
+/// render phase, input from SDL events, video clips decoded while it draws and, when there is a
+/// device, sound through SDL2_mixer.
 /// Attaches itself to the world on opening and detaches on destruction; it must not outlive the
 /// world. A frame is: Pump(), world.Frame(seconds), Present().
 class Desktop {
@@ -48,7 +50,8 @@ public:
     void Present();
     /// The frame just drawn (call between world.Frame and Present).
     FrameImage Capture() const;
-    /// Whether the renderer draws in the world's frames (off: frames run without drawing).
+    /// Whether the renderer draws in the world's frames (off: frames run without drawing; video still
+    /// decodes, so that the next drawn frame shows the clip where it is).
     void SetDrawing(bool value);
 
     SdlWindow& Window() { return *window; }
@@ -63,6 +66,7 @@ private:
     SdlInput input;
     std::unique_ptr<GlRenderer> renderer;
     std::unique_ptr<SdlMixerBackend> audio;
+    FfmpegVideoBackend video;
     bool audioPaused = false;
 };
 

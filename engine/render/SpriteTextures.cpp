@@ -14,9 +14,10 @@ const Texture& SpriteTextures::Of(const std::shared_ptr<const Sprite>& sprite) {
         return white;
     auto it = entries.find(sprite.get());
     // A new sprite at the address of an unloaded one replaces the old entry.
-    if (it == entries.end() || it->second.sprite.expired()) {
+    if (it == entries.end() || it->second.sprite.expired() || it->second.revision != sprite->revision) {
         Entry entry{sprite,
-                    std::make_unique<Texture>(gl, sprite->width, sprite->height, sprite->pixels.data())};
+                    std::make_unique<Texture>(gl, sprite->width, sprite->height, sprite->pixels.data()),
+                    sprite->revision};
         it = entries.insert_or_assign(sprite.get(), std::move(entry)).first;
     }
     return *it->second.texture;

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-/// GPU textures of sprite assets, made on first use and dropped once the sprite is unloaded.
+/// GPU textures of sprite assets, made on first use, made again when the sprite's revision changes and
+/// dropped once the sprite is unloaded.
 class SpriteTextures {
 public:
     explicit SpriteTextures(const GlApi& gl);
@@ -23,6 +24,7 @@ private:
     struct Entry {
         std::weak_ptr<const Sprite> sprite;
         std::unique_ptr<Texture> texture;
+        std::uint64_t revision = 0;
     };
     const GlApi& gl;
     Texture white;

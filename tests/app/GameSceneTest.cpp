@@ -227,6 +227,8 @@ TEST(Scenes, EveryFieldOfTheHudIsSetAndEveryButtonRunsAHandlerItsTargetHas) {
     expected.insert({"OnHudButtonTapped", "OnChangeTab0", "OnChangeTab1", "OnBackTapped", "OnTapped",
                      "OnBuyTapped", "OnUseTapped"});
     expected.insert(upgradeTaps.begin(), upgradeTaps.end());
+    // The cross-promotion panel: the more-games button shows a product, the store buttons and close.
+    expected.insert({"OnShow", "OnStoreTapped"});
     for (int star = 1; star <= game::PopupRate::starCount; ++star)
         expected.insert("OnStarTapped" + std::to_string(star));
     std::set<std::string> bound;

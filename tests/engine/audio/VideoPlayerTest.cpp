@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "SceneTestContext.h"
+#include "engine/assets/TempAssetTree.h"
 #include "engine/audio/VideoPlayer.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 using engine::VideoPlayer;
@@ -10,12 +12,18 @@ using testing_support::SceneTestContext;
 
 namespace {
 
+// Headless, a clip is only checked to be a WebM file: its first bytes are the EBML id.
+constexpr std::string_view kWebmStart = "\x1A\x45\xDF\xA3 not decoded headless";
+
 struct Fixture {
-    SceneTestContext ctx{0.1};
+    testing_support::TempAssetTree assets;
+    SceneTestContext ctx{0.1, engine::WorldConfig{assets.Root()}};
     Journal journal;
     VideoPlayer& video = ctx.World().CreateObject("Splash").AddComponent<VideoPlayer>();
 
     Fixture() {
+        assets.Write("Video/splash.webm", kWebmStart);
+        assets.Write("Video/notes.webm", "plain text, no video");
         video.clipPath = "Video/splash";
         video.length = 0.5;
         video.started.Add([this](VideoPlayer& v) { Note("started", v); });
@@ -65,6 +73,32 @@ TEST(VideoPlayer, LoopingCompletesEachRoundAndStopNeverCompletes) {
     EXPECT_EQ(f.video.GetState(), VideoPlayer::State::Starting);
     f.video.Owner().SetActive(false);
     EXPECT_FALSE(f.video.IsPlaying()) << "deactivating stops it";
+}
+
+// A clip that is not there or is no WebM file: one error line naming it, and the player stays
+// stopped without a started notification; the next frames go on.
+TEST(VideoPlayer, AMissingOrMalformedClipGivesOneErrorLineAndNeverStarts) {
+    struct Case {
+        const char* clip;
+        const char* named;
+    } cases[] = {{"Video/gone", "Video/gone.webm"}, {"Video/notes", "Video/notes.webm"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clip);
+        Fixture f;
+        engine::MemoryLogSink log;
+        f.video.clipPath = c.clip;
+        f.video.Play();
+        f.ctx.Step(5);
+        EXPECT_FALSE(f.video.IsPlaying());
+        EXPECT_TRUE(f.journal.Entries().empty());
+        int errors = 0;
+        for (const engine::LogLine& line : log.Lines())
+            if (line.level == engine::LogLevel::Error) {
+                ++errors;
+                EXPECT_NE(line.text.find(c.named), std::string::npos) << line.text;
+            }
+        EXPECT_EQ(errors, 1);
+    }
 }
 
 }  // namespace
