@@ -14,11 +14,14 @@ namespace app {
 std::filesystem::path DesktopEdition() {
     std::error_code error;
     std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return (error ? std::filesystem::path() : self.parent_path()) / STACKRISE_DESKTOP_EDITION;
+    if (error) return {};
+    return self.parent_path() / STACKRISE_DESKTOP_EDITION;
 }
 
 int HandToDesktop(const std::string& command, char** argv) {
     std::filesystem::path edition = DesktopEdition();
+    if (edition.empty())
+        return FailCommand(command.c_str(), "cannot find the desktop edition: /proc/self/exe is unreadable");
     execv(edition.c_str(), argv);
     if (errno == ENOENT)
         return FailCommand(command.c_str(),

@@ -7,7 +7,7 @@ namespace app {
 
 /// The desktop edition: the binary beside the running one that links the window, GL, sound, video
 /// and font libraries. The headless binary never loads them, so that `sim` and the level tools start
-/// quickly.
+/// quickly. Empty when the running binary's folder cannot be read.
 std::filesystem::path DesktopEdition();
 
 /// Runs `argv` in the desktop edition, which takes this process's place. When it is missing or cannot
