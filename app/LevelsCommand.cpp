@@ -1,7 +1,6 @@
 #include "app/LevelsCommand.h"
 
 #include "app/LevelTrial.h"
-#include "authoring/DifficultyChart.h"
 #include "authoring/LevelBuild.h"
 #include "authoring/LevelReports.h"
 #include "authoring/SectionKinds.h"
@@ -10,14 +9,10 @@
 
 namespace app {
 
-namespace {
-
 std::filesystem::path PackagedAssets() {
     engine::World world;
     return world.Assets().Root();
 }
-
-}  // namespace
 
 int RunLevelsBuild(const std::vector<std::string>& maps) {
     return authoring::BuildLevels(PackagedAssets(), maps);
@@ -35,14 +30,6 @@ int RunLevelsRebuild(const std::vector<std::string>& maps) {
 int RunLevelsCheck(const std::vector<std::string>& maps, const std::filesystem::path& jsonFile,
                    bool requireAll) {
     return authoring::CheckLevels(PackagedAssets(), maps, {PlayLevelTrial, jsonFile, requireAll});
-}
-
-int RunLevelsDraw(const std::string& map, const std::filesystem::path& out) {
-    return authoring::DrawLevelPicture(PackagedAssets(), map, out, PlayLevelTrial);
-}
-
-int RunLevelsReport(const std::filesystem::path& out) {
-    return authoring::DrawDifficultyReport(PackagedAssets(), out);
 }
 
 }  // namespace app

@@ -6,6 +6,9 @@
 
 namespace app {
 
+/// The assets folder the binary runs with (the packaged one, or $STACKRISE_ASSETS).
+std::filesystem::path PackagedAssets();
+
 /// `stackrise levels build [MAP...]`: authoring::BuildLevels over the packaged assets.
 int RunLevelsBuild(const std::vector<std::string>& maps);
 /// The section kinds a plan may use, for `stackrise levels build --help`.
@@ -18,12 +21,5 @@ int RunLevelsRebuild(const std::vector<std::string>& maps);
 /// packaged assets, playing each level through a headless session (PlayLevelTrial).
 int RunLevelsCheck(const std::vector<std::string>& maps, const std::filesystem::path& jsonFile,
                    bool requireAll);
-
-/// `stackrise levels draw MAP --out FILE.png`: authoring::DrawLevelPicture over the packaged assets,
-/// with the autoplayer's path from a headless session.
-int RunLevelsDraw(const std::string& map, const std::filesystem::path& out);
-
-/// `stackrise levels report --out FILE.png`: authoring::DrawDifficultyReport over the packaged assets.
-int RunLevelsReport(const std::filesystem::path& out);
 
 }  // namespace app

@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include "authoring/Canvas.h"
+#include "authoring/QuietConsole.h"
+#include "engine/assets/AssetDatabase.h"
+#include "game/run/LevelManager.h"
 
 namespace authoring {
 
@@ -285,6 +288,31 @@ bool DrawLevel(const LevelMeasure& level, const TrialRun& bot, const std::filesy
     DrawProfile(canvas, level, bot, {60, 640}, {levelPictureWidth - 30.0f, 920});
     DrawLegend(canvas, {20, 960});
     return canvas.Save(file);
+}
+
+int DrawLevelPicture(const std::filesystem::path& assetsRoot, const std::string& map,
+                     const std::filesystem::path& out, const PlayTrial& play) {
+    std::optional<LevelMeasure> measured;
+    TrialRun bot;
+    std::string error;
+    {
+        QuietConsole quiet(false);
+        if (std::string why = engine::AssetDatabase::CheckPath(game::LevelManager::LEVEL_PATH + map);
+            !why.empty())
+            error = fmt::format("map name \"{}\" is refused: {}", map, why);
+        else if (!LevelFileExists(assetsRoot, map))
+            error = "no level file";
+        else
+            measured = MeasureLevel(assetsRoot, map, error);
+        if (measured && play && !measured->positions.empty()) bot = play(measured->positions.front(), true);
+    }
+    if (!measured) {
+        fmt::print(stderr, "levels draw: Level_{}: {}\n", map, error);
+        return 1;
+    }
+    if (!DrawLevel(*measured, bot, out)) return 1;
+    fmt::print("Level_{}: {} ({}x{})\n", map, out.string(), levelPictureWidth, levelPictureHeight);
+    return 0;
 }
 
 }  // namespace authoring

@@ -19,4 +19,10 @@ inline constexpr int levelPictureHeight = 1000;
 /// and a legend. False after an error line when the PNG cannot be written.
 bool DrawLevel(const LevelMeasure& level, const TrialRun& bot, const std::filesystem::path& file);
 
+/// Draws the picture of one map (DrawLevel) into `out`, with the path of the autoplayer at the map's
+/// first position of the order (`play`; none for a map outside the order). Prints one line saying
+/// where it went, or what is wrong; returns 0 when the picture was written, 1 otherwise.
+int DrawLevelPicture(const std::filesystem::path& assetsRoot, const std::string& map,
+                     const std::filesystem::path& out, const PlayTrial& play);
+
 }  // namespace authoring

@@ -9,7 +9,6 @@
 
 #include "authoring/LevelCheck.h"
 #include "authoring/LevelMeasure.h"
-#include "authoring/LevelPicture.h"
 #include "authoring/LevelRebuild.h"
 #include "authoring/ProgressBar.h"
 #include "authoring/QuietConsole.h"
@@ -139,31 +138,6 @@ int CheckLevels(const std::filesystem::path& assetsRoot, const std::vector<std::
         }
     }
     return failed == 0 ? 0 : 1;
-}
-
-int DrawLevelPicture(const std::filesystem::path& assetsRoot, const std::string& map,
-                     const std::filesystem::path& out, const PlayTrial& play) {
-    std::optional<LevelMeasure> measured;
-    TrialRun bot;
-    std::string error;
-    {
-        QuietConsole quiet(false);
-        if (std::string why = engine::AssetDatabase::CheckPath(game::LevelManager::LEVEL_PATH + map);
-            !why.empty())
-            error = fmt::format("map name \"{}\" is refused: {}", map, why);
-        else if (!LevelFileExists(assetsRoot, map))
-            error = "no level file";
-        else
-            measured = MeasureLevel(assetsRoot, map, error);
-        if (measured && play && !measured->positions.empty()) bot = play(measured->positions.front(), true);
-    }
-    if (!measured) {
-        fmt::print(stderr, "levels draw: Level_{}: {}\n", map, error);
-        return 1;
-    }
-    if (!DrawLevel(*measured, bot, out)) return 1;
-    fmt::print("Level_{}: {} ({}x{})\n", map, out.string(), levelPictureWidth, levelPictureHeight);
-    return 0;
 }
 
 }  // namespace authoring

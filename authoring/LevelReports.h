@@ -32,10 +32,4 @@ struct CheckOptions {
 int CheckLevels(const std::filesystem::path& assetsRoot, const std::vector<std::string>& maps,
                 const CheckOptions& options = {});
 
-/// Draws the picture of one map (DrawLevel) into `out`, with the path of the autoplayer at the map's
-/// first position of the order (`play`; none for a map outside the order). Prints one line saying
-/// where it went, or what is wrong; returns 0 when the picture was written, 1 otherwise.
-int DrawLevelPicture(const std::filesystem::path& assetsRoot, const std::string& map,
-                     const std::filesystem::path& out, const PlayTrial& play);
-
 }  // namespace authoring

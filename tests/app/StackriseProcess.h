@@ -36,14 +36,20 @@ inline std::string ReadText(const std::filesystem::path& file) {
     return text.str();
 }
 
-/// `launcher`, when given, goes in front of the binary ("timeout 4").
-inline Run Stackrise(const store_test::TempFolder& folder, const std::vector<std::string>& args,
-                     const std::string& launcher = "") {
-    std::string command = (launcher.empty() ? "" : launcher + " ") + Quote(STACKRISE_BINARY);
+/// One run of `program` with `args` in `folder`; `launcher`, when given, goes in front of it
+/// ("timeout 4").
+inline Run RunProgram(const store_test::TempFolder& folder, const std::string& program,
+                      const std::vector<std::string>& args, const std::string& launcher = "") {
+    std::string command = (launcher.empty() ? "" : launcher + " ") + Quote(program);
     for (const auto& arg : args) command += " " + Quote(arg);
     auto output = folder / "output.txt";
     int status = std::system((command + " >" + Quote(output.string()) + " 2>&1").c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(output)};
+}
+
+inline Run Stackrise(const store_test::TempFolder& folder, const std::vector<std::string>& args,
+                     const std::string& launcher = "") {
+    return RunProgram(folder, STACKRISE_BINARY, args, launcher);
 }
 
 inline std::vector<nlohmann::json> ReadEvents(const std::filesystem::path& file) {

@@ -1,0 +1,8 @@
+#include "app/CommandLine.h"
+
+// The desktop edition: every command, the window, GL, sound and font libraries linked in.
+int main(int argc, char** argv) {
+    app::CommandLine line;
+    if (auto code = line.Parse(argc, argv)) return *code;
+    return line.DesktopCommand().empty() ? line.RunHeadless() : line.RunDesktop();
+}
