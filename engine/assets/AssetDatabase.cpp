@@ -140,6 +140,7 @@ std::shared_ptr<void> AssetDatabase::Read(const Kind& kind, const std::string& p
         return nullptr;
     }
     std::optional<std::string> bytes = ReadFile(file);
+    ++filesRead;
     if (!bytes) {
         Log::Error("{}: the file cannot be read", source);
         return nullptr;
