@@ -108,6 +108,11 @@ TEST_F(Assets, MalformedJsonNamesTheFileAndThePositionAndLoadsNothing) {
         {R"({"objects": []} x)", "line 1, column 17 (byte 17)"},
         {"{\"objects\": [{\"name\": \"下一关\" : 1}]}", "line 1, column 29 (byte 35)"},
         {"", "line 1, column 1 (byte 1)"},
+        // Whitespace inside a literal or number splits it, and strings hold no raw line breaks.
+        {"{\"objects\": [{\"id\": 1 2}]}", "line 1, column 23 (byte 23)"},
+        {"{\"objects\": [{\"active\": tr ue}]}", "line 1, column 27 (byte 27)"},
+        {"{\"objects\": [{\"id\": -\n 1}]}", "line 1, column 22 (byte 22)"},
+        {"{\"objects\": [{\"name\": \"a\nb\"}]}", "line 1, column 25 (byte 25)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -121,6 +126,10 @@ TEST_F(Assets, MalformedJsonNamesTheFileAndThePositionAndLoadsNothing) {
     }
     tree.Write("Prefabs/Bad.json", kOneObject);
     EXPECT_TRUE(Tree("Prefabs/Bad")) << "a failed read is not cached: the mended file loads";
+    tree.Write("Prefabs/Spaced.json", "{ \"objects\" : [\n\t{ \"name\" :  \" Two  words\\\"\\t \" } ] }\n");
+    auto spaced = Tree("Prefabs/Spaced");
+    ASSERT_TRUE(spaced);
+    EXPECT_EQ(spaced->Nodes().at(0).name, " Two  words\"\t ") << "whitespace in strings stays";
 }
 
 TEST_F(Assets, MissingOrUnreadableFilesOfEachKindGiveAnErrorLineAndNull) {
