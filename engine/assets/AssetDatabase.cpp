@@ -6,7 +6,6 @@
 #include <cctype>
 #include <exception>
 #include <fstream>
-#include <sstream>
 
 #include "engine/assets/AssetReaders.h"
 #include "engine/assets/AudioClip.h"
@@ -35,12 +34,15 @@ void RegisterFormatTypes(Reflection& types) {
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(bytes).str();
+    std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    // Read in one go: the level files are hundreds of kilobytes.
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(bytes.data(), size)) return std::nullopt;
+    return bytes;
 }
 
 bool AllowedCharacter(char c) {
@@ -140,6 +142,7 @@ std::shared_ptr<void> AssetDatabase::Read(const Kind& kind, const std::string& p
         return nullptr;
     }
     std::optional<std::string> bytes = ReadFile(file);
+    ++filesRead;
     if (!bytes) {
         Log::Error("{}: the file cannot be read", source);
         return nullptr;

@@ -82,6 +82,9 @@ public:
     /// when another one goes).
     void UnloadUnused();
 
+    /// How many files have been read so far: each cached asset once, however often it is loaded.
+    std::size_t FilesRead() const { return filesRead; }
+
     /// assets/ProjectSettings.json, read on first use; defaults (and an error line) if it is missing.
     const ProjectSettings& Settings();
 
@@ -105,6 +108,7 @@ private:
     // Assets being read, to refuse a file that refers to itself through others.
     std::vector<Key> loading;
     std::optional<ProjectSettings> settings;
+    std::size_t filesRead = 0;
 };
 
 }  // namespace engine

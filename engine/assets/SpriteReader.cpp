@@ -1,4 +1,5 @@
 #include <climits>
+#include <utility>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
@@ -17,21 +18,47 @@ std::shared_ptr<Sprite> ReadSprite(const std::string& bytes, std::string path, c
         Log::Error("{}: the image file is too large", source);
         return nullptr;
     }
+    // Only the header is read here; the pixels wait until something draws them.
     int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                                            static_cast<int>(bytes.size()), &width, &height, &channels, 4);
-    if (!pixels) {
+    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                               &width, &height, &channels) ||
+        width <= 0 || height <= 0) {
         Log::Error("{}: not a readable PNG image ({})", source, stbi_failure_reason());
         return nullptr;
     }
-    auto sprite = std::make_shared<Sprite>();
-    sprite->path = std::move(path);
-    sprite->width = width;
-    sprite->height = height;
-    sprite->pixels.assign(pixels,
-                          pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    stbi_image_free(pixels);
-    return sprite;
+    return std::make_shared<Sprite>(std::move(path), width, height, bytes, source);
+}
+
+Sprite::Sprite(std::string path, int width, int height, std::string encoded, std::string source)
+    : path(std::move(path)),
+      width(width),
+      height(height),
+      encoded(std::move(encoded)),
+      source(std::move(source)) {}
+
+const std::vector<std::uint8_t>& Sprite::Pixels() const {
+    if (!encoded.empty()) Decode();
+    return pixels;
+}
+
+std::vector<std::uint8_t>& Sprite::EditPixels() {
+    if (!encoded.empty()) Decode();
+    return pixels;
+}
+
+void Sprite::Decode() const {
+    std::string bytes = std::exchange(encoded, std::string());
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* decoded = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                             static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+    if (!decoded || w != width || h != height) {
+        Log::Error("{}: not a readable PNG image ({})", source,
+                   decoded ? "its size differs from its header" : stbi_failure_reason());
+        stbi_image_free(decoded);
+        return;
+    }
+    pixels.assign(decoded, decoded + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    stbi_image_free(decoded);
 }
 
 }  // namespace engine

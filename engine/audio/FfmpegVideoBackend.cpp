@@ -110,8 +110,8 @@ private:
         if (!scale) return Fault(error, "the frame's pixel format does not convert", 0);
         frame.width = width;
         frame.height = height;
-        frame.pixels.resize(std::size_t(width) * std::size_t(height) * 4);
-        std::uint8_t* planes[4] = {frame.pixels.data(), nullptr, nullptr, nullptr};
+        frame.EditPixels().resize(std::size_t(width) * std::size_t(height) * 4);
+        std::uint8_t* planes[4] = {frame.EditPixels().data(), nullptr, nullptr, nullptr};
         int strides[4] = {width * 4, 0, 0, 0};
         sws_scale(scale.get(), decoded->data, decoded->linesize, 0, height, planes, strides);
         std::int64_t stamp = decoded->best_effort_timestamp;

@@ -136,7 +136,7 @@ bool VideoPlayer::DecodeNext() {
 }
 
 void VideoPlayer::ShowNext() {
-    std::swap(frame->pixels, next->pixels);
+    std::swap(frame->EditPixels(), next->EditPixels());
     frame->width = next->width;
     frame->height = next->height;
     ++frame->revision;

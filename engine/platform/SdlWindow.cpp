@@ -130,10 +130,10 @@ void SdlWindow::SetTitle(const std::string& title) {
 }
 
 void SdlWindow::SetIcon(const Sprite& icon) {
-    if (icon.pixels.size() != std::size_t(icon.width) * std::size_t(icon.height) * 4) return;
+    if (icon.Pixels().size() != std::size_t(icon.width) * std::size_t(icon.height) * 4) return;
     // SDL copies the pixels, so the surface may borrow them for the call.
     SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.pixels.data()), icon.width,
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.Pixels().data()), icon.width,
                                            icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return;
     SDL_SetWindowIcon(window, surface);

@@ -42,8 +42,8 @@ glm::vec4 MiddleColour(const engine::Image& image) {
         std::size_t at =
             (std::size_t(sprite->height / 2) * std::size_t(sprite->width) + std::size_t(sprite->width / 2)) *
             4;
-        colour *= glm::vec4(sprite->pixels[at], sprite->pixels[at + 1], sprite->pixels[at + 2],
-                            sprite->pixels[at + 3]) /
+        colour *= glm::vec4(sprite->Pixels()[at], sprite->Pixels()[at + 1], sprite->Pixels()[at + 2],
+                            sprite->Pixels()[at + 3]) /
                   255.0f;
     }
     return colour;

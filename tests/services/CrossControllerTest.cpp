@@ -30,7 +30,7 @@ private:
     struct Frames : engine::VideoDecoder {
         std::optional<double> Next(engine::Sprite& frame, std::string&) override {
             frame.width = frame.height = 1;
-            frame.pixels.assign(4, 0);
+            frame.EditPixels().assign(4, 0);
             return double(index++) / 15;
         }
         bool Rewind(std::string&) override { return (index = 0) == 0; }

@@ -115,7 +115,7 @@ TEST_F(ShotCommand, DrawsTheUpdatePopupAboveTheHud) {
     ASSERT_EQ(codeWith, 0);
     ASSERT_TRUE(plain && popup);
     auto pixel = [](const engine::Sprite& image, int x, int y) {
-        const std::uint8_t* p = &image.pixels[(std::size_t(y) * image.width + x) * 4];
+        const std::uint8_t* p = &image.Pixels()[(std::size_t(y) * image.width + x) * 4];
         return std::array<int, 3>{p[0], p[1], p[2]};
     };
     auto brightness = [](std::array<int, 3> c) { return c[0] + c[1] + c[2]; };

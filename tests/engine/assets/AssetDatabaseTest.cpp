@@ -108,6 +108,11 @@ TEST_F(Assets, MalformedJsonNamesTheFileAndThePositionAndLoadsNothing) {
         {R"({"objects": []} x)", "line 1, column 17 (byte 17)"},
         {"{\"objects\": [{\"name\": \"下一关\" : 1}]}", "line 1, column 29 (byte 35)"},
         {"", "line 1, column 1 (byte 1)"},
+        // Whitespace inside a literal or number splits it, and strings hold no raw line breaks.
+        {"{\"objects\": [{\"id\": 1 2}]}", "line 1, column 23 (byte 23)"},
+        {"{\"objects\": [{\"active\": tr ue}]}", "line 1, column 27 (byte 27)"},
+        {"{\"objects\": [{\"id\": -\n 1}]}", "line 1, column 22 (byte 22)"},
+        {"{\"objects\": [{\"name\": \"a\nb\"}]}", "line 1, column 25 (byte 25)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -121,6 +126,10 @@ TEST_F(Assets, MalformedJsonNamesTheFileAndThePositionAndLoadsNothing) {
     }
     tree.Write("Prefabs/Bad.json", kOneObject);
     EXPECT_TRUE(Tree("Prefabs/Bad")) << "a failed read is not cached: the mended file loads";
+    tree.Write("Prefabs/Spaced.json", "{ \"objects\" : [\n\t{ \"name\" :  \" Two  words\\\"\\t \" } ] }\n");
+    auto spaced = Tree("Prefabs/Spaced");
+    ASSERT_TRUE(spaced);
+    EXPECT_EQ(spaced->Nodes().at(0).name, " Two  words\"\t ") << "whitespace in strings stays";
 }
 
 TEST_F(Assets, MissingOrUnreadableFilesOfEachKindGiveAnErrorLineAndNull) {
@@ -166,7 +175,30 @@ TEST_F(Assets, MissingOrUnreadableFilesOfEachKindGiveAnErrorLineAndNull) {
     tree.Write("Sprites/none.png", testing_support::PngBytes(1, 1, {1, 2, 3, 4}));
     auto sprite = Db().Load<const engine::Sprite>("Sprites/none");
     ASSERT_TRUE(sprite) << "the file that appeared later is read";
-    EXPECT_EQ(sprite->pixels, (std::vector<std::uint8_t>{1, 2, 3, 4}));
+    EXPECT_EQ(sprite->Pixels(), (std::vector<std::uint8_t>{1, 2, 3, 4}));
+}
+
+// A sprite's pixels are decoded when first drawn: a file whose header reads but whose image data is
+// cut off loads with its size, and its first use gives the one error line and no pixels.
+TEST_F(Assets, ASpriteDecodesItsPixelsOnFirstUseAndACutOffImageGivesOneErrorLineThen) {
+    std::string png =
+        testing_support::PngBytes(2, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+    tree.Write("Sprites/whole.png", png);
+    tree.Write("Sprites/cut.png", png.substr(0, png.size() - 20));
+    MemoryLogSink log;
+    auto whole = Db().Load<const engine::Sprite>("Sprites/whole");
+    auto cut = Db().Load<const engine::Sprite>("Sprites/cut");
+    ASSERT_TRUE(whole && cut);
+    EXPECT_FALSE(whole->Decoded());
+    EXPECT_EQ(cut->width, 2);
+    EXPECT_EQ(whole->Pixels().size(), 16u);
+    EXPECT_EQ(whole->Pixels()[15], 16);
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(cut->Pixels().empty());
+    EXPECT_TRUE(cut->Pixels().empty());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].text.rfind("Sprites/cut.png: not a readable PNG image", 0), 0u)
+        << log.Lines()[0].text;
 }
 
 // A figure or motions file that cannot be read costs one error line and keeps the model in sight:

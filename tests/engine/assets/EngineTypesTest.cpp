@@ -214,7 +214,7 @@ TEST_F(EngineTypes, AudioAndUiFieldsArriveFromTheFileWithAssetsAndReferences) {
     ASSERT_TRUE(image->GetSprite());
     EXPECT_EQ(image->GetSprite(), world.Assets().Load<const engine::Sprite>("Sprites/coin"));
     EXPECT_EQ(image->GetSprite()->width, 2);
-    EXPECT_EQ(image->GetSprite()->pixels[7], 128);
+    EXPECT_EQ(image->GetSprite()->Pixels()[7], 128);
     EXPECT_EQ(image->Color(), glm::vec4(1, 0.5f, 0, 0.75f));
     EXPECT_EQ(image->GetType(), engine::Image::Type::Filled);
     EXPECT_EQ(image->GetFillMethod(), engine::Image::FillMethod::Horizontal);
