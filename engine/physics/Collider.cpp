@@ -37,6 +37,14 @@ void Collider::Awake() {
     GetWorld().Physics().Add(*this);
 }
 
+void Collider::OnEnable() {
+    GetWorld().Physics().ColliderChanged(*this);
+}
+
+void Collider::OnDisable() {
+    GetWorld().Physics().ColliderChanged(*this);
+}
+
 void Collider::OnDestroy() {
     GetWorld().Physics().Remove(*this);
 }

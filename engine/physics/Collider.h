@@ -36,6 +36,8 @@ public:
     void WorldBounds(glm::vec3& min, glm::vec3& max) const;
 
     void Awake() final;
+    void OnEnable() final;
+    void OnDisable() final;
     void OnDestroy() final;
 
 private:
