@@ -58,7 +58,7 @@ void ClimbPlanner::Survey(engine::World& world, game::Level& level) {
     auto collect = [&](const char* tag, Kind kind, bool solidOnly, bool firstOnly) {
         for (engine::Object* o : world.FindObjectsWithTag(tag))
             for (engine::BoxCollider* box : o->GetComponents<engine::BoxCollider>()) {
-                if (solidOnly && box->isTrigger) continue;
+                if (solidOnly && box->IsTrigger()) continue;
                 Box b{kind, {}, {}};
                 box->WorldBounds(b.min, b.max);
                 // A bobbing wall counts at the highest top of its sweep.

@@ -37,12 +37,22 @@ void Collider::Awake() {
     GetWorld().Physics().Add(*this);
 }
 
+void Collider::SetTrigger(bool value) {
+    isTrigger = value;
+    Changed();
+}
+
+void Collider::Changed() {
+    // Before it joins, the first step picks up whatever it holds then.
+    if (physicsId) GetWorld().Physics().ColliderChanged(*this);
+}
+
 void Collider::OnEnable() {
-    GetWorld().Physics().ColliderChanged(*this);
+    Changed();
 }
 
 void Collider::OnDisable() {
-    GetWorld().Physics().ColliderChanged(*this);
+    Changed();
 }
 
 void Collider::OnDestroy() {

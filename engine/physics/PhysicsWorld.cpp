@@ -52,9 +52,9 @@ struct PhysicsWorld::State {
     ColliderEntry* Find(std::uint64_t id);
     /// Marks the entries of the colliders that belong, or may now belong, to the body.
     void BodyChanged(const Rigidbody& body);
-    /// Collects the entries that need a sync: those marked since the last step, those whose fields
-    /// or whose body's kind changed, and, while objects wait to be removed, every entry (a destroyed
-    /// collider or body stops taking part at once, without a notice).
+    /// Orders the entries that need a sync: those marked since the last step, those of bodies whose
+    /// kind changed, and, while objects wait to be removed, every entry (a destroyed collider or body
+    /// stops taking part at once, without a notice).
     void CollectChanged();
     void Sync(ColliderEntry& entry);
     void Depenetrate();
@@ -84,12 +84,8 @@ void PhysicsWorld::State::CollectChanged() {
             kinematic = b->isKinematic;
             BodyChanged(*b);
         }
-    bool everything = world.HasPendingRemovals();
-    for (auto& entry : entries) {
-        if (entry->queued) continue;
-        Collider* c = entry->collider.Get();
-        if (everything || !c || entry->FieldsChanged(*c)) entry->MarkChanged();
-    }
+    if (world.HasPendingRemovals())
+        for (auto& entry : entries) entry->MarkChanged();
     // In the order the colliders joined, so that the collision library sees the same changes in
     // the same order as when every entry was looked at.
     std::sort(changed.begin(), changed.end(),

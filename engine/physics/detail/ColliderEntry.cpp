@@ -23,10 +23,6 @@ void ColliderEntry::MarkChanged(bool newBody) {
     changed.push_back(this);
 }
 
-bool ColliderEntry::FieldsChanged(const Collider& c) const {
-    return inScene && (c.isTrigger != isTrigger || c.BoxCenter() != center || c.BoxSize() != size);
-}
-
 bool ColliderEntry::Placed(const Collider& c) const {
     return transformVersion == c.GetTransform().Version() && center == c.BoxCenter() && size == c.BoxSize();
 }

@@ -33,8 +33,6 @@ struct ColliderEntry final : TransformWatcher {
     /// its body again.
     void MarkChanged(bool newBody = false);
     void TransformChanged(bool reparented) override { MarkChanged(reparented); }
-    /// Whether the collider's own fields differ from what the last sync saw, while it is in the scene.
-    bool FieldsChanged(const Collider& c) const;
 
     /// True while the box and placement built last match the collider and its transform.
     bool Placed(const Collider& c) const;
