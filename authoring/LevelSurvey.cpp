@@ -137,7 +137,7 @@ LevelSurvey SurveyLevel(const game::Level& level) {
         // Ground is what the runner stands on: its solid boxes; of anything else the first box.
         engine::BoxCollider* box = nullptr;
         for (engine::BoxCollider* b : boxes)
-            if (*kind != FeatureKind::Ground || !b->isTrigger) {
+            if (*kind != FeatureKind::Ground || !b->IsTrigger()) {
                 box = b;
                 break;
             }

@@ -32,8 +32,8 @@ void AddBox(engine::World& world, glm::vec3 position, glm::vec3 size, bool trigg
     auto& o = world.CreateObject("box");
     o.GetTransform().SetPosition(position);
     auto& box = o.AddComponent<engine::BoxCollider>();
-    box.size = size;
-    box.isTrigger = trigger;
+    box.SetSize(size);
+    box.SetTrigger(trigger);
 }
 
 /// A level track along +z, one metre a row: a floor tile per row, side walls every other row, a
@@ -70,7 +70,7 @@ std::vector<Runner> AddRunners(engine::World& world, int count, float length, bo
         auto& o = world.CreateObject("runner" + std::to_string(i));
         float z = length * float(i) / float(count);
         o.GetTransform().SetPosition({-0.5f, 0.5f, z});
-        o.AddComponent<engine::BoxCollider>().size = {0.6f, 1, 0.6f};
+        o.AddComponent<engine::BoxCollider>().SetSize({0.6f, 1, 0.6f});
         o.AddComponent<engine::Rigidbody>().isKinematic = kinematic;
         o.AddComponent<ReportCounter>();
         runners.push_back({&o.GetTransform(), z});

@@ -58,7 +58,7 @@ void ClimbPlanner::Survey(engine::World& world, game::Level& level) {
     auto collect = [&](const char* tag, Kind kind, bool solidOnly, bool firstOnly) {
         for (engine::Object* o : world.FindObjectsWithTag(tag))
             for (engine::BoxCollider* box : o->GetComponents<engine::BoxCollider>()) {
-                if (solidOnly && box->isTrigger) continue;
+                if (solidOnly && box->IsTrigger()) continue;
                 Box b{kind, {}, {}};
                 box->WorldBounds(b.min, b.max);
                 // A bobbing wall counts at the highest top of its sweep.
@@ -75,11 +75,17 @@ void ClimbPlanner::Survey(engine::World& world, game::Level& level) {
     collect(game::Tag::land, Kind::Land, true, false);
     collect(game::Tag::end, Kind::End, false, true);
     collect(game::PowerUpOf(game::PowerUpKind::through).tag, Kind::Through, false, true);
+    std::vector<glm::vec3> mins, maxs;
+    for (const Box& b : boxes) {
+        mins.push_back(b.min);
+        maxs.push_back(b.max);
+    }
+    grid.Build(mins, maxs);
 }
 
-std::vector<glm::vec2> ClimbPlanner::SampleAhead(glm::vec2 from) {
-    std::vector<glm::vec2> samples;
-    if (track.size() < 2) return samples;
+void ClimbPlanner::SampleAhead(glm::vec2 from) {
+    ahead.clear();
+    if (track.size() < 2) return;
     // The runner's place on the track: the nearest point of the segments near the last one.
     float best = std::numeric_limits<float>::max();
     glm::vec2 at = from;
@@ -100,7 +106,7 @@ std::vector<glm::vec2> ClimbPlanner::SampleAhead(glm::vec2 from) {
     std::size_t i = segment;
     glm::vec2 p = at;
     glm::vec2 back = glm::normalize(track[i + 1] - track[i]);
-    samples.push_back(p - back * footprint);
+    ahead.push_back(p - back * footprint);
     for (float walked = 0; walked < lookAhead && i + 1 < track.size();) {
         glm::vec2 to = track[i + 1];
         float left = glm::distance(p, to);
@@ -112,13 +118,21 @@ std::vector<glm::vec2> ClimbPlanner::SampleAhead(glm::vec2 from) {
         }
         p += glm::normalize(to - p) * sampleStep;
         walked += sampleStep;
-        samples.push_back(p);
+        ahead.push_back(p);
     }
-    return samples;
+    aheadMin = aheadMax = ahead.front();
+    for (glm::vec2 c : ahead) {
+        aheadMin = glm::min(aheadMin, c);
+        aheadMax = glm::max(aheadMax, c);
+    }
 }
 
-glm::vec2 ClimbPlanner::SpanOf(const Box& box, const std::vector<glm::vec2>& ahead) const {
+glm::vec2 ClimbPlanner::SpanOf(const Box& box) const {
     glm::vec2 span{-1, -1};
+    // A box clear of the rectangle that holds every footprint meets none of them.
+    if (ahead.empty() || !(aheadMax.x + footprint > box.min.x && aheadMin.x - footprint < box.max.x &&
+                           aheadMax.y + footprint > box.min.z && aheadMin.y - footprint < box.max.z))
+        return span;
     for (std::size_t k = 0; k < ahead.size(); ++k) {
         glm::vec2 c = ahead[k];
         bool meets = c.x + footprint > box.min.x && c.x - footprint < box.max.x &&
@@ -147,7 +161,11 @@ bool ClimbPlanner::WantHold(engine::World& world) {
     body->WorldBounds(min, max);
     float bottom = min.y;
     glm::vec3 centre = (min + max) * 0.5f;
-    std::vector<glm::vec2> ahead = SampleAhead({centre.x, centre.z});
+    SampleAhead({centre.x, centre.z});
+    if (ahead.empty()) return false;
+    // Only boxes that may meet a footprint ahead matter to what follows.
+    const std::vector<std::uint32_t>& near =
+        grid.Near(aheadMin - glm::vec2(footprint), aheadMax + glm::vec2(footprint));
     const engine::Time& time = world.GetTime();
     float frameTime = static_cast<float>(time.deltaTime);
     float lead = 0.05f + std::max(frameTime, 1.0f / 60.0f);
@@ -172,18 +190,20 @@ bool ClimbPlanner::WantHold(engine::World& world) {
     // A "through" pick-up low over the track is taken on the way by a runner that is down by then:
     // the walls it outlasts after it need no climb.
     float throughAt = -1;
-    for (const Box& box : boxes) {
+    for (std::uint32_t i : near) {
+        const Box& box = boxes[i];
         if (box.kind != Kind::Through || box.min.y >= 1) continue;
-        float at = SpanOf(box, ahead).x;
+        float at = SpanOf(box).x;
         if (at >= 0 && released(at) <= box.max.y && (throughAt < 0 || at < throughAt)) throughAt = at;
     }
     float throughReach = game::GameData::powerUpDuration(game::PowerUpKind::through) * speed;
 
-    for (const Box& box : boxes) {
+    for (std::uint32_t i : near) {
+        const Box& box = boxes[i];
         glm::vec2 nearest = glm::clamp(glm::vec2(centre.x, centre.z), glm::vec2(box.min.x, box.min.z),
                                        glm::vec2(box.max.x, box.max.z));
         if (glm::distance(nearest, glm::vec2(centre.x, centre.z)) > lookAhead + 1) continue;
-        glm::vec2 span = SpanOf(box, ahead);
+        glm::vec2 span = SpanOf(box);
         if (span.x < 0 || box.kind == Kind::Through) continue;
         if (box.kind == Kind::End) {
             if (span.x <= staircaseLead) return true;

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "app/bot/BoxGrid.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -37,14 +38,18 @@ private:
     void Survey(engine::World& world, game::Level& level);
     /// Distances along the track from the runner's place to where its footprint first meets the box
     /// (0 when it does already) and last does; negative when it never does ahead.
-    glm::vec2 SpanOf(const Box& box, const std::vector<glm::vec2>& ahead) const;
-    /// Footprint centres every `sampleStep` along the track, from just behind the runner onward.
-    std::vector<glm::vec2> SampleAhead(glm::vec2 from);
+    glm::vec2 SpanOf(const Box& box) const;
+    /// Fills `ahead` with footprint centres every `sampleStep` along the track, from just behind the
+    /// runner onward, and `aheadMin`/`aheadMax` with the corners of the rectangle that holds them.
+    void SampleAhead(glm::vec2 from);
 
     engine::Ref<game::Level> surveyed;
     std::vector<Box> boxes;
+    BoxGrid grid;
     std::vector<glm::vec2> track;
     std::size_t segment = 0;
+    std::vector<glm::vec2> ahead;
+    glm::vec2 aheadMin{0}, aheadMax{0};
 };
 
 }  // namespace app

@@ -44,7 +44,7 @@ bool LevelEnded(bool won) {
     if (!level || !level->isLevelEnd) return false;
     // A lost level turned the runner's collider into a trigger volume.
     auto* body = level->player ? level->player->Owner().GetComponent<engine::Collider>() : nullptr;
-    bool lost = body && body->isTrigger;
+    bool lost = body && body->IsTrigger();
     return won != lost;
 }
 

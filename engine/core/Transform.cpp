@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Object.h"
+#include "engine/core/TransformWatcher.h"
 
 namespace engine {
 
@@ -56,10 +57,15 @@ glm::quat LookRotation(glm::vec3 forward, glm::vec3 up) {
 
 Transform::~Transform() = default;
 
-void Transform::MarkChanged() {
+void Transform::MarkChanged(bool reparented) {
     ++version;
     dirty = true;
-    for (Transform* child : children) child->MarkChanged();
+    for (TransformWatcher* watcher : watchers) watcher->TransformChanged(reparented);
+    for (Transform* child : children) child->MarkChanged(reparented);
+}
+
+void Transform::RemoveWatcher(TransformWatcher& watcher) {
+    std::erase(watchers, &watcher);
 }
 
 void Transform::UpdateWorld() const {
@@ -199,7 +205,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localRotation = parent ? glm::normalize(glm::inverse(parent->Rotation()) * rotation) : rotation;
         localScale = scale / glm::max(glm::abs(parentScale), glm::vec3(1e-12f)) * glm::sign(parentScale);
     }
-    MarkChanged();
+    MarkChanged(true);
     Owner().RefreshActiveInHierarchy(parent ? parent->Owner().ActiveInHierarchy() : true);
 }
 

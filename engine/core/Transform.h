@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class TransformWatcher;
+
 enum class Space { Self, World };
 
 /// Position, rotation and scale of an object relative to its parent, with the world placement
@@ -67,11 +69,15 @@ public:
 
     /// Changes whenever this transform's world placement may have changed.
     std::uint64_t Version() const { return version; }
+    /// The watcher hears of every change to this transform's world placement until it is removed;
+    /// it must be removed before it goes (the transform does not own it).
+    void AddWatcher(TransformWatcher& watcher) { watchers.push_back(&watcher); }
+    void RemoveWatcher(TransformWatcher& watcher);
 
     ~Transform() override;
 
 protected:
-    void MarkChanged();
+    void MarkChanged(bool reparented = false);
 
 private:
     friend class World;
@@ -82,6 +88,7 @@ private:
     glm::vec3 localScale{1};
     Transform* parent = nullptr;
     std::vector<Transform*> children;
+    std::vector<TransformWatcher*> watchers;
     std::uint64_t version = 1;
     mutable glm::mat4 localToWorld{1};
     mutable glm::quat worldRotation{1, 0, 0, 0};

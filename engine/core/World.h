@@ -141,6 +141,9 @@ public:
     VideoBackend* Video() const { return video; }
     void SetVideo(VideoBackend* value) { video = value; }
 
+    /// Whether objects or components were destroyed and wait for their removal at the end of the frame.
+    bool HasPendingRemovals() const { return hasPendingRemovals; }
+
     /// Destroys every object that is not marked to survive scene loads (used by scene loading).
     void ClearScene();
 

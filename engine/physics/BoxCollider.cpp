@@ -5,9 +5,19 @@
 namespace engine {
 
 void BoxCollider::Reflect(TypeBuilder<BoxCollider>& type) {
-    type.Field("center", &BoxCollider::center)
-        .Field("size", &BoxCollider::size)
-        .Field("isTrigger", &BoxCollider::isTrigger);
+    type.Property("center", &BoxCollider::BoxCenter, &BoxCollider::SetCenter)
+        .Property("size", &BoxCollider::BoxSize, &BoxCollider::SetSize)
+        .Property("isTrigger", &BoxCollider::IsTrigger, &BoxCollider::SetTrigger);
+}
+
+void BoxCollider::SetCenter(glm::vec3 value) {
+    center = value;
+    Changed();
+}
+
+void BoxCollider::SetSize(glm::vec3 value) {
+    size = value;
+    Changed();
 }
 
 }  // namespace engine

@@ -13,11 +13,14 @@ class BoxCollider : public Collider {
 public:
     static void Reflect(TypeBuilder<BoxCollider>& type);
 
-    glm::vec3 center{0};
-    glm::vec3 size{1};
-
     glm::vec3 BoxCenter() const override { return center; }
     glm::vec3 BoxSize() const override { return size; }
+    void SetCenter(glm::vec3 value);
+    void SetSize(glm::vec3 value);
+
+private:
+    glm::vec3 center{0};
+    glm::vec3 size{1};
 };
 
 }  // namespace engine

@@ -37,6 +37,24 @@ void Collider::Awake() {
     GetWorld().Physics().Add(*this);
 }
 
+void Collider::SetTrigger(bool value) {
+    isTrigger = value;
+    Changed();
+}
+
+void Collider::Changed() {
+    // Before it joins, the first step picks up whatever it holds then.
+    if (physicsId) GetWorld().Physics().ColliderChanged(*this);
+}
+
+void Collider::OnEnable() {
+    Changed();
+}
+
+void Collider::OnDisable() {
+    Changed();
+}
+
 void Collider::OnDestroy() {
     GetWorld().Physics().Remove(*this);
 }

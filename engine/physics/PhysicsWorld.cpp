@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/ColliderEntry.h"
@@ -29,8 +31,15 @@ constexpr float kPenetrationTolerance = 1e-5f;
 }  // namespace
 
 struct PhysicsWorld::State {
+    explicit State(World& world) : world(world) {}
+
+    World& world;
     /// Ordered by id, which is the order colliders joined.
     std::vector<std::unique_ptr<ColliderEntry>> entries;
+    /// Entries whose collider, transform or body changed since the last step, in no order.
+    std::vector<ColliderEntry*> changed;
+    /// The bodies taking part, with the kind the last step saw.
+    std::vector<std::pair<Ref<Rigidbody>, bool>> bodies;
     // Declared after the entries it points at, so that it goes first.
     detail::CollisionScene scene;
     detail::Depenetration depenetration;
@@ -38,14 +47,53 @@ struct PhysicsWorld::State {
     std::vector<TouchingPair> previous;
     std::vector<TouchingPair> current;
     std::uint64_t nextId = 1;
-    std::uint64_t bodyGeneration = 1;
+    PhysicsWorld::Counts counts;
 
+    ColliderEntry* Find(std::uint64_t id);
+    /// Marks the entries of the colliders that belong, or may now belong, to the body.
+    void BodyChanged(const Rigidbody& body);
+    /// Orders the entries that need a sync: those marked since the last step, those of bodies whose
+    /// kind changed, and, while objects wait to be removed, every entry (a destroyed collider or body
+    /// stops taking part at once, without a notice).
+    void CollectChanged();
     void Sync(ColliderEntry& entry);
     void Depenetrate();
     ReportList Compare() const;
 };
 
+ColliderEntry* PhysicsWorld::State::Find(std::uint64_t id) {
+    auto it = std::lower_bound(entries.begin(), entries.end(), id,
+                               [](const auto& entry, std::uint64_t key) { return entry->id < key; });
+    return it == entries.end() || (*it)->id != id ? nullptr : it->get();
+}
+
+void PhysicsWorld::State::BodyChanged(const Rigidbody& body) {
+    std::vector<const Transform*> stack{&body.GetTransform()};
+    while (!stack.empty()) {
+        const Transform* t = stack.back();
+        stack.pop_back();
+        for (Collider* c : t->Owner().GetComponents<Collider>())
+            if (ColliderEntry* entry = Find(c->physicsId)) entry->MarkChanged(true);
+        for (const Transform* child : t->Children()) stack.push_back(child);
+    }
+}
+
+void PhysicsWorld::State::CollectChanged() {
+    for (auto& [body, kinematic] : bodies)
+        if (Rigidbody* b = body.Get(); b && b->isKinematic != kinematic) {
+            kinematic = b->isKinematic;
+            BodyChanged(*b);
+        }
+    if (world.HasPendingRemovals())
+        for (auto& entry : entries) entry->MarkChanged();
+    // In the order the colliders joined, so that the collision library sees the same changes in
+    // the same order as when every entry was looked at.
+    std::sort(changed.begin(), changed.end(),
+              [](const ColliderEntry* x, const ColliderEntry* y) { return x->id < y->id; });
+}
+
 void PhysicsWorld::State::Sync(ColliderEntry& entry) {
+    ++counts.synced;
     Collider* c = entry.collider.Get();
     if (!c || !detail::TakesPart(*c)) {
         if (entry.inScene) scene.Erase(entry);
@@ -53,10 +101,10 @@ void PhysicsWorld::State::Sync(ColliderEntry& entry) {
     }
     bool placed = entry.Placed(*c);
     Rigidbody* body = entry.body.Get();
-    // A moved transform may have a new parent, hence a new body.
-    if (!placed || entry.bodyGeneration != bodyGeneration || (body && !detail::TakesPart(*body))) {
+    if (entry.lookForBody || (body && !detail::TakesPart(*body))) {
         body = c->AttachedRigidbody();
-        entry.bodyGeneration = bodyGeneration;
+        ++counts.bodyLookups;
+        entry.lookForBody = false;
     }
     bool dynamic = body && !body->isKinematic;
     bool regroup = !entry.inScene || body != entry.body.Get() || c->isTrigger != entry.isTrigger ||
@@ -115,13 +163,19 @@ ReportList PhysicsWorld::State::Compare() const {
     return reports;
 }
 
-PhysicsWorld::PhysicsWorld(World&) : state(std::make_unique<State>()) {}
+PhysicsWorld::PhysicsWorld(World& world) : state(std::make_unique<State>(world)) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Step() {
     State& s = *state;
-    for (auto& entry : s.entries) s.Sync(*entry);
+    s.CollectChanged();
+    // Syncing may move no transform, so the list stays as it is while it is walked.
+    for (ColliderEntry* entry : s.changed) {
+        entry->queued = false;
+        s.Sync(*entry);
+    }
+    s.changed.clear();
     s.current.clear();
     s.scene.Detect(s.current);
     std::sort(s.current.begin(), s.current.end(), TouchingPair::KeyLess);
@@ -134,7 +188,7 @@ void PhysicsWorld::Step() {
 
 void PhysicsWorld::Add(Collider& collider) {
     collider.physicsId = state->nextId++;
-    state->entries.push_back(std::make_unique<ColliderEntry>(collider.physicsId, collider));
+    state->entries.push_back(std::make_unique<ColliderEntry>(collider.physicsId, collider, state->changed));
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -152,8 +206,23 @@ void PhysicsWorld::Remove(Collider& collider) {
     reports.Deliver();
 }
 
-void PhysicsWorld::BodiesChanged() {
-    ++state->bodyGeneration;
+void PhysicsWorld::BodyEnabled(Rigidbody& body) {
+    state->bodies.emplace_back(body, body.isKinematic);
+    state->BodyChanged(body);
+}
+
+void PhysicsWorld::BodyDisabled(Rigidbody& body) {
+    std::erase_if(state->bodies,
+                  [&](const auto& entry) { return !entry.first || entry.first.Get() == &body; });
+    state->BodyChanged(body);
+}
+
+void PhysicsWorld::ColliderChanged(Collider& collider) {
+    if (ColliderEntry* entry = state->Find(collider.physicsId)) entry->MarkChanged();
+}
+
+const PhysicsWorld::Counts& PhysicsWorld::GetCounts() const {
+    return state->counts;
 }
 
 }  // namespace engine

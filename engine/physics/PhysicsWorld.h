@@ -5,6 +5,7 @@
 namespace engine {
 
 class Collider;
+class Rigidbody;
 class World;
 
 /// Collision detection of one world's colliders, run once per physics step (World calls Step right
@@ -39,6 +40,15 @@ public:
 
     void Step();
 
+    /// What the steps so far had to do, for tests and benchmarks.
+    struct Counts {
+        /// Colliders looked at again because they, their transform or their body changed.
+        std::uint64_t synced = 0;
+        /// Searches of a collider's object and ancestors for its body.
+        std::uint64_t bodyLookups = 0;
+    };
+    const Counts& GetCounts() const;
+
 private:
     friend class Collider;
     friend class Rigidbody;
@@ -47,8 +57,12 @@ private:
     void Add(Collider& collider);
     /// Ends the collider's pairs with exit reports, delivered before it returns.
     void Remove(Collider& collider);
-    /// A body was enabled or disabled somewhere: every collider looks for its body again.
-    void BodiesChanged();
+    /// A body started or stopped taking part: the colliders on its object and below it look for
+    /// their body again at the next step.
+    void BodyEnabled(Rigidbody& body);
+    void BodyDisabled(Rigidbody& body);
+    /// The collider was enabled or disabled, or its object activated or deactivated.
+    void ColliderChanged(Collider& collider);
 
     std::unique_ptr<State> state;
 };

@@ -7,11 +7,11 @@
 namespace engine {
 
 void Rigidbody::OnEnable() {
-    GetWorld().Physics().BodiesChanged();
+    GetWorld().Physics().BodyEnabled(*this);
 }
 
 void Rigidbody::OnDisable() {
-    GetWorld().Physics().BodiesChanged();
+    GetWorld().Physics().BodyDisabled(*this);
 }
 
 void Rigidbody::Reflect(TypeBuilder<Rigidbody>& type) {

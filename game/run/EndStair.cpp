@@ -11,7 +11,7 @@ namespace game {
 void EndStair::Start() {
     if (!isMax) return;
     auto boxes = Owner().GetComponents<engine::BoxCollider>();
-    if (boxes.size() >= 2) boxes[1]->size = {1, 50, 1};
+    if (boxes.size() >= 2) boxes[1]->SetSize({1, 50, 1});
 }
 
 void EndStair::SetValue(int targetValue) {

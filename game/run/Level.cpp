@@ -130,7 +130,7 @@ void Level::ReduceStair() {
 void Level::LoseRunner() {
     // From here on the runner lands on nothing; the camera stays behind.
     if (player)
-        if (auto* box = player->Owner().GetComponent<engine::BoxCollider>()) box->isTrigger = true;
+        if (auto* box = player->Owner().GetComponent<engine::BoxCollider>()) box->SetTrigger(true);
     if (!m_camera) m_camera = engine::Camera::Main(GetWorld());
     if (m_camera) m_camera->GetTransform().SetParent(nullptr, true);
     OnLose();

@@ -11,7 +11,7 @@ std::vector<ColliderBox> ColliderBoxes(const Level& level, const char* tag, bool
     std::vector<ColliderBox> boxes;
     for (engine::Object* o : level.GetWorld().FindObjectsWithTag(tag))
         for (engine::BoxCollider* collider : o->GetComponents<engine::BoxCollider>()) {
-            if (collider->isTrigger != triggers) continue;
+            if (collider->IsTrigger() != triggers) continue;
             ColliderBox box{o->Name(), {}, {}};
             collider->WorldBounds(box.min, box.max);
             boxes.push_back(box);

@@ -4,8 +4,23 @@
 
 namespace engine::detail {
 
-ColliderEntry::ColliderEntry(std::uint64_t id, Collider& collider) : id(id), collider(collider) {
+ColliderEntry::ColliderEntry(std::uint64_t id, Collider& collider, std::vector<ColliderEntry*>& changed)
+    : id(id), collider(collider), changed(changed) {
     object.setUserPointer(this);
+    collider.GetTransform().AddWatcher(*this);
+    MarkChanged(true);
+}
+
+ColliderEntry::~ColliderEntry() {
+    if (Collider* c = collider.Get()) c->GetTransform().RemoveWatcher(*this);
+    if (queued) std::erase(changed, this);
+}
+
+void ColliderEntry::MarkChanged(bool newBody) {
+    lookForBody = lookForBody || newBody;
+    if (queued) return;
+    queued = true;
+    changed.push_back(this);
 }
 
 bool ColliderEntry::Placed(const Collider& c) const {

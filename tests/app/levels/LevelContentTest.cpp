@@ -64,7 +64,7 @@ protected:
     std::vector<engine::Object*> Tagged(const char* tag) { return world.FindObjectsWithTag(tag); }
     static float Top(engine::Object& o) {
         auto* box = o.GetComponent<engine::BoxCollider>();
-        return o.GetTransform().TransformPoint(box->center + glm::vec3(0, box->size.y / 2, 0)).y;
+        return o.GetTransform().TransformPoint(box->BoxCenter() + glm::vec3(0, box->BoxSize().y / 2, 0)).y;
     }
 
     engine::MemoryLogSink log;
@@ -156,7 +156,7 @@ TEST_F(PackagedAssets, TheFirstSixLevelsHoldGroundPickUpsRisingWallsVolumesAndMo
         for (engine::Object* land : Tagged("land")) {
             auto* box = land->GetComponent<engine::BoxCollider>();
             ASSERT_NE(box, nullptr);
-            EXPECT_FALSE(box->isTrigger);
+            EXPECT_FALSE(box->IsTrigger());
             raised += Top(*land) > 0.5f;
         }
         EXPECT_GE(raised, 1) << "raised ground";
@@ -170,7 +170,7 @@ TEST_F(PackagedAssets, TheFirstSixLevelsHoldGroundPickUpsRisingWallsVolumesAndMo
         // The walls in track order: each map has its own, and they grow taller than the first.
         std::vector<float> heights;
         for (engine::Object* wall : Tagged("wall")) {
-            EXPECT_TRUE(wall->GetComponent<engine::BoxCollider>()->isTrigger);
+            EXPECT_TRUE(wall->GetComponent<engine::BoxCollider>()->IsTrigger());
             heights.push_back(Top(*wall));
         }
         ASSERT_GE(heights.size(), 10u);

@@ -101,12 +101,12 @@ TEST_F(EngineTypes, PhysicsAndRenderFieldsArriveFromTheFile) {
     Object& runner = Child(root, "Runner");
     auto colliders = runner.GetComponents<engine::BoxCollider>();
     ASSERT_EQ(colliders.size(), 2u);
-    EXPECT_EQ(colliders[0]->center, glm::vec3(0, 0.5f, 0));
-    EXPECT_EQ(colliders[0]->size, glm::vec3(1, 2, 0.5f));
-    EXPECT_TRUE(colliders[0]->isTrigger);
+    EXPECT_EQ(colliders[0]->BoxCenter(), glm::vec3(0, 0.5f, 0));
+    EXPECT_EQ(colliders[0]->BoxSize(), glm::vec3(1, 2, 0.5f));
+    EXPECT_TRUE(colliders[0]->IsTrigger());
     EXPECT_TRUE(colliders[0]->Enabled());
     EXPECT_FALSE(colliders[1]->Enabled());
-    EXPECT_EQ(colliders[1]->size, glm::vec3(1)) << "an entry without fields keeps the defaults";
+    EXPECT_EQ(colliders[1]->BoxSize(), glm::vec3(1)) << "an entry without fields keeps the defaults";
     auto* body = runner.GetComponent<engine::Rigidbody>();
     EXPECT_TRUE(body->isKinematic);
     EXPECT_EQ(body->constraints, 16 | 32 | 64) << "an enumeration name";

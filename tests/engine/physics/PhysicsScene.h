@@ -28,8 +28,8 @@ public:
         engine::Object& o = World().CreateObject(std::move(name), parent);
         o.GetTransform().SetPosition(position);
         auto& box = o.AddComponent<engine::BoxCollider>();
-        box.size = size;
-        box.isTrigger = trigger;
+        box.SetSize(size);
+        box.SetTrigger(trigger);
         if (body != Body::None) o.AddComponent<engine::Rigidbody>().isKinematic = body == Body::Kinematic;
         Record(o);
         return o;

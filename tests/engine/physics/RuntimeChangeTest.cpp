@@ -44,11 +44,11 @@ TEST(RuntimeChanges, FieldAndStateChangesEndOrChangePairsAtTheNextStep) {
     const Reports enterAgain{"wall:CollisionEnter(box)", "box:CollisionEnter(wall)"};
     const std::vector<Case> cases = {
         {"the box turns into a trigger",
-         [&](Overlap& o) { boxCollider(o).isTrigger = true; },
+         [&](Overlap& o) { boxCollider(o).SetTrigger(true); },
          {"wall:CollisionExit(box)", "box:CollisionExit(wall)", "wall:TriggerEnter(box)",
           "box:TriggerEnter(wall)"},
          {"wall:TriggerStay(box)", "box:TriggerStay(wall)"},
-         [&](Overlap& o) { boxCollider(o).isTrigger = false; },
+         [&](Overlap& o) { boxCollider(o).SetTrigger(false); },
          {"wall:TriggerExit(box)", "box:TriggerExit(wall)", "wall:CollisionEnter(box)",
           "box:CollisionEnter(wall)"}},
         {"the body turns kinematic",
@@ -77,19 +77,19 @@ TEST(RuntimeChanges, FieldAndStateChangesEndOrChangePairsAtTheNextStep) {
          [&](Overlap& o) { wallCollider(o).SetEnabled(true); },
          enterAgain},
         {"the wall's collider shrinks away",
-         [&](Overlap& o) { wallCollider(o).size = glm::vec3(0.6f); },
+         [&](Overlap& o) { wallCollider(o).SetSize(glm::vec3(0.6f)); },
          kContactExits,
          {},
-         [&](Overlap& o) { wallCollider(o).size = glm::vec3(1); },
+         [&](Overlap& o) { wallCollider(o).SetSize(glm::vec3(1)); },
          enterAgain},
         {"the wall's collider moves its centre away",
          [&](Overlap& o) {
-             wallCollider(o).center = {-1, 0, 0};
+             wallCollider(o).SetCenter({-1, 0, 0});
          },
          kContactExits,
          {},
          [&](Overlap& o) {
-             wallCollider(o).center = {0, 0, 0};
+             wallCollider(o).SetCenter({0, 0, 0});
          },
          enterAgain},
         // An inactive object hears nothing.
@@ -181,7 +181,7 @@ TEST(RuntimeChanges, HandlersMayDestroyOrSwitchOffCollidersWhileReportsAreDelive
          {"zone:TriggerEnter(a)", "a:TriggerEnter(zone)", "zone:TriggerEnter(b)", "b:TriggerEnter(zone)"},
          {"zone:TriggerExit(a)", "a:TriggerExit(zone)", "zone:TriggerExit(b)", "b:TriggerExit(zone)"}},
         {"make it solid",
-         [](engine::World&, engine::Collider& c) { c.isTrigger = false; },
+         [](engine::World&, engine::Collider& c) { c.SetTrigger(false); },
          {"zone:TriggerEnter(a)", "a:TriggerEnter(zone)", "zone:TriggerEnter(b)", "b:TriggerEnter(zone)"},
          {"zone:TriggerExit(a)", "a:TriggerExit(zone)", "zone:TriggerExit(b)", "b:TriggerExit(zone)"}},
     };

@@ -91,8 +91,9 @@ TEST_F(EndStairTest, TheTopStepStretchesItsSecondColliderIntoATallColumn) {
         engine::Object& o = local.World().Instantiate(*local.Template("Stairs/step", StepTree(c.colliders)));
         o.GetComponent<game::EndStair>()->isMax = c.top;
         local.Step();
-        EXPECT_EQ(o.GetComponents<engine::BoxCollider>().back()->size, c.lastSize) << c.colliders << c.top;
-        EXPECT_EQ(o.GetComponents<engine::BoxCollider>().front()->size, glm::vec3(4, 1, 4));
+        EXPECT_EQ(o.GetComponents<engine::BoxCollider>().back()->BoxSize(), c.lastSize)
+            << c.colliders << c.top;
+        EXPECT_EQ(o.GetComponents<engine::BoxCollider>().front()->BoxSize(), glm::vec3(4, 1, 4));
     }
 }
 

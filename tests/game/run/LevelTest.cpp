@@ -151,7 +151,7 @@ TEST(LevelEnd, ALossStopsTheAnchorHidesTheCounterAndLeavesTheCameraBehind) {
     engine::Transform& camera = engine::Camera::Main(scene.World())->GetTransform();
     track.level->ReduceStair();
     EXPECT_TRUE(track.level->isLevelEnd);
-    EXPECT_TRUE(track.collider->isTrigger);
+    EXPECT_TRUE(track.collider->IsTrigger());
     EXPECT_EQ(camera.Parent(), nullptr);
     EXPECT_FALSE(track.stairPanel->ActiveSelf());
     EXPECT_TRUE(track.hud->popupLose->ActiveSelf());
@@ -181,7 +181,7 @@ TEST(LevelEnd, ARunnerFallenFarBelowTheLowestGroundLosesTheLevelOnceAndSaysSo) {
         RunTrack track(scene);
         engine::Object& ground = *scene.World().FindWithTag("land");
         ground.GetTransform().SetPosition({0, -0.5f, 60});
-        ground.GetComponent<engine::BoxCollider>()->size = {10, 1, 100};
+        ground.GetComponent<engine::BoxCollider>()->SetSize({10, 1, 100});
         if (c.sunkenTop != 0) {
             engine::Object& sunken = scene.World().CreateObject("Sunken");
             sunken.SetTag("land");
@@ -206,7 +206,7 @@ TEST(LevelEnd, ARunnerFallenFarBelowTheLowestGroundLosesTheLevelOnceAndSaysSo) {
         EXPECT_FLOAT_EQ(*track.level->lowestGround, c.lowest);
         EXPECT_TRUE(track.hud->popupLose->ActiveSelf());
         EXPECT_FALSE(track.stairPanel->ActiveSelf());
-        EXPECT_TRUE(track.collider->isTrigger) << "it lands on nothing from here on";
+        EXPECT_TRUE(track.collider->IsTrigger()) << "it lands on nothing from here on";
         EXPECT_EQ(engine::Camera::Main(scene.World())->GetTransform().Parent(), nullptr);
         scene.RunFor(2);
         int lines = 0;

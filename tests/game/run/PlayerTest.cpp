@@ -284,7 +284,7 @@ TEST_P(KnockBackLandingTest, ALandingThatCutsTheKnockBackShortStillResumesTheTra
     engine::Object& ledge = scene.World().CreateObject("Ledge");
     ledge.SetTag("land");
     ledge.GetTransform().SetPosition({0, (c.yFrom + c.yTo) / 2, (c.zFrom + c.zTo) / 2});
-    ledge.AddComponent<engine::BoxCollider>().size = {4, c.yTo - c.yFrom, c.zTo - c.zFrom};
+    ledge.AddComponent<engine::BoxCollider>().SetSize({4, c.yTo - c.yFrom, c.zTo - c.zFrom});
     RunIntoAWall();
     double hit = scene.World().GetTime().time;
     float stopped = track.Anchor().Position().z;
@@ -330,7 +330,7 @@ TEST_F(PlayerTest, AWallWithNoStairLeftLosesTheLevelAndTheKnockBackNeverReturns)
     track.StartRun();
     while (!track.level->isLevelEnd) scene.Step();
     float stopped = track.Anchor().Position().z;
-    EXPECT_TRUE(track.collider->isTrigger);
+    EXPECT_TRUE(track.collider->IsTrigger());
     EXPECT_EQ(engine::Camera::Main(scene.World())->GetTransform().Parent(), nullptr);
     scene.RunFor(2.5);
     EXPECT_FLOAT_EQ(track.Anchor().Position().z, stopped);
@@ -442,7 +442,8 @@ TEST(PowerUps, EachPickUpStartsItsOwnTimerForItsStoredDuration) {
 /// A bonus step across the track at world z, from the ground up to `height`.
 game::EndStair& Step(RunTrack& track, float z, int value, bool isMax, float height = 6) {
     engine::Object& o = track.Volume("end", z, height);
-    o.GetComponent<engine::BoxCollider>()->size.z = 4;
+    auto* box = o.GetComponent<engine::BoxCollider>();
+    box->SetSize({box->BoxSize().x, box->BoxSize().y, 4});
     auto& step = o.AddComponent<game::EndStair>();
     step.value = value;
     step.isMax = isMax;
@@ -500,7 +501,8 @@ TEST_F(PlayerTest, TheTopStepEndsTheLevelAtOnceEvenWhileRising) {
 TEST_F(PlayerTest, AnEndVolumeWithoutAStepIsNoTopStepAndCreditsNothingWhenRestedOn) {
     StartServices();
     ShownLevel(scene, "4");
-    track.Volume("end", 6, 6).GetComponent<engine::BoxCollider>()->size.z = 4;
+    auto* box = track.Volume("end", 6, 6).GetComponent<engine::BoxCollider>();
+    box->SetSize({box->BoxSize().x, box->BoxSize().y, 4});
     track.Build();
     track.hud->levelCoin = 40;
     track.SetStock(30);

@@ -131,14 +131,14 @@ TEST(Magnet, ACoinThatEntersIsCarriedToTheCentreAndOtherObjectsAreLeft) {
     engine::Object& magnet = world.CreateObject("Magnet");
     magnet.AddComponent<engine::Rigidbody>().isKinematic = true;
     auto& volume = magnet.AddComponent<engine::BoxCollider>();
-    volume.size = {6, 6, 6};
-    volume.isTrigger = true;
+    volume.SetSize({6, 6, 6});
+    volume.SetTrigger(true);
     magnet.AddComponent<game::MagnetController>();
     auto item = [&](const char* tag, glm::vec3 at) -> engine::Object& {
         engine::Object& o = world.CreateObject(tag);
         o.SetTag(tag);
         o.GetTransform().SetPosition(at);
-        o.AddComponent<engine::BoxCollider>().isTrigger = true;
+        o.AddComponent<engine::BoxCollider>().SetTrigger(true);
         return o;
     };
     engine::Object& coin = item("coin", {2, 0, 2});

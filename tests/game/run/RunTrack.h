@@ -62,7 +62,7 @@ public:
         engine::Object& ground = world.CreateObject("Ground");
         ground.SetTag("land");
         ground.GetTransform().SetPosition({0, -0.5f, trackLength / 2});
-        ground.AddComponent<engine::BoxCollider>().size = {10, 1, trackLength + 40};
+        ground.AddComponent<engine::BoxCollider>().SetSize({10, 1, trackLength + 40});
 
         levelObject = &world.CreateObject("Level");
         levelObject->SetActive(false);
@@ -120,8 +120,8 @@ public:
         o.SetTag(tag);
         o.GetTransform().SetPosition({0, y + height / 2, z});
         auto& box = o.AddComponent<engine::BoxCollider>();
-        box.size = {4, height, 0.5f};
-        box.isTrigger = true;
+        box.SetSize({4, height, 0.5f});
+        box.SetTrigger(true);
         return o;
     }
 
@@ -131,7 +131,7 @@ public:
         engine::Object& o = world.CreateObject(name);
         o.SetTag("land");
         o.GetTransform().SetPosition({0, top - depth / 2, (from + to) / 2});
-        o.AddComponent<engine::BoxCollider>().size = {4, depth, to - from};
+        o.AddComponent<engine::BoxCollider>().SetSize({4, depth, to - from});
         return o;
     }
 
