@@ -75,7 +75,7 @@ public:
     bool DeleteKey(std::string_view key);
     bool DeleteAll();
 
-    /// Opens a frame (nothing when one is open). Main thread, between changes of no Transaction.
+    /// Opens a frame (nothing when one is open); its first change begins its transaction.
     void BeginFrame();
     /// Commits the frame's changes in one transaction; with `abandon` (an exception left the frame)
     /// drops them instead. A failure writes one error line and saves none of the frame's changes.
