@@ -192,6 +192,8 @@ bool RunSession::Done() const {
 }
 
 void RunSession::Step(double seconds) {
+    // The scripted taps before the world's frame are saved with it, as a tap inside it would be.
+    engine::Prefs::Frame saves;
     scenario.BeforeFrame();
     if (scenario.Stopped()) return;
     auto botStep = scenario.BotWanted(options.bot) ? bot.NextStep() : bot.LetGo();

@@ -42,7 +42,7 @@ public:
     /// `--levels` is also bounded in simulated time.
     bool Done() const;
     /// One frame of `seconds`: the due input steps, then the autoplayer's, the world's frame, the
-    /// level bookkeeping.
+    /// level bookkeeping; what they save is committed together at its end.
     void Step(double seconds);
     /// Writes the state and the record files and prints the summary. One line for each thing that
     /// went wrong: every failed scenario step, a run of levels that ran out of time, a file that could

@@ -1,5 +1,5 @@
-// Store speed: a set is one committed transaction whose cost is the fsync of synchronous=FULL;
-// a get is one indexed read of the database. Figures only.
+// Store speed: a set outside a frame is one committed transaction whose cost is the fsync of
+// synchronous=FULL, a frame's sets share one; a get is one indexed read of the database. Figures only.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -54,6 +54,19 @@ BENCHMARK_CAPTURE(Run, SetFloat, [](KeyValueStore& s, int i) {
 })->UseRealTime();
 BENCHMARK_CAPTURE(Run, SetString, [](KeyValueStore& s, int i) {
     return s.SetString("skin", "Characters/skin_" + std::to_string(i));
+})->UseRealTime();
+// What a frame that moves on to the next level saves (both level numbers, the daily offer, a flag):
+// four saves, each its own commit outside a frame, one commit inside one.
+bool MoveOnSaves(KeyValueStore& s, int i) {
+    return s.SetInt("level", i) && s.SetInt("shown", i) && s.SetString("lastDate", std::to_string(i)) &&
+           s.SetInt("rateShowed", i % 2);
+}
+BENCHMARK_CAPTURE(Run, FourSavesOutsideAFrame, MoveOnSaves)->UseRealTime();
+BENCHMARK_CAPTURE(Run, FourSavesInOneFrame, [](KeyValueStore& s, int i) {
+    s.BeginFrame();
+    bool saved = MoveOnSaves(s, i);
+    s.EndFrame();
+    return saved;
 })->UseRealTime();
 BENCHMARK_CAPTURE(Run, GetInt, [](KeyValueStore& s, int) { return s.GetInt("coins", -1) == 1234; });
 BENCHMARK_CAPTURE(Run, GetFloat,

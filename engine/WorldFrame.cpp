@@ -15,6 +15,7 @@
 #include "engine/render/RenderAssets.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/store/Prefs.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTypes.h"
@@ -108,6 +109,8 @@ void World::RunFixedSteps() {
 
 void World::Frame(double realDeltaSeconds) {
     ENGINE_ASSERT(mainThread.IsCurrent(), offMainThread);
+    // Everything the frame saves lands in one commit at its very end, after the removals.
+    Prefs::Frame saves;
     double dt = std::clamp(realDeltaSeconds, 0.0, Time::maximumDeltaTime);
     ++time.frameCount;
     time.unscaledDeltaTime = dt;

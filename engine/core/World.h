@@ -58,7 +58,8 @@ struct WorldConfig {
 ///  7. Tweens advance; their completion callbacks run here.
 ///  8. LateUpdate.
 ///  9. Render (desktop backend only).
-/// 10. End of frame: objects and components destroyed during the frame are removed.
+/// 10. End of frame: objects and components destroyed during the frame are removed; then every
+///     change saved during the frame on the installed store (Prefs) is committed in one transaction.
 ///
 /// Handlers may create and destroy objects at any moment: new components take part from the next
 /// phase that visits them, removals happen at the end of the frame. Main thread only (the thread that

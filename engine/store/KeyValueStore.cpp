@@ -141,7 +141,12 @@ KeyValueStore::KeyValueStore(std::filesystem::path path) : file(std::move(path))
     }
 }
 
-KeyValueStore::~KeyValueStore() = default;
+// A store closed inside a frame (the run ends before the frame does) keeps what the frame changed.
+KeyValueStore::~KeyValueStore() {
+    frameOpen = false;
+    if (groupDepth == 0) CommitFrame(false);
+}
+
 KeyValueStore::KeyValueStore(KeyValueStore&&) noexcept = default;
 KeyValueStore& KeyValueStore::operator=(KeyValueStore&&) noexcept = default;
 
@@ -222,6 +227,13 @@ KeyValueStore::Outcome KeyValueStore::TryOpen(std::string& problem) {
 void KeyValueStore::MoveAsideAndReopen(std::string_view problem) {
     // The open group's changes go aside with the file; the new file must not get the rest of them.
     if (groupDepth > 0) FailGroup(fmt::format("the file was moved aside: {}", problem));
+    if (frameTransaction) {
+        Log::Error(
+            "store {}: the changes made earlier in this frame were not saved: the file was moved aside",
+            file.string());
+        frameTransaction = false;
+        changed = false;
+    }
     if (connection) KeepJournalOnClose(connection->db.get(), true);
     connection.reset();
     std::error_code error;
@@ -252,6 +264,11 @@ bool KeyValueStore::Run(Query query, std::string_view key, Use use) {
         if (writes) Log::Error("store {}: {} failed: the store is unavailable", file.string(), action());
         return false;
     }
+    std::string problem;
+    if (writes && !JoinFrame(problem)) {
+        Log::Error("store {}: {} failed: {}", file.string(), action(), problem);
+        return false;
+    }
     int result = use(connection->Statement(query));
     if (IsUnreadable(result)) {
         // Damage met after opening: keep the file, continue on a new one, and repeat the request there
@@ -259,16 +276,88 @@ bool KeyValueStore::Run(Query query, std::string_view key, Use use) {
         // its group, so the group fails instead.
         MoveAsideAndReopen(Failure(query, key, result));
         if (!connection || groupDepth > 0) return false;
+        if (writes && !JoinFrame(problem)) {
+            Log::Error("store {}: {} failed: {}", file.string(), action(), problem);
+            return false;
+        }
         result = use(connection->Statement(query));
     }
-    if (result == SQLITE_DONE) return true;
+    if (result == SQLITE_DONE) {
+        if (writes) CountChange();
+        return true;
+    }
     // Inside a group a failed change loses the group, and so does any failure after which SQLite has
     // undone the transaction by itself (some I/O and memory failures do): what follows would
     // otherwise be saved piecemeal.
-    if (grouped || (groupDepth > 0 && !groupProblem && sqlite3_get_autocommit(connection->db.get()) != 0))
-        return FailGroup(Failure(query, key, result));
-    Log::Error("store {}: {}", file.string(), Failure(query, key, result));
+    bool undone = sqlite3_get_autocommit(connection->db.get()) != 0;
+    std::string failure = Failure(query, key, result);
+    NoteFrameUndone();
+    if (grouped || (groupDepth > 0 && !groupProblem && undone)) return FailGroup(std::move(failure));
+    Log::Error("store {}: {}", file.string(), failure);
     return false;
+}
+
+bool KeyValueStore::JoinFrame(std::string& problem) {
+    if (!frameOpen || frameTransaction || groupDepth > 0) return true;
+    int result = connection->Statement(Query::Begin).Run();
+    if (result != SQLITE_DONE) {
+        problem = Failure(Query::Begin, {}, result);
+        return false;
+    }
+    frameTransaction = true;
+    changed = false;
+    return true;
+}
+
+void KeyValueStore::CountChange() {
+    if (sqlite3_changes(connection->db.get()) == 0) return;
+    if (sqlite3_get_autocommit(connection->db.get()) != 0)
+        ++commits;
+    else
+        changed = true;
+}
+
+void KeyValueStore::NoteFrameUndone() {
+    if (!frameTransaction || !connection || sqlite3_get_autocommit(connection->db.get()) == 0) return;
+    frameTransaction = false;
+    changed = false;
+    Log::Error(
+        "store {}: the changes made earlier in this frame were not saved: SQLite undid them after "
+        "the failure",
+        file.string());
+}
+
+void KeyValueStore::BeginFrame() {
+    frameOpen = true;
+}
+
+void KeyValueStore::EndFrame(bool abandon) {
+    if (!frameOpen) return;
+    frameOpen = false;
+    // A group still open commits the frame at its own end.
+    if (groupDepth == 0) CommitFrame(abandon);
+}
+
+void KeyValueStore::CommitFrame(bool abandon) {
+    if (!frameTransaction || !connection) return;
+    frameTransaction = false;
+    bool held = std::exchange(changed, false);
+    std::string problem = "an exception left it";
+    if (!abandon) {
+        int result = connection->Statement(Query::Commit).Run();
+        if (result == SQLITE_DONE) {
+            if (held) ++commits;
+            return;
+        }
+        problem = Failure(Query::Commit, {}, result);
+    }
+    if (sqlite3_get_autocommit(connection->db.get()) == 0) {
+        if (int result = connection->Statement(Query::Rollback).Run(); result != SQLITE_DONE)
+            Log::Error("store {}: {}", file.string(), Failure(Query::Rollback, {}, result));
+    }
+    if (held)
+        Log::Error("store {}: the changes of a frame were not saved, none of them: {}", file.string(),
+                   problem);
 }
 
 std::string KeyValueStore::Failure(Query query, std::string_view key, int result) const {
@@ -282,30 +371,59 @@ bool KeyValueStore::FailGroup(std::string problem) {
 }
 
 void KeyValueStore::BeginGroup() {
-    if (groupDepth++ > 0) return;
+    if (groupDepth > 0) {
+        ++groupDepth;
+        return;
+    }
     groupProblem.reset();
     if (!connection) {
+        ++groupDepth;
         FailGroup("the store is unavailable");
         return;
     }
-    int result = connection->Statement(Query::Begin).Run();
-    if (result != SQLITE_DONE) FailGroup(Failure(Query::Begin, {}, result));
+    std::string problem;
+    groupInFrame = frameOpen || frameTransaction;
+    if (groupInFrame && !JoinFrame(problem)) {
+        ++groupDepth;
+        FailGroup(std::move(problem));
+        return;
+    }
+    ++groupDepth;
+    changedBeforeGroup = changed;
+    Query begin = groupInFrame ? Query::Savepoint : Query::Begin;
+    int result = connection->Statement(begin).Run();
+    if (result != SQLITE_DONE) FailGroup(Failure(begin, {}, result));
+    if (!groupInFrame) changed = false;
 }
 
 void KeyValueStore::EndGroup(bool unwinding) {
     if (unwinding) FailGroup("an exception left it");
     if (--groupDepth > 0) return;
+    Query end = groupInFrame ? Query::Release : Query::Commit;
     if (!groupProblem) {
-        int result = connection->Statement(Query::Commit).Run();
-        if (result == SQLITE_DONE) return;
-        FailGroup(Failure(Query::Commit, {}, result));
+        int result = connection->Statement(end).Run();
+        if (result == SQLITE_DONE) {
+            if (!groupInFrame && std::exchange(changed, false)) ++commits;
+            // A frame that ended while this group was open commits now.
+            if (groupInFrame && !frameOpen) CommitFrame(false);
+            return;
+        }
+        FailGroup(Failure(end, {}, result));
+        NoteFrameUndone();
     }
     if (connection && sqlite3_get_autocommit(connection->db.get()) == 0) {
-        if (int result = connection->Statement(Query::Rollback).Run(); result != SQLITE_DONE)
-            Log::Error("store {}: {}", file.string(), Failure(Query::Rollback, {}, result));
+        // Inside the frame's transaction only the group's own changes are undone.
+        bool ownsSavepoint = groupInFrame && frameTransaction;
+        for (Query undo : ownsSavepoint ? std::vector{Query::RollbackToSavepoint, Query::Release}
+                                        : std::vector{Query::Rollback}) {
+            if (int result = connection->Statement(undo).Run(); result != SQLITE_DONE)
+                Log::Error("store {}: {}", file.string(), Failure(undo, {}, result));
+        }
     }
+    changed = groupInFrame && frameTransaction && changedBeforeGroup;
     Log::Error("store {}: a group of changes was not saved, none of it: {}", file.string(), *groupProblem);
     groupProblem.reset();
+    if (groupInFrame && !frameOpen) CommitFrame(false);
 }
 
 KeyValueStore::Transaction::Transaction(KeyValueStore& s)

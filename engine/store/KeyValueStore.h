@@ -15,10 +15,18 @@ enum class StoreQuery;
 /// The game's saved values: integers, floats and strings by key, in one SQLite file.
 ///
 /// Values are typed: a key holds one type at a time, and reading it as another type gives the
-/// default. Outside a Transaction every setter and delete is its own committed transaction (WAL
-/// journal, synchronous=FULL), so once it returns true the change survives a process kill or a power
-/// loss; changes that belong together go in one Transaction and land all or nothing. Every read goes
-/// to the database; nothing is cached, so another connection's committed change is seen at once.
+/// default. Changes are committed (WAL journal, synchronous=FULL) so that a committed change
+/// survives a process kill or a power loss:
+///  - inside a frame (BeginFrame to EndFrame, which the world's frame opens on the installed store)
+///    every change joins the frame's one transaction, begun by its first change and committed by
+///    EndFrame: one sync a frame that changes anything, none for one that does not, and a kill loses
+///    the current frame's changes only, all of them;
+///  - outside a frame (start-up, tools, tests without a world) every setter and delete is its own
+///    committed transaction, so once it returns true the change is on disk.
+/// Changes that belong together go in one Transaction and land all or nothing, in a frame or not.
+/// Every read goes to the database and sees every change made through this store at once, the
+/// frame's uncommitted ones too; nothing is cached, so another connection's committed change is
+/// seen at once, and this frame's changes reach other connections when it ends.
 ///
 /// A file that is not a readable store (garbage, truncated, damaged, another program's database)
 /// is moved aside with its -wal and -shm files, kept, never deleted; one error line names both
@@ -58,13 +66,24 @@ public:
     /// Every stored value in key order (the `sim --state` dump).
     std::vector<Entry> Entries();
 
-    /// Each returns true once the change is committed (inside a Transaction: once it is part of the
-    /// group), false when it is not: after an error line, or inside a group after the group's failure.
+    /// Each returns true once the change is committed (inside a frame or a Transaction: once it is
+    /// part of it), false when it is not: after an error line, or inside a group after the group's
+    /// failure.
     bool SetInt(std::string_view key, int value);
     bool SetFloat(std::string_view key, float value);
     bool SetString(std::string_view key, std::string_view value);
     bool DeleteKey(std::string_view key);
     bool DeleteAll();
+
+    /// Opens a frame (nothing when one is open); its first change begins its transaction.
+    void BeginFrame();
+    /// Commits the frame's changes in one transaction; with `abandon` (an exception left the frame)
+    /// drops them instead. A failure writes one error line and saves none of the frame's changes.
+    /// Nothing when no frame is open.
+    void EndFrame(bool abandon = false);
+    /// Transactions committed with at least one change since the store was made: the syncs that
+    /// saves cost.
+    int Commits() const { return commits; }
 
 private:
     struct Connection;
@@ -87,6 +106,14 @@ private:
     void EndGroup(bool unwinding);
     /// Keeps the first reason the open group cannot be saved; returns false for the caller to pass on.
     bool FailGroup(std::string problem);
+    /// Begins the frame's transaction where a change needs it; false after an error line.
+    bool JoinFrame(std::string& problem);
+    /// Commits the transaction of a frame that has ended once no group of it is open.
+    void CommitFrame(bool abandon);
+    /// After a failure: when SQLite has undone the frame's transaction, says so once.
+    void NoteFrameUndone();
+    /// Counts a change a statement made, as committed at once outside a transaction.
+    void CountChange();
 
     std::filesystem::path file;
     std::unique_ptr<Connection> connection;
@@ -94,13 +121,23 @@ private:
     int groupDepth = 0;
     /// Why the open group is to be rolled back at its end; its changes after this one are refused.
     std::optional<std::string> groupProblem;
+    /// The open group is a savepoint of the frame's transaction.
+    bool groupInFrame = false;
+    bool frameOpen = false;
+    /// The frame's SQLite transaction has begun (it may outlive the frame while a group of it is open).
+    bool frameTransaction = false;
+    /// The open transaction holds a change; and did before the open group's savepoint.
+    bool changed = false;
+    bool changedBeforeGroup = false;
+    int commits = 0;
 };
 
 /// Groups every setter and delete made on `store` while it lives into one SQLite transaction, so
 /// that they land all or nothing: a kill or a power loss before its end keeps none of them. Reads
 /// see the group's changes at once; other connections see them once it ends.
 ///
-/// A Transaction made while another is alive joins it; the outermost one commits at its end. When a
+/// A Transaction made while another is alive joins it; the outermost one commits at its end, or,
+/// inside a frame, hands its changes to the frame's commit. When a
 /// change of the group fails, the store is moved aside, the commit fails, or an exception leaves any
 /// Transaction of the group, nothing of the group is saved: one error line names the first failure,
 /// and the group's changes after that failure return false and change nothing. A failed read inside

@@ -1,5 +1,7 @@
 #include "engine/store/Prefs.h"
 
+#include <exception>
+
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
 
@@ -16,8 +18,20 @@ bool Refuse(std::string_view key) {
 
 KeyValueStore* Prefs::Use(KeyValueStore* store) {
     KeyValueStore* previous = current;
+    if (framesOpen > 0 && previous != store) {
+        if (previous) previous->EndFrame();
+        if (store) store->BeginFrame();
+    }
     current = store;
     return previous;
+}
+
+Prefs::Frame::Frame() : exceptionsAtStart(std::uncaught_exceptions()) {
+    if (framesOpen++ == 0 && current) current->BeginFrame();
+}
+
+Prefs::Frame::~Frame() {
+    if (--framesOpen == 0 && current) current->EndFrame(std::uncaught_exceptions() > exceptionsAtStart);
 }
 
 int Prefs::GetInt(std::string_view key, int defaultValue) {

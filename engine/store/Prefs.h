@@ -39,6 +39,21 @@ public:
         KeyValueStore* previous;
     };
 
+    /// One frame of the world: the changes made on the installed store while it lives are committed
+    /// together at its end (KeyValueStore::BeginFrame, EndFrame); an exception that leaves it drops
+    /// them. A store installed meanwhile joins the frame, and the one it replaces commits at once.
+    /// Nested frames join the outermost one.
+    class Frame {
+    public:
+        Frame();
+        ~Frame();
+        Frame(const Frame&) = delete;
+        Frame& operator=(const Frame&) = delete;
+
+    private:
+        int exceptionsAtStart;
+    };
+
     /// Groups the changes of its scope on the installed store into one transaction, all or nothing
     /// (KeyValueStore::Transaction); with no store installed it does nothing.
     class Transaction {
@@ -53,6 +68,7 @@ public:
 
 private:
     static inline KeyValueStore* current = nullptr;
+    static inline int framesOpen = 0;
 };
 
 }  // namespace engine

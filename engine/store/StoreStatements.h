@@ -6,7 +6,20 @@
 namespace engine {
 
 /// The statements the key-value store prepares once per open file and keeps.
-enum class StoreQuery { Get, Has, Set, Delete, DeleteAll, Entries, Begin, Commit, Rollback };
+enum class StoreQuery {
+    Get,
+    Has,
+    Set,
+    Delete,
+    DeleteAll,
+    Entries,
+    Begin,
+    Commit,
+    Rollback,
+    Savepoint,
+    Release,
+    RollbackToSavepoint
+};
 
 /// One statement: its SQL, what it does as an error line names it ("{:?}" stands for the key), and
 /// whether it changes entries (inside a group, a failed change loses the group).
@@ -18,7 +31,7 @@ struct StoreStatement {
 };
 
 /// One row per StoreQuery, in its order.
-inline constexpr std::array<StoreStatement, 9> storeStatements{{
+inline constexpr std::array<StoreStatement, 12> storeStatements{{
     {StoreQuery::Get, "SELECT type, value FROM entries WHERE key = ?1", "reading key {:?}", false},
     {StoreQuery::Has, "SELECT 1 FROM entries WHERE key = ?1", "reading key {:?}", false},
     {StoreQuery::Set,
@@ -32,6 +45,11 @@ inline constexpr std::array<StoreStatement, 9> storeStatements{{
     {StoreQuery::Begin, "BEGIN IMMEDIATE", "beginning a group", false},
     {StoreQuery::Commit, "COMMIT", "committing a group", false},
     {StoreQuery::Rollback, "ROLLBACK", "rolling a group back", false},
+    // A group made inside a frame is a savepoint of the frame's transaction: it still lands all or
+    // nothing, and its failure leaves the frame's other changes in place.
+    {StoreQuery::Savepoint, "SAVEPOINT frame_group", "beginning a group", false},
+    {StoreQuery::Release, "RELEASE frame_group", "ending a group", false},
+    {StoreQuery::RollbackToSavepoint, "ROLLBACK TO frame_group", "rolling a group back", false},
 }};
 
 constexpr const StoreStatement& StatementOf(StoreQuery query) {

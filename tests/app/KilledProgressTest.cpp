@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "engine/store/ChildProcess.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/KillAtWrite.h"
+#include "engine/store/Prefs.h"
 #include "engine/store/TempFolder.h"
 #include "game/data/GameData.h"
 #include "game/data/Keyname.h"
@@ -158,6 +160,111 @@ TEST(KilledProgress, AKillAtAnyChangeOfALevelsEndNeitherPaysTheLevelTwiceNorLeav
         EXPECT_EQ(Inconsistency(restarted, reference), "") << "after the restart: " << restarted.Text();
         EXPECT_FALSE(restarted.won) << "after the restart: " << restarted.Text();
     }
+}
+
+// Every stored value, one "key=value" line each.
+std::string Text(const std::vector<KeyValueStore::Entry>& entries) {
+    std::string text;
+    for (const auto& entry : entries)
+        text += entry.key + "=" +
+                std::visit([](const auto& value) { return fmt::format("{}", value); }, entry.value) + "\n";
+    return text;
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(KilledProgress, AKillInsideAFrameKeepsEveryFrameBeforeItAndNothingOfItsOwn) {
+    const Reference reference = PlayUnkilled();
+    ASSERT_GT(reference.changes, 0);
+    for (int killAt = 1; killAt <= reference.changes; ++killAt) {
+        SCOPED_TRACE(fmt::format("killed at change {} of {}", killAt, reference.changes));
+        TempFolder folder;
+        // What the store held after the last frame that committed, as the run saw it.
+        auto lastFrame = folder / "last-frame.txt";
+        std::string ended = store_test::InChild([&](std::vector<std::string>& failures) {
+            KillAtWrite::Arm(killAt);
+            int commits = -1;
+            Play(folder, kLastShown, failures, [&] {
+                KeyValueStore& store = *engine::Prefs::Current();
+                if (store.Commits() == commits) return;
+                commits = store.Commits();
+                std::ofstream(lastFrame) << Text(store.Entries());
+            });
+        });
+        ASSERT_EQ(ended, "killed by signal 9");
+        EXPECT_EQ(Text(KeyValueStore(folder / KeyValueStore::DefaultFileName).Entries()),
+                  ReadFile(lastFrame));
+    }
+}
+
+// The keys a commit changed or removed, in key order, between two lists of entries.
+std::string ChangedKeys(const std::vector<KeyValueStore::Entry>& before,
+                        const std::vector<KeyValueStore::Entry>& after) {
+    std::map<std::string, KeyValueStore::Value> old;
+    for (const auto& entry : before) old.emplace(entry.key, entry.value);
+    std::map<std::string, bool> changed;
+    for (const auto& entry : after) {
+        auto found = old.find(entry.key);
+        if (found == old.end() || found->second != entry.value) changed[entry.key] = true;
+        if (found != old.end()) old.erase(found);
+    }
+    for (const auto& [key, value] : old) changed[key] = true;
+    std::string text;
+    for (const auto& [key, yes] : changed) text += (text.empty() ? "" : " ") + key;
+    return text;
+}
+
+// Six levels from a fresh store: each level costs two commits, its win (coins with the won mark) and
+// the move on (both level numbers, the mark dropped, and whatever else the frame saved); the taps
+// on popups and upgrades one each. Each commit is one frame's changes.
+TEST(FrameCommits, SixLevelsOfTheAutoplayerCostTwoCommitsALevelEachFrameSavedInOne) {
+    const std::string win = "keyCoin keyLevelWon";
+    const std::string moveOn = "keyLevel keyLevelText keyLevelWon";
+    const std::vector<std::string> expected = {
+        "keyAcceptedGDPR",
+        win,
+        moveOn,
+        win,
+        moveOn + " keyRateShowed",
+        win,
+        "keyRated",
+        "keyDayCount keyLastDate keyLastDayLevel keyLevel keyLevelText keyLevelWon",
+        "keyCoin",
+        "keyCoin keyMagnetDuration magnetGrade",
+        "keyCoin keyX2Duration x2Grade",
+        win,
+        moveOn,
+        win,
+        moveOn,
+        "keyCoin keyThroughDuration throughGrade",
+        win,
+        moveOn,
+    };
+    TempFolder folder;
+    auto commitsFile = folder / "commits.txt";
+    std::string report = store_test::InChild([&](std::vector<std::string>& failures) {
+        std::ofstream out(commitsFile);
+        int commits = 0;
+        std::vector<KeyValueStore::Entry> saved;
+        Play(folder, 7, failures, [&] {
+            KeyValueStore& store = *engine::Prefs::Current();
+            if (store.Commits() == commits) return;
+            if (store.Commits() > commits + 1)
+                failures.push_back(fmt::format("a frame made {} commits", store.Commits() - commits));
+            commits = store.Commits();
+            auto entries = store.Entries();
+            out << ChangedKeys(saved, entries) << '\n';
+            saved = std::move(entries);
+        });
+    });
+    EXPECT_EQ(report, "");
+    std::vector<std::string> commits;
+    std::ifstream in(commitsFile);
+    for (std::string line; std::getline(in, line);) commits.push_back(line);
+    EXPECT_EQ(commits, expected);
 }
 
 // The values of `keys` in the store of `folder`, as "key=value; " each ("key absent; " when unset).

@@ -11,8 +11,8 @@
 namespace store_test {
 
 /// Counts the statements that change a store's entries in this process and, when armed, kills the
-/// process with SIGKILL the moment the n-th of them has finished: a change made outside a group is
-/// committed by then, one made inside a group is not. Watches every connection opened after the
+/// process with SIGKILL the moment the n-th of them has finished: a change made outside a frame and
+/// a group is committed by then, one made inside either is not. Watches every connection opened after the
 /// first Arm; a later Arm starts the count again. Meant for a child process (InChild).
 class KillAtWrite {
 public:

@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <functional>
 #include <stdexcept>
@@ -12,10 +13,12 @@
 #include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/Prefs.h"
 
 namespace {
 
 using engine::KeyValueStore;
+using engine::Prefs;
 using store_test::TempFolder;
 using Entries = std::vector<KeyValueStore::Entry>;
 
@@ -168,6 +171,144 @@ TEST(StoreGroups, AKillBeforeAGroupEndsKeepsNoneOfItAndEveryGroupBefore) {
     });
     EXPECT_EQ(ended, "killed by signal 9");
     EXPECT_EQ(KeyValueStore(file).Entries(), (Entries{{"coins", 156}, {"won", 1}}));
+}
+
+TEST(StoreFrames, AFramesChangesAreReadAtOnceAndCommittedTogetherInOneCommitAtItsEnd) {
+    TempFolder folder;
+    auto file = folder / KeyValueStore::DefaultFileName;
+    KeyValueStore store(file);
+    KeyValueStore other(file);
+    ASSERT_TRUE(store.SetInt("gone", 1));
+    ASSERT_TRUE(store.SetInt("coins", 10));
+    EXPECT_EQ(store.Commits(), 2) << "outside a frame each change is its own commit";
+
+    store.BeginFrame();
+    EXPECT_TRUE(store.SetInt("coins", 156));
+    {
+        KeyValueStore::Transaction group(store);
+        EXPECT_TRUE(store.SetInt("level", 2));
+        EXPECT_TRUE(store.SetInt("shown", 2));
+    }
+    EXPECT_TRUE(store.DeleteKey("gone"));
+    EXPECT_TRUE(store.SetString("date", "2025101"));
+    EXPECT_EQ(store.GetInt("coins"), 156) << "a frame's change is read back at once";
+    EXPECT_EQ(store.GetInt("level"), 2);
+    EXPECT_FALSE(store.HasKey("gone"));
+    EXPECT_EQ(other.Entries(), (Entries{{"coins", 10}, {"gone", 1}}))
+        << "nothing is committed before the end";
+    EXPECT_EQ(store.Commits(), 2);
+    store.EndFrame();
+
+    const Entries saved = {{"coins", 156}, {"date", std::string("2025101")}, {"level", 2}, {"shown", 2}};
+    EXPECT_EQ(other.Entries(), saved);
+    EXPECT_EQ(store.Commits(), 3) << "one commit for the whole frame";
+
+    store.BeginFrame();
+    EXPECT_EQ(store.GetInt("coins"), 156);
+    store.DeleteKey("never set");
+    store.EndFrame();
+    EXPECT_EQ(store.Commits(), 3) << "a frame that changes nothing costs no commit";
+    EXPECT_EQ(KeyValueStore(file).Entries(), saved);
+}
+
+// How a frame of two changes ends, in a child process, after a first frame that ended well.
+struct EndingCase {
+    const char* what;
+    std::function<void(KeyValueStore&)> end;
+    bool keepsTheFrame;
+    /// Words of the one error line it writes (none: no line).
+    const char* line;
+};
+
+TEST(StoreFrames, AFrameThatEndsKeepsAllOfItsChangesAndOneThatIsKilledOrAbandonedNoneAndTheFramesBefore) {
+    const EndingCase cases[] = {
+        {"its end", [](KeyValueStore& store) { store.EndFrame(); }, true, nullptr},
+        {"a close before its end", [](KeyValueStore&) {}, true, nullptr},
+        {"an abandon (an exception left it)", [](KeyValueStore& store) { store.EndFrame(true); }, false,
+         "the changes of a frame were not saved, none of them"},
+        {"a kill", [](KeyValueStore&) { kill(getpid(), SIGKILL); }, false, nullptr},
+    };
+    for (const EndingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        auto file = folder / KeyValueStore::DefaultFileName;
+        std::string report = store_test::InChild([&](std::vector<std::string>& failures) {
+            KeyValueStore store(file);
+            engine::MemoryLogSink log;
+            store.BeginFrame();
+            store.SetInt("coins", 156);
+            store.SetInt("won", 1);
+            store.EndFrame();
+            store.BeginFrame();
+            {
+                KeyValueStore::Transaction next(store);
+                store.SetInt("level", 2);
+                store.SetInt("won", 0);
+            }
+            store.SetInt("coins", 200);
+            c.end(store);
+            auto errors = ErrorLines(log);
+            std::string expected = c.line ? c.line : "";
+            if (errors.size() != (c.line ? 1u : 0u) ||
+                (c.line && errors[0].find(expected) == std::string::npos))
+                failures.push_back("error lines: " + (errors.empty() ? std::string("none") : errors[0]));
+        });
+        bool killed = report == "killed by signal 9";
+        EXPECT_TRUE(report.empty() || killed) << report;
+        Entries expected = c.keepsTheFrame ? Entries{{"coins", 200}, {"level", 2}, {"won", 0}}
+                                           : Entries{{"coins", 156}, {"won", 1}};
+        EXPECT_EQ(KeyValueStore(file).Entries(), expected);
+    }
+}
+
+TEST(StoreFrames, AGroupThatFailsInsideAFrameSavesNothingOfItButKeepsTheFramesOtherChanges) {
+    TempFolder folder;
+    auto file = folder / KeyValueStore::DefaultFileName;
+    KeyValueStore store(file);
+    engine::MemoryLogSink log;
+    store.BeginFrame();
+    store.SetInt("coins", 156);
+    try {
+        KeyValueStore::Transaction purchase(store);
+        store.SetInt("coins", 6);
+        store.SetInt("skin", 3);
+        throw std::runtime_error("failed on the way");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(store.GetInt("coins"), 156);
+    store.SetInt("sound", 0);
+    store.EndFrame();
+    auto errors = ErrorLines(log);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("a group of changes was not saved, none of it: an exception left it"),
+              std::string::npos)
+        << errors[0];
+    EXPECT_EQ(KeyValueStore(file).Entries(), (Entries{{"coins", 156}, {"sound", 0}}));
+    EXPECT_EQ(store.Commits(), 1);
+}
+
+TEST(StoreFrames, APrefsFrameReachesTheInstalledStoreAndAStoreSwappedInMidFrameJoinsIt) {
+    TempFolder folder;
+    KeyValueStore first(folder / "first.db");
+    KeyValueStore second(folder / "second.db");
+    Prefs::Scope installed(first);
+    {
+        Prefs::Frame frame;
+        Prefs::SetInt("coins", 156);
+        {
+            Prefs::Frame nested;
+            Prefs::SetInt("level", 2);
+        }
+        EXPECT_EQ(KeyValueStore(folder / "first.db").Entries(), Entries{}) << "a nested frame joins";
+        Prefs::Use(&second);
+        EXPECT_EQ(KeyValueStore(folder / "first.db").Entries(), (Entries{{"coins", 156}, {"level", 2}}))
+            << "the store swapped out commits at once";
+        Prefs::SetInt("coins", 7);
+        EXPECT_EQ(KeyValueStore(folder / "second.db").Entries(), Entries{}) << "the one swapped in joins";
+    }
+    EXPECT_EQ(KeyValueStore(folder / "second.db").Entries(), (Entries{{"coins", 7}}));
+    EXPECT_EQ(first.Commits(), 1);
+    EXPECT_EQ(second.Commits(), 1);
 }
 
 }  // namespace
