@@ -57,7 +57,7 @@ void World::Destroy(Object& object, double delaySeconds) {
 void World::MarkDestroy(Object& object) {
     if (object.destroyPending) return;
     object.destroyPending = true;
-    hasPendingRemovals = true;
+    pendingSlots.push(object.slot);
     for (Transform* child : object.transform->Children()) MarkDestroy(child->Owner());
 }
 
@@ -69,7 +69,7 @@ void World::Destroy(Component& component) {
     }
     component.destroyPending = true;
     component.owner->hasPendingComponents = true;
-    hasPendingRemovals = true;
+    pendingSlots.push(component.owner->slot);
 }
 
 void World::DestroyImmediate(Object& object) {
@@ -277,10 +277,19 @@ void World::Remove(Object& object) {
 }
 
 void World::RemovePending() {
-    // Removal handlers may destroy more; repeat until nothing is pending.
-    while (hasPendingRemovals) {
-        hasPendingRemovals = false;
-        for (std::size_t i = 0; i < objects.size(); ++i) {
+    // Objects in the order of the list, as a scan of it would meet them: what handlers destroy further
+    // down goes in the same pass, what they destroy above it in the next.
+    while (!pendingSlots.empty()) {
+        std::vector<std::size_t> nextPass;
+        std::size_t cursor = 0;
+        while (!pendingSlots.empty()) {
+            std::size_t i = pendingSlots.top();
+            pendingSlots.pop();
+            if (i < cursor) {
+                nextPass.push_back(i);
+                continue;
+            }
+            cursor = i + 1;
             Object* o = objects[i].get();
             if (!o) continue;
             if (o->destroyPending &&
@@ -305,6 +314,7 @@ void World::RemovePending() {
                 return true;
             });
         }
+        for (std::size_t i : nextPass) pendingSlots.push(i);
     }
     if (objectsHaveHoles) {
         std::erase(objects, nullptr);

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
+#include <queue>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -181,7 +183,8 @@ private:
     engine::Time time;
     double fixedAccumulator = 0;
     std::vector<std::unique_ptr<Object>> objects;
-    bool hasPendingRemovals = false;
+    // Slots of objects with something destroyed, smallest first; removal visits only these.
+    std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> pendingSlots;
     bool objectsHaveHoles = false;
     std::uint64_t componentSerial = 0;
     // By lookup id: the kinds that are that type, among the first `kindCount` kinds of the world;

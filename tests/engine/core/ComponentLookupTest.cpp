@@ -161,4 +161,33 @@ TEST(ComponentLookup, RemovingManyInOneFrameKeepsTheRestRunningInOrder) {
     EXPECT_EQ(w.Objects().size(), 3u);
 }
 
+TEST(ComponentLookup, RemovalHandlersDestroyingMoreGoInListOrderAfterThemselves) {
+    SceneTestContext ctx;
+    auto& w = ctx.World();
+    struct Doomed : engine::Component {
+        std::vector<std::string>* log = nullptr;
+        std::vector<Ref<Object>> takeAlong;
+        void OnDestroy() override {
+            log->push_back(Owner().Name());
+            for (auto& o : takeAlong)
+                if (o) GetWorld().Destroy(*o);
+        }
+    };
+    std::vector<std::string> log;
+    std::vector<Object*> made;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        Object& o = w.CreateObject(name);
+        o.AddComponent<Doomed>().log = &log;
+        made.push_back(&o);
+    }
+    // b's handler destroys a (before it in the list: removed after the rest) and d (after it: in
+    // the same sweep); c goes with its own request.
+    made[1]->GetComponent<Doomed>()->takeAlong = {Ref<Object>(made[0]), Ref<Object>(made[3])};
+    w.Destroy(*made[2]);
+    w.Destroy(*made[1]);
+    ctx.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"b", "c", "d", "a"}));
+    EXPECT_TRUE(w.Objects().empty());
+}
+
 }  // namespace
