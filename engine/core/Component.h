@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@ class Object;
 class Transform;
 class World;
 class Collider;
+class ComponentKind;
 struct Collision;
 
 /// A behaviour attached to an object. The engine calls its moments in the order written down in
@@ -114,6 +116,12 @@ private:
     // True between the OnEnable and OnDisable the engine delivered.
     bool live = false;
     bool destroyPending = false;
+    // Where the world keeps it: its kind, its place among the kind's members and on the per-frame
+    // lists, and its rank in creation order (lookups report in the order of objects, then of ranks).
+    ComponentKind* kind = nullptr;
+    std::uint32_t kindSlot = 0;
+    std::array<std::uint32_t, 3> handlerSlots{};
+    std::uint64_t serial = 0;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentKind.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -67,14 +68,16 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending) return t;
+            if (!c->destroyPending)
+                if (T* t = c->kind->template As<T>(*c)) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending) out.push_back(t);
+            if (!c->destroyPending)
+                if (T* t = c->kind->template As<T>(*c)) out.push_back(t);
         return out;
     }
     /// Depth first, this object first; inactive objects only when asked.
@@ -126,6 +129,10 @@ private:
     bool activeInHierarchy = false;
     bool destroyPending = false;
     bool survivesSceneLoad = false;
+    // Some of its components wait for removal at the end of the frame.
+    bool hasPendingComponents = false;
+    // Its index in the world's object list.
+    std::size_t slot = 0;
     Transform* transform;
     std::vector<std::unique_ptr<Component>> components;
 };

@@ -37,6 +37,15 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) const {
     return it == byType.end() ? nullptr : it->second;
 }
 
+ComponentKind& TypeRegistry::KindOf(const Component& component) {
+    auto [it, made] = kinds.try_emplace(typeid(component));
+    if (made) {
+        it->second = std::make_unique<ComponentKind>();
+        kindList.push_back(it->second.get());
+    }
+    return *it->second;
+}
+
 namespace {
 
 // Calls `call` with each component of `object` whose type's `table` holds `name`, and that entry.

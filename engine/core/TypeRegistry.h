@@ -7,9 +7,11 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentKind.h"
 
 namespace engine {
 
@@ -59,6 +61,11 @@ public:
     /// when none does.
     bool CallHandler(Object& object, std::string_view handler) const;
 
+    /// The kind of `component`'s concrete type in this world, registered or not; made on first use.
+    ComponentKind& KindOf(const Component& component);
+    /// Every kind made so far, in the order they were made.
+    const std::vector<ComponentKind*>& Kinds() const { return kindList; }
+
 private:
     TypeInfo& Add(std::string name, std::type_index type, std::function<std::unique_ptr<Component>()> create);
 
@@ -67,6 +74,8 @@ private:
     std::vector<std::unique_ptr<TypeInfo>> rejected;
     std::map<std::string, TypeInfo*, std::less<>> byName;
     std::map<std::type_index, TypeInfo*> byType;
+    std::unordered_map<std::type_index, std::unique_ptr<ComponentKind>> kinds;
+    std::vector<ComponentKind*> kindList;
 };
 
 }  // namespace engine

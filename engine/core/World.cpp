@@ -1,7 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <array>
 #include <utility>
 
 #include "engine/core/Assert.h"
@@ -10,6 +10,14 @@
 #include "engine/core/Transform.h"
 
 namespace engine {
+
+namespace {
+
+// The moment each per-frame list serves, in the order of World::HandlerLists.
+constexpr std::array<std::uint8_t, 3> listHooks{Component::UpdateHook, Component::LateUpdateHook,
+                                                Component::FixedUpdateHook};
+
+}  // namespace
 
 Object& World::CreateObject(std::string name, Transform* parent) {
     return CreateObject(std::move(name), parent, std::make_unique<Transform>());
@@ -22,8 +30,10 @@ Object& World::CreateObject(std::string name, Transform* parent, std::unique_ptr
 
 Object& World::Adopt(std::unique_ptr<Object> object, Transform* parent) {
     Object& o = *object;
+    o.slot = objects.size();
     objects.push_back(std::move(object));
     Transform& t = *o.transform;
+    Enlist(t);
     t.awoken = true;
     t.live = true;
     t.started = true;
@@ -47,7 +57,7 @@ void World::Destroy(Object& object, double delaySeconds) {
 void World::MarkDestroy(Object& object) {
     if (object.destroyPending) return;
     object.destroyPending = true;
-    hasPendingRemovals = true;
+    pendingSlots.push(object.slot);
     for (Transform* child : object.transform->Children()) MarkDestroy(child->Owner());
 }
 
@@ -58,7 +68,8 @@ void World::Destroy(Component& component) {
         return;
     }
     component.destroyPending = true;
-    hasPendingRemovals = true;
+    component.owner->hasPendingComponents = true;
+    pendingSlots.push(component.owner->slot);
 }
 
 void World::DestroyImmediate(Object& object) {
@@ -126,10 +137,80 @@ std::vector<Object*> World::RootObjects() const {
     return out;
 }
 
+std::array<std::vector<Component*>*, 3> World::HandlerLists() {
+    return {&updateList, &lateUpdateList, &fixedUpdateList};
+}
+
 void World::Enlist(Component& c) {
-    if (c.hooks & Component::UpdateHook) updateList.push_back(&c);
-    if (c.hooks & Component::LateUpdateHook) lateUpdateList.push_back(&c);
-    if (c.hooks & Component::FixedUpdateHook) fixedUpdateList.push_back(&c);
+    ComponentKind& kind = types.KindOf(c);
+    c.kind = &kind;
+    c.kindSlot = static_cast<std::uint32_t>(kind.members.size());
+    kind.members.push_back(&c);
+    c.serial = componentSerial++;
+    auto lists = HandlerLists();
+    for (std::size_t i = 0; i < lists.size(); ++i)
+        if (c.hooks & listHooks[i]) {
+            c.handlerSlots[i] = static_cast<std::uint32_t>(lists[i]->size());
+            lists[i]->push_back(&c);
+        }
+}
+
+void World::Unlist(Component& c) {
+    auto& members = c.kind->members;
+    Component* last = members.back();
+    members[c.kindSlot] = last;
+    last->kindSlot = c.kindSlot;
+    members.pop_back();
+    auto lists = HandlerLists();
+    for (std::size_t i = 0; i < lists.size(); ++i)
+        if (c.hooks & listHooks[i]) {
+            (*lists[i])[c.handlerSlots[i]] = nullptr;
+            listsHaveHoles = true;
+        }
+}
+
+void World::CompactLists() {
+    auto lists = HandlerLists();
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        std::erase(*lists[i], nullptr);
+        for (std::size_t j = 0; j < lists[i]->size(); ++j)
+            (*lists[i])[j]->handlerSlots[i] = static_cast<std::uint32_t>(j);
+    }
+    listsHaveHoles = false;
+}
+
+const std::vector<ComponentKind*>& World::KindsThatAre(std::size_t id) const {
+    if (id >= coverage.size()) coverage.resize(id + 1);
+    Coverage& entry = coverage[id];
+    // A kind decides from one of its components; one that has none yet is asked again later.
+    auto consider = [&](ComponentKind* kind) {
+        if (!kind->Decided(id)) {
+            if (kind->Members().empty()) return false;
+            kind->Decide(*kind->Members().front(), id);
+        }
+        if (kind->Is(id)) entry.kinds.push_back(kind);
+        return true;
+    };
+    std::erase_if(entry.undecided, consider);
+    const std::vector<ComponentKind*>& kinds = types.Kinds();
+    for (; entry.kindCount < kinds.size(); ++entry.kindCount)
+        if (!consider(kinds[entry.kindCount])) entry.undecided.push_back(kinds[entry.kindCount]);
+    return entry.kinds;
+}
+
+std::vector<Component*> World::Live(std::size_t id, bool includeInactive) const {
+    std::vector<Component*> out;
+    for (ComponentKind* kind : KindsThatAre(id))
+        for (Component* c : kind->Members()) {
+            ++lookupVisits;
+            const Object& o = *c->owner;
+            if (!c->destroyPending && !o.destroyPending && (includeInactive || o.activeInHierarchy))
+                out.push_back(c);
+        }
+    std::sort(out.begin(), out.end(), [](const Component* a, const Component* b) {
+        return a->owner != b->owner ? a->owner->slot < b->owner->slot : a->serial < b->serial;
+    });
+    return out;
 }
 
 void World::QueueStart(Component& c) {
@@ -168,13 +249,6 @@ void World::RemoveComponent(Component& c) {
     scheduler.CancelInvoke(c);
 }
 
-void World::Unlist(const std::unordered_set<const Component*>& gone) {
-    for (auto* list : {&updateList, &lateUpdateList, &fixedUpdateList})
-        for (Component*& c : *list)
-            if (c && gone.count(c)) c = nullptr;
-    listsHaveHoles = true;
-}
-
 void World::Remove(Object& object) {
     // Disabled and destroyed handlers run for the whole subtree before any of it goes.
     std::vector<Object*> subtree;
@@ -192,20 +266,30 @@ void World::Remove(Object& object) {
     }
     if (Transform* parent = object.transform->Parent()) std::erase(parent->children, object.transform);
     object.transform->parent = nullptr;
-    std::unordered_set<const Object*> gone(subtree.begin(), subtree.end());
-    std::unordered_set<const Component*> goneComponents;
-    for (Object* o : subtree)
-        for (auto& c : o->components) goneComponents.insert(c.get());
-    Unlist(goneComponents);
-    for (auto& slot : objects)
-        if (gone.count(slot.get())) slot.reset();
+    // Freed in creation order, as the world holds them.
+    std::sort(subtree.begin(), subtree.end(),
+              [](const Object* a, const Object* b) { return a->slot < b->slot; });
+    for (Object* o : subtree) {
+        for (auto& c : o->components) Unlist(*c);
+        objects[o->slot].reset();
+    }
+    objectsHaveHoles = true;
 }
 
 void World::RemovePending() {
-    // Removal handlers may destroy more; repeat until nothing is pending.
-    while (hasPendingRemovals) {
-        hasPendingRemovals = false;
-        for (std::size_t i = 0; i < objects.size(); ++i) {
+    // Objects in the order of the list, as a scan of it would meet them: what handlers destroy further
+    // down goes in the same pass, what they destroy above it in the next.
+    while (!pendingSlots.empty()) {
+        std::vector<std::size_t> nextPass;
+        std::size_t cursor = 0;
+        while (!pendingSlots.empty()) {
+            std::size_t i = pendingSlots.top();
+            pendingSlots.pop();
+            if (i < cursor) {
+                nextPass.push_back(i);
+                continue;
+            }
+            cursor = i + 1;
             Object* o = objects[i].get();
             if (!o) continue;
             if (o->destroyPending &&
@@ -213,23 +297,31 @@ void World::RemovePending() {
                 Remove(*o);
                 continue;
             }
+            if (!o->hasPendingComponents) continue;
+            o->hasPendingComponents = false;
             auto& list = o->components;
-            std::unordered_set<const Component*> removed;
+            // Components destroyed by these handlers further down the list go in this pass too.
+            std::vector<const Component*> removed;
             for (std::size_t j = 0; j < list.size(); ++j)
-                if (list[j]->destroyPending && !removed.count(list[j].get())) {
-                    removed.insert(list[j].get());
+                if (list[j]->destroyPending &&
+                    std::find(removed.begin(), removed.end(), list[j].get()) == removed.end()) {
+                    removed.push_back(list[j].get());
                     RemoveComponent(*list[j]);
                 }
-            if (removed.empty()) continue;
-            Unlist(removed);
-            std::erase_if(list, [&](auto& c) { return removed.count(c.get()) != 0; });
+            std::erase_if(list, [&](auto& c) {
+                if (std::find(removed.begin(), removed.end(), c.get()) == removed.end()) return false;
+                Unlist(*c);
+                return true;
+            });
         }
+        for (std::size_t i : nextPass) pendingSlots.push(i);
     }
-    std::erase(objects, nullptr);
-    if (listsHaveHoles) {
-        for (auto* list : {&updateList, &lateUpdateList, &fixedUpdateList}) std::erase(*list, nullptr);
-        listsHaveHoles = false;
+    if (objectsHaveHoles) {
+        std::erase(objects, nullptr);
+        for (std::size_t i = 0; i < objects.size(); ++i) objects[i]->slot = i;
+        objectsHaveHoles = false;
     }
+    if (listsHaveHoles) CompactLists();
 }
 
 }  // namespace engine

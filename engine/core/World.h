@@ -1,12 +1,14 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
+#include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
+#include <queue>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Input.h"
@@ -100,21 +102,23 @@ public:
     Object* Find(std::string_view name) const;
     Object* FindWithTag(std::string_view tag) const;
     std::vector<Object*> FindObjectsWithTag(std::string_view tag) const;
+    /// Components of type T (or derived from it) on live objects, in the order of the objects'
+    /// creation and then of the components on each; served from the live components of each kind.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (auto& o : objects)
-            if (o && !o->destroyPending && (includeInactive || o->activeInHierarchy))
-                if (T* t = o->GetComponent<T>()) return t;
-        return nullptr;
+        std::vector<Component*> found = Live(ComponentKind::LookupId<T>(), includeInactive);
+        return found.empty() ? nullptr : found.front()->kind->template As<T>(*found.front());
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (auto& o : objects)
-            if (o && !o->destroyPending && (includeInactive || o->activeInHierarchy))
-                for (T* t : o->GetComponents<T>()) out.push_back(t);
+        for (Component* c : Live(ComponentKind::LookupId<T>(), includeInactive))
+            out.push_back(c->kind->template As<T>(*c));
         return out;
     }
+    /// Components that FindObjectOfType and FindObjectsOfType have looked at so far, for tests of
+    /// their cost.
+    std::uint64_t LookupVisits() const { return lookupVisits; }
     /// Every live object in creation order.
     std::vector<Object*> Objects() const;
     std::vector<Object*> RootObjects() const;
@@ -154,18 +158,28 @@ private:
     friend class Transform;
 
     Object& Adopt(std::unique_ptr<Object> object, Transform* parent);
-    /// Puts a new component on the lists of the per-frame moments its type overrides.
+    /// Puts a new component among its kind's members and on the lists of the per-frame moments its
+    /// type overrides.
     void Enlist(Component& component);
+    /// The per-frame lists: Update, LateUpdate, FixedUpdate.
+    std::array<std::vector<Component*>*, 3> HandlerLists();
     void QueueStart(Component& component);
     void RunStart();
     void RunFixedSteps();
     template <class Fn>
     void Dispatch(std::vector<Component*>& list, Fn&& fn);
     void MarkDestroy(Object& object);
+    /// Live components of the kinds that are lookup `id`, sorted as FindObjectsOfType reports them.
+    std::vector<Component*> Live(std::size_t id, bool includeInactive) const;
+    /// The kinds of this world that are lookup `id`.
+    const std::vector<ComponentKind*>& KindsThatAre(std::size_t id) const;
     void RemovePending();
     void Remove(Object& object);
     void RemoveComponent(Component& component);
-    void Unlist(const std::unordered_set<const Component*>& gone);
+    /// Takes a removed component off every list; its memory stays until the caller frees it.
+    void Unlist(Component& component);
+    /// Drops the removed components' places from the per-frame lists, once per frame.
+    void CompactLists();
     void DeliverMessages();
     /// Whether the component that a frame pass is running belongs to `object` or one below it.
     bool DispatchingWithin(const Object& object) const;
@@ -173,9 +187,21 @@ private:
     engine::Time time;
     double fixedAccumulator = 0;
     std::vector<std::unique_ptr<Object>> objects;
-    bool hasPendingRemovals = false;
+    // Slots of objects with something destroyed, smallest first; removal visits only these.
+    std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> pendingSlots;
+    bool objectsHaveHoles = false;
+    std::uint64_t componentSerial = 0;
+    // By lookup id: the kinds that are that type, among the first `kindCount` kinds of the world;
+    // `undecided` have had no component to decide from yet.
+    struct Coverage {
+        std::size_t kindCount = 0;
+        std::vector<ComponentKind*> kinds;
+        std::vector<ComponentKind*> undecided;
+    };
+    mutable std::vector<Coverage> coverage;
+    mutable std::uint64_t lookupVisits = 0;
     // Components by the moments they override, in creation order; removed ones are nulled and the
-    // lists compacted at the end of the frame, so that a pass in progress keeps its indices.
+    // lists compacted once at the end of the frame, so that a pass in progress keeps its indices.
     std::vector<Component*> updateList;
     std::vector<Component*> lateUpdateList;
     std::vector<Component*> fixedUpdateList;
