@@ -147,7 +147,7 @@ public:
     void SetVideo(VideoBackend* value) { video = value; }
 
     /// Whether objects or components were destroyed and wait for their removal at the end of the frame.
-    bool HasPendingRemovals() const { return hasPendingRemovals; }
+    bool HasPendingRemovals() const { return !pendingSlots.empty(); }
 
     /// Destroys every object that is not marked to survive scene loads (used by scene loading).
     void ClearScene();
