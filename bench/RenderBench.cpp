@@ -26,6 +26,20 @@ double PeakMegabytes() {
     return double(usage.ru_maxrss) / 1024.0;
 }
 
+/// User and system time of every thread of the process (llvmpipe's rasteriser threads included).
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](timeval t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// The process's processor time per frame, in milliseconds: less at the mercy of a busy machine than
+/// the wall time.
+void ReportCpuPerFrame(benchmark::State& state, double cpuAtStart) {
+    state.counters["cpu_ms/frame"] = (ProcessCpuSeconds() - cpuAtStart) * 1e3 / double(state.iterations());
+}
+
 engine::DesktopOptions WindowOf(const benchmark::State& state) {
     engine::SdlWindow::PreferOffscreenWithoutDisplay();
     engine::DesktopOptions options;
@@ -52,6 +66,7 @@ void ShowcaseFrame(benchmark::State& state) {
     }
     const engine::GlApi& gl = desktop->Window().Gl();
     for (int i = 0; i < 3; ++i) world.Frame(1.0 / 60);
+    const double cpuAtStart = ProcessCpuSeconds();
     for (auto _ : state) {
         desktop->Pump();
         world.Frame(1.0 / 60);
@@ -59,6 +74,7 @@ void ShowcaseFrame(benchmark::State& state) {
         gl.Finish();
         desktop->Present();
     }
+    ReportCpuPerFrame(state, cpuAtStart);
     state.counters["peak_MB"] = PeakMegabytes();
 }
 
@@ -90,12 +106,14 @@ void GameSceneFrame(benchmark::State& state) {
             desktop->SetDrawing(false);
             for (int i = 0; i < 4 * 60; ++i) session->Step(1.0 / 60);
             desktop->SetDrawing(true);
+            const double cpuAtStart = ProcessCpuSeconds();
             for (auto _ : state) {
                 desktop->Pump();
                 session->Step(1.0 / 60);
                 gl.Finish();
                 desktop->Present();
             }
+            ReportCpuPerFrame(state, cpuAtStart);
             state.counters["peak_MB"] = PeakMegabytes();
         }
     }
@@ -122,6 +140,7 @@ BENCHMARK(ShowcaseFrame)
 BENCHMARK(GameSceneFrame)
     ->ArgNames({"width", "height", "msaa"})
     ->Args({540, 960, 4})
+    ->Args({540, 960, 0})
     ->Args({1080, 1920, 4})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

@@ -38,8 +38,8 @@ FontLibrary::FontLibrary(std::filesystem::path root) : assetsRoot(std::move(root
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& [key, font] : fonts)
-        if (font) TTF_CloseFont(font);
+    for (auto& [file, face] : faces)
+        if (face.font) TTF_CloseFont(face.font);
     if (ttfStarted) TTF_Quit();
 }
 
@@ -57,14 +57,17 @@ std::filesystem::path FontLibrary::FileOf(const std::string& font) {
 
 TTF_Font* FontLibrary::Get(const std::string& font, int pixels) {
     if (!Ready() || pixels <= 0) return nullptr;
-    auto key = std::make_pair(FileOf(font), pixels);
-    auto it = fonts.find(key);
-    if (it != fonts.end()) return it->second;
-    TTF_Font* opened = TTF_OpenFont(key.first.c_str(), pixels);
-    if (!opened && reported.insert(key.first.string()).second)
-        Log::Error("renderer: cannot open the font {} ({})", key.first.string(), TTF_GetError());
-    fonts.emplace(key, opened);
-    return opened;
+    std::filesystem::path file = FileOf(font);
+    auto it = faces.find(file);
+    if (it == faces.end()) {
+        Face face{TTF_OpenFont(file.c_str(), pixels), pixels};
+        if (!face.font && reported.insert(file.string()).second)
+            Log::Error("renderer: cannot open the font {} ({})", file.string(), TTF_GetError());
+        return faces.emplace(file, face).first->second.font;
+    }
+    Face& face = it->second;
+    if (face.font && face.pixels != pixels && TTF_SetFontSize(face.font, pixels) == 0) face.pixels = pixels;
+    return face.font && face.pixels == pixels ? face.font : nullptr;
 }
 
 }  // namespace engine

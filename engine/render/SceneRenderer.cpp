@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <glm/gtc/matrix_transform.hpp>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -123,7 +125,6 @@ void SceneRenderer::Draw(World& world) {
     gl.ClearColor(clear.r, clear.g, clear.b, 1);
     gl.DepthMask(GL_TRUE);
     gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (drawSky) DrawSky(*camera, view, colors);
 
     gl.Enable(GL_DEPTH_TEST);
     gl.DepthFunc(GL_LEQUAL);
@@ -138,27 +139,37 @@ void SceneRenderer::Draw(World& world) {
     toon.Set("uFogColor", view.fogColor);
     toon.Set("uFogRange", glm::vec4(kFogStart, kFogEnd, 0, 0));
 
-    std::vector<MeshRenderer*> renderers;
+    // With their distance from the camera.
+    std::vector<std::pair<float, MeshRenderer*>> renderers;
     for (MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>())
-        if (r->IsActiveAndEnabled()) renderers.push_back(r);
-    for (MeshRenderer* r : renderers) DrawRenderer(*r, false);
-
-    // See-through materials after the solid ones, far to near, without writing depth.
-    auto distance = [&](MeshRenderer* r) {
-        return glm::length(r->GetTransform().Position() - view.cameraPosition);
+        if (r->IsActiveAndEnabled())
+            renderers.emplace_back(glm::length(r->GetTransform().Position() - view.cameraPosition), r);
+    auto sortBy = [&renderers](auto order) {
+        std::stable_sort(renderers.begin(), renderers.end(),
+                         [&order](const auto& a, const auto& b) { return order(a.first, b.first); });
     };
-    std::stable_sort(renderers.begin(), renderers.end(),
-                     [&](auto* a, auto* b) { return distance(a) > distance(b); });
+    // Solid meshes near to far, so that the depth test spares the shading of what they hide.
+    sortBy(std::less<float>());
+    for (auto& [distance, r] : renderers) DrawRenderer(*r, false);
+    // The sky only where no solid mesh covers it.
+    if (drawSky) {
+        DrawSky(*camera, view, colors);
+        toon.Use();
+        gl.Enable(GL_CULL_FACE);
+    }
+
+    // See-through materials after the solid ones and the sky, far to near, without writing depth.
+    sortBy(std::greater<float>());
     gl.Enable(GL_BLEND);
     gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     gl.DepthMask(GL_FALSE);
-    for (MeshRenderer* r : renderers) DrawRenderer(*r, true);
+    for (auto& [distance, r] : renderers) DrawRenderer(*r, true);
 
     gl.Disable(GL_CULL_FACE);
     textured.Use();
     textured.Set("uTexture", 0);
     gl.ActiveTexture(GL_TEXTURE0);
-    for (MeshRenderer* r : renderers)
+    for (auto& [distance, r] : renderers)
         if (r->mesh == MeshRenderer::MeshKind::Model) DrawFootShadow(*r, view);
     for (Text* t : world.FindObjectsOfType<Text>())
         if (t->worldSpace && t->IsActiveAndEnabled()) DrawLabel(*t, view);
@@ -167,7 +178,8 @@ void SceneRenderer::Draw(World& world) {
 }
 
 void SceneRenderer::DrawSky(const Camera& camera, const View& view, const SkyColors& colors) {
-    gl.Disable(GL_DEPTH_TEST);
+    // On the far plane: it passes the depth test exactly where the clear value is left.
+    gl.DepthMask(GL_FALSE);
     gl.Disable(GL_CULL_FACE);
     gl.Disable(GL_BLEND);
     sky.Use();
