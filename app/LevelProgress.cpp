@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -45,7 +43,7 @@ void LevelProgress::AfterFrame() {
                           r.position, r.map, r.result,
                           r.bonusStep > 0 ? fmt::format(" on bonus step x{}", r.bonusStep) : "",
                           r.coinsAfter - r.coinsBefore, r.coinsAfter);
-        finished.push_back(r);
+        ++(r.result == "won" ? won : lost);
     }
     current.reset();
     level = now ? engine::Ref<game::Level>(*now) : engine::Ref<game::Level>();
@@ -58,15 +56,6 @@ void LevelProgress::AfterFrame() {
         record.shownLevel = manager->currentLevelName;
     }
     current = std::move(record);
-}
-
-int LevelProgress::Won() const {
-    return static_cast<int>(
-        std::count_if(finished.begin(), finished.end(), [](const Record& r) { return r.result == "won"; }));
-}
-
-int LevelProgress::Lost() const {
-    return static_cast<int>(finished.size()) - Won();
 }
 
 }  // namespace app

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/core/Ref.h"
 
@@ -36,16 +35,17 @@ public:
 
     /// After every frame.
     void AfterFrame();
-    /// Levels that ended and whose next scene has loaded.
-    const std::vector<Record>& Finished() const { return finished; }
-    int Won() const;
-    int Lost() const;
+    /// Levels that ended and whose next scene has loaded (counted, not kept: a long run holds none).
+    int Finished() const { return won + lost; }
+    int Won() const { return won; }
+    int Lost() const { return lost; }
 
 private:
     engine::World& world;
     engine::Ref<game::Level> level;
     std::optional<Record> current;
-    std::vector<Record> finished;
+    int won = 0;
+    int lost = 0;
 };
 
 }  // namespace app

@@ -138,7 +138,7 @@ RunSession::RunSession(SimOptions o, std::unique_ptr<TemporaryFolder> replayFold
       world(),
       events(world, options.eventsFile),
       channel(world, events, KeptIn(std::move(channelOptions), dataDir)),
-      scenario(world, events, std::move(steps)),
+      scenario(world, events, std::move(steps), !options.recordFile.empty()),
       bot(world),
       sounds(events),
       progress(world),
@@ -188,7 +188,7 @@ bool RunSession::Done() const {
     return scenario.Stopped() || LevelsRunTooLong() ||
            (options.frames > 0 && time.frameCount >= static_cast<std::uint64_t>(options.frames)) ||
            (options.maxSeconds > 0 && time.unscaledTime + 0.5 / options.fps >= options.maxSeconds) ||
-           (options.levels > 0 && static_cast<int>(progress.Finished().size()) >= options.levels);
+           (options.levels > 0 && progress.Finished() >= options.levels);
 }
 
 void RunSession::Step(double seconds) {
@@ -222,7 +222,7 @@ std::vector<std::string> RunSession::Finish() {
     const double wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::vector<std::string> problems = scenario.Failures();
-    const int played = static_cast<int>(progress.Finished().size());
+    const int played = progress.Finished();
     if (LevelsRunTooLong() && played < options.levels)
         problems.push_back(fmt::format("stopped after {:.0f} s of simulated time with {} of {} levels played",
                                        levelsRunSeconds, played, options.levels));
@@ -237,7 +237,7 @@ std::vector<std::string> RunSession::Finish() {
         "summary: {} levels ({} won, {} lost), coins {} -> {}; {} frames of {}, {:.2f} s simulated in {:.3f} "
         "s "
         "({:.0f}x real time); state hash {}",
-        progress.Finished().size(), progress.Won(), progress.Lost(), coinsBefore, game::GameData::coin(),
+        progress.Finished(), progress.Won(), progress.Lost(), coinsBefore, game::GameData::coin(),
         world.GetTime().frameCount, world.Scenes().Current().name, simulated, wallSeconds,
         wallSeconds > 0 ? simulated / wallSeconds : 0.0, StateHash(state));
     return problems;

@@ -22,8 +22,8 @@ constexpr double timeSlack = 1e-6;
 
 }  // namespace
 
-ScenarioRunner::ScenarioRunner(engine::World& w, EventLog& e, std::vector<ScenarioStep> s)
-    : world(w), events(e), steps(std::move(s)) {}
+ScenarioRunner::ScenarioRunner(engine::World& w, EventLog& e, std::vector<ScenarioStep> s, bool keep)
+    : world(w), events(e), steps(std::move(s)), keepApplied(keep) {}
 
 void ScenarioRunner::BeforeFrame() {
     while (!stopped && next < steps.size() && Due(steps[next])) {
@@ -77,10 +77,12 @@ engine::Object* ScenarioRunner::Resolve(const std::string& target) const {
 
 std::string ScenarioRunner::Apply(const ScenarioStep& step) {
     events.Add("input", {{"step", step.source}});
-    nlohmann::json replayed = step.source;
-    for (const char* moment : {"t", "frame", "waitFor", "delay"}) replayed.erase(moment);
-    replayed["frame"] = world.GetTime().frameCount;
-    applied.push_back(std::move(replayed));
+    if (keepApplied) {
+        nlohmann::json replayed = step.source;
+        for (const char* moment : {"t", "frame", "waitFor", "delay"}) replayed.erase(moment);
+        replayed["frame"] = world.GetTime().frameCount;
+        applied.push_back(std::move(replayed));
+    }
     engine::Input& input = world.Input();
     glm::vec2 centre = world.Screen().Size() * 0.5f;
     switch (step.action) {

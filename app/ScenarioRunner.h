@@ -20,7 +20,9 @@ class EventLog;
 /// and the ones after it wait for it. Every applied step goes to the event log as an "input" event.
 class ScenarioRunner {
 public:
-    ScenarioRunner(engine::World& world, EventLog& events, std::vector<ScenarioStep> steps);
+    /// `keepApplied`: keep every applied step for `Applied()` (a run that saves a record); without
+    /// it a long run holds none.
+    ScenarioRunner(engine::World& world, EventLog& events, std::vector<ScenarioStep> steps, bool keepApplied);
 
     /// Applies every step due before the next frame.
     void BeforeFrame();
@@ -34,7 +36,8 @@ public:
     /// One line per failed step of the scenario, naming it: each tap or click that failed, and the
     /// "waitFor" step the run ended waiting for, when its condition never held.
     std::vector<std::string> Failures() const;
-    /// Every step applied so far, as a step that applies at the same frame count (for replays).
+    /// Every step applied so far, as a step that applies at the same frame count (for replays); empty
+    /// unless kept.
     const std::vector<nlohmann::json>& Applied() const { return applied; }
 
 private:
@@ -53,6 +56,7 @@ private:
     /// When the waited-for condition of the next step first held (unscaled seconds).
     std::optional<double> readySince;
     std::optional<bool> bot;
+    bool keepApplied;
     std::vector<nlohmann::json> applied;
     std::vector<std::string> failures;
     bool stopped = false;

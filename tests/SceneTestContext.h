@@ -3,15 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/World.h"
 
 namespace testing_support {
 
-/// A world stepped with a fixed frame time, for tests that count frames and physics steps.
+/// A world stepped with a fixed frame time, for tests that count frames and physics steps. Its
+/// headless audio keeps the sounds played, for the tests to check.
 class SceneTestContext {
 public:
     explicit SceneTestContext(double frameSeconds = 1.0 / 60.0, engine::WorldConfig config = {})
-        : world(std::move(config)), frame(frameSeconds) {}
+        : world(std::move(config)), frame(frameSeconds) {
+        world.Audio().Recorder().KeepEvents(true);
+    }
 
     engine::World& World() { return world; }
     void Step(int frames = 1) {

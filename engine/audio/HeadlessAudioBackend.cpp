@@ -13,14 +13,14 @@ void HeadlessAudioBackend::Play(const Voice& voice) {
     e.audibleVolume = voice.volume * listenerVolume;
     e.loop = voice.loop;
     e.oneShot = voice.oneShot;
-    events.push_back(std::move(e));
+    Record(std::move(e));
 }
 
 void HeadlessAudioBackend::Stop(VoiceId id) {
     Event e;
     e.kind = Event::Kind::Stop;
     e.voice = id;
-    events.push_back(std::move(e));
+    Record(std::move(e));
 }
 
 void HeadlessAudioBackend::SetVoiceVolume(VoiceId id, float volume) {
@@ -29,7 +29,7 @@ void HeadlessAudioBackend::SetVoiceVolume(VoiceId id, float volume) {
     e.voice = id;
     e.volume = volume;
     e.audibleVolume = volume * listenerVolume;
-    events.push_back(std::move(e));
+    Record(std::move(e));
 }
 
 void HeadlessAudioBackend::SetListenerVolume(float volume) {
@@ -38,7 +38,11 @@ void HeadlessAudioBackend::SetListenerVolume(float volume) {
     e.kind = Event::Kind::ListenerVolume;
     e.volume = volume;
     e.audibleVolume = volume;
-    events.push_back(std::move(e));
+    Record(std::move(e));
+}
+
+void HeadlessAudioBackend::Record(Event e) {
+    if (keeping) events.push_back(std::move(e));
 }
 
 std::vector<HeadlessAudioBackend::Event> HeadlessAudioBackend::TakeEvents() {

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-/// The default backend: plays nothing and records every event, so that `sim` can log the sounds
-/// played and tests can check them.
+/// The default backend: plays nothing, and keeps every event once asked to, so that tests can check
+/// the sounds played. It keeps none until then, so a long headless run holds no history.
 class HeadlessAudioBackend : public AudioMixerBackend {
 public:
     struct Event {
@@ -30,12 +30,17 @@ public:
     void SetVoiceVolume(VoiceId id, float volume) override;
     void SetListenerVolume(float volume) override;
 
+    /// Keep the events from now on (or stop keeping them; those kept stay until taken).
+    void KeepEvents(bool keep) { keeping = keep; }
     const std::vector<Event>& Events() const { return events; }
     /// The events so far, which are then forgotten (a long run drains them every frame).
     std::vector<Event> TakeEvents();
 
 private:
+    void Record(Event e);
+
     std::vector<Event> events;
+    bool keeping = false;
     float listenerVolume = 1;
 };
 
