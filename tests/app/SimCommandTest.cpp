@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -303,6 +304,25 @@ TEST(LevelsCommand, RefusesMapNamesOutsideTheLevelFolderAndConflictingFlagsAreRe
     auto both = Stackrise(folder, {"sim", "--bot", "--input", "steps.json"});
     EXPECT_NE(both.exitCode, 0);
     EXPECT_NE(both.output.find("--bot excludes --input"), std::string::npos) << both.output;
+}
+
+}  // namespace
+
+namespace {
+
+// A win at the top of the int range keeps the shown level and the balance there instead of wrapping
+// them round to negative numbers.
+TEST(SimCommand, AWinAtTheTopOfTheIntRangeSaturates) {
+    TempFolder folder;
+    const std::string top = std::to_string(std::numeric_limits<int>::max());
+    auto run = Stackrise(
+        folder, {"sim", "--bot", "--levels", "1", "--set-int", "keyAcceptedGDPR=1", "--set-int",
+                 "keyCoin=" + top, "--set-int", "keyLevelText=" + top, "--data-dir",
+                 (folder / "data").string(), "--state", (folder / "state.json").string(), "--quiet"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    json store = json::parse(ReadText(folder / "state.json"))["store"];
+    EXPECT_EQ(store["keyLevelText"], std::numeric_limits<int>::max());
+    EXPECT_GT(store["keyCoin"].get<long long>(), 0);
 }
 
 }  // namespace
