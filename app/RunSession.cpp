@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/RegisterTypes.h"
+#include "app/RunFlags.h"
 #include "app/RunRecord.h"
 #include "app/StateDump.h"
 #include "app/StoredSettings.h"
@@ -101,9 +102,9 @@ std::unique_ptr<RunSession> RunSession::Open(const SimOptions& given, DesktopCha
         engine::LocalDate today = engine::LocalDate::Today();
         options.date = fmt::format("{:04}-{:02}-{:02}", today.year, today.month, today.day);
     }
-    auto date = engine::LocalDate::Parse(options.date);
+    auto date = ReadRunDate(options.date);
     if (!date) {
-        problem = "--date " + options.date + ": expected a calendar day as YYYY-MM-DD";
+        problem = "--date " + options.date + ": expected a calendar day as YYYY-MM-DD from 1970 to 9999";
         return nullptr;
     }
     // A replay starts from its record's store: in a folder of its own unless one is named.

@@ -1,5 +1,7 @@
 #include "game/progress/LevelResult.h"
 
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/store/Prefs.h"
 #include "game/data/GameData.h"
@@ -8,6 +10,14 @@
 using engine::Prefs;
 
 namespace game {
+
+namespace {
+
+int SaturatedNext(int value) {
+    return value == std::numeric_limits<int>::max() ? value : value + 1;
+}
+
+}  // namespace
 
 void LevelResult::MarkWon() {
     Prefs::SetInt(Keyname::keyLevelWon, GameData::level());
@@ -19,9 +29,10 @@ void LevelResult::ForgetWin() {
 
 int LevelResult::MoveOn() {
     Prefs::Transaction move;
-    GameData::level(GameData::level() + 1);
+    // Both stop at the top of the int range rather than wrap round to a negative level.
+    GameData::level(SaturatedNext(GameData::level()));
     int shown = GameData::levelText();
-    GameData::levelText(shown + 1);
+    GameData::levelText(SaturatedNext(shown));
     ForgetWin();
     return shown;
 }

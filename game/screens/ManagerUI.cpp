@@ -139,8 +139,8 @@ void ManagerUI::ShowFlyCoin() {
         .OnComplete([self, flying] {
             if (self) {
                 int gain = self->isX2Coin ? 2 : 1;
-                self->currentCoin += gain;
-                self->levelCoin += gain;
+                self->currentCoin = ClampedCoins(std::int64_t{self->currentCoin} + gain);
+                self->levelCoin = ClampedCoins(std::int64_t{self->levelCoin} + gain);
                 self->UpdateCoinText(self->currentCoin);
             }
             if (flying) flying->GetWorld().Destroy(*flying);

@@ -67,7 +67,7 @@ TEST(CommandLine, RefusedCommandLinesExitWithTheirCodeAndOneLine) {
          "stackrise: --seed: -1 is not a whole number from 0; see stackrise play --help"},
         {{"sim", "--data-dir", data, "--frames", "many"},
          2,
-         "stackrise: could not convert: --frames = many; see stackrise sim --help"},
+         "stackrise: --frames: many is not a whole number from 0; see stackrise sim --help"},
     };
     for (const Case& c : cases) {
         auto run = Stackrise(folder, c.args);
@@ -78,9 +78,9 @@ TEST(CommandLine, RefusedCommandLinesExitWithTheirCodeAndOneLine) {
     }
 
     // A run error: the command line was fine, the run could not go on.
-    auto run = Stackrise(folder, {"sim", "--data-dir", data, "--date", "2026-02-30"});
+    auto run = Stackrise(folder, {"sim", "--data-dir", data, "--fps", "0"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.output, "E sim: --date 2026-02-30: expected a calendar day as YYYY-MM-DD\n");
+    EXPECT_EQ(run.output, "E sim: --fps must be above 0\n");
     // A map without a plan: one line, and no level file.
     auto build = Stackrise(folder, {"levels", "build", "99"});
     EXPECT_EQ(build.exitCode, 1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -108,7 +109,6 @@ TEST(SimCommand, ErrorsExitWithOneClearLine) {
          "sim: --set-int keyCoin=lots: expected KEY=VALUE with a whole number value"},
         {{"--set-float", "=2"}, "sim: --set-float =2: expected KEY=VALUE with a decimal value"},
         {{"--fps", "0"}, "sim: --fps must be above 0"},
-        {{"--date", "2026-02-30"}, "sim: --date 2026-02-30: expected a calendar day as YYYY-MM-DD"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"sim", "--scene",    "sample", "--frames",
@@ -118,6 +118,44 @@ TEST(SimCommand, ErrorsExitWithOneClearLine) {
         EXPECT_EQ(run.exitCode, 1) << c.line;
         EXPECT_NE(run.output.find(c.line), std::string::npos)
             << "wanted: " << c.line << "\ngot: " << run.output;
+    }
+}
+
+// Values that would never end a run, or mean "not given", are refused before anything is opened: no
+// store lands in the user's data folder, nor in the one named.
+TEST(SimCommand, RefusesValuesOutsideTheirRangeAsUsageErrors) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {{"--max-seconds", "nan"}, "--max-seconds: nan is not a finite number"},
+        {{"--max-seconds", "inf"}, "--max-seconds: inf is not a finite number"},
+        {{"--max-seconds", ""}, "--max-seconds: the value is empty"},
+        {{"--fps", "nan"}, "--fps: nan is not a finite number"},
+        {{"--fps", "inf"}, "--fps: inf is not a finite number"},
+        {{"--fps", "1e300"}, "--fps: 1e300 is above 1000"},
+        {{"--levels", ""}, "--levels: the value is empty"},
+        {{"--frames", ""}, "--frames: the value is empty"},
+        {{"--data-dir", ""}, "--data-dir: the name is empty"},
+        {{"--date", ""}, "--date: the value is empty"},
+        {{"--date", "0000-01-01"},
+         "--date: 0000-01-01 is not a calendar day as YYYY-MM-DD from 1970 to 9999"},
+        {{"--date", "1969-12-31"},
+         "--date: 1969-12-31 is not a calendar day as YYYY-MM-DD from 1970 to 9999"},
+        {{"--date", "2026-02-30"},
+         "--date: 2026-02-30 is not a calendar day as YYYY-MM-DD from 1970 to 9999"},
+    };
+    TempFolder folder;
+    const std::filesystem::path home = folder / "home";
+    app_test::ScopedEnvironment userData("XDG_DATA_HOME", home.string());
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"sim", "--scene", "sample"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        auto run = Stackrise(folder, args);
+        EXPECT_EQ(run.exitCode, 2) << c.line;
+        EXPECT_EQ(run.output, "stackrise: " + c.line + "; see stackrise sim --help\n");
+        EXPECT_FALSE(std::filesystem::exists(home)) << c.line;
     }
 }
 
@@ -266,6 +304,25 @@ TEST(LevelsCommand, RefusesMapNamesOutsideTheLevelFolderAndConflictingFlagsAreRe
     auto both = Stackrise(folder, {"sim", "--bot", "--input", "steps.json"});
     EXPECT_NE(both.exitCode, 0);
     EXPECT_NE(both.output.find("--bot excludes --input"), std::string::npos) << both.output;
+}
+
+}  // namespace
+
+namespace {
+
+// A win at the top of the int range keeps the shown level and the balance there instead of wrapping
+// them round to negative numbers.
+TEST(SimCommand, AWinAtTheTopOfTheIntRangeSaturates) {
+    TempFolder folder;
+    const std::string top = std::to_string(std::numeric_limits<int>::max());
+    auto run = Stackrise(
+        folder, {"sim", "--bot", "--levels", "1", "--set-int", "keyAcceptedGDPR=1", "--set-int",
+                 "keyCoin=" + top, "--set-int", "keyLevelText=" + top, "--data-dir",
+                 (folder / "data").string(), "--state", (folder / "state.json").string(), "--quiet"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    json store = json::parse(ReadText(folder / "state.json"))["store"];
+    EXPECT_EQ(store["keyLevelText"], std::numeric_limits<int>::max());
+    EXPECT_GT(store["keyCoin"].get<long long>(), 0);
 }
 
 }  // namespace
