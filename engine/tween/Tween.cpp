@@ -51,13 +51,15 @@ bool Tween::Complete() {
 }
 
 bool Tween::Advance(double seconds, std::uint64_t frame) {
-    if (state == State::Waiting && frame > createdFrame) state = State::Running;
-    if (state != State::Running) return false;
+    // Checked in every state: a paused or waiting tween whose target is gone would otherwise be kept
+    // (with its target's life token) for the rest of the run.
     Tracked* on = target.Get();
     if (!on) {
-        state = State::Killed;
+        Kill();
         return false;
     }
+    if (state == State::Waiting && frame > createdFrame) state = State::Running;
+    if (state != State::Running) return false;
     // A tween without duration has nothing to loop over: it ends on its first frame.
     if (duration <= 0) return Complete();
     loopElapsed += seconds;

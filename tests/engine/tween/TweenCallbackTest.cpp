@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "SceneTestContext.h"
 #include "TweenTestSupport.h"
 #include "engine/core/Object.h"
@@ -54,6 +56,29 @@ TEST(TweenTargets, ATweenWhoseTargetIsDestroyedEndsSilently) {
         ctx.Step(80);
         EXPECT_TRUE(keeperDone);
         EXPECT_EQ(callbacks, c.callbacks);
+        EXPECT_EQ(tweens.Count(), 0);
+    }
+}
+
+// A level pauses its runner's path tween and is then unloaded: the tween must not outlive its target
+// (memory would grow by one path a level).
+TEST(TweenTargets, ATweenLetsGoOfItsDestroyedTargetWhateverItsState) {
+    enum class Held { Running, Paused, PausedBeforeItStarted };
+    for (Held held : {Held::Running, Held::Paused, Held::PausedBeforeItStarted}) {
+        SCOPED_TRACE(static_cast<int>(held));
+        SceneTestContext ctx;
+        World& w = ctx.World();
+        TweenManager& tweens = w.Tweens();
+        Object& doomed = w.CreateObject("doomed");
+        Transform& target = doomed.GetTransform();
+        std::weak_ptr<void> life = target.LifeToken();
+        tweens.Path(target, {{1, 0, 0}, {2, 0, 1}}, 10);
+        if (held == Held::PausedBeforeItStarted) tweens.Pause(target);
+        ctx.Step(5);
+        if (held == Held::Paused) tweens.Pause(target);
+        w.Destroy(doomed);
+        ctx.Step(2);
+        EXPECT_TRUE(life.expired());
         EXPECT_EQ(tweens.Count(), 0);
     }
 }
