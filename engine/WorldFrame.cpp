@@ -65,6 +65,7 @@ World::World(WorldConfig config)
     RegisterAudioTypes(assets->Reflection());
     RegisterVideoClips(*assets);
     RegisterUiTypes(assets->Reflection());
+    time.time = time.unscaledTime = time.fixedTime = config.clockStart;
 }
 
 engine::Application& World::Application() {

@@ -44,8 +44,8 @@ void ZS_AdsController::InitAd() {
         world, adsConfig, *this, [this] { OnShowInter(); }, [this] { OnShowVideo(); });
 }
 
-float ZS_AdsController::EngineTime() const {
-    return world.GetTime().Seconds();
+double ZS_AdsController::EngineTime() const {
+    return world.GetTime().time;
 }
 
 void ZS_AdsController::OnRemoveAds() {
@@ -68,7 +68,7 @@ void ZS_AdsController::ShowBanner() {
 
 bool ZS_AdsController::CanShowInter() const {
     if (isNoAds) return false;
-    if (EngineTime() < static_cast<float>(remoteConfig->interFirstShowSecond)) return false;
+    if (EngineTime() < remoteConfig->interFirstShowSecond) return false;
     if (GetCurrentLevel() < remoteConfig->interFirstShowLevel) return false;
     return IsShowInterWhenCheckTime();
 }

@@ -68,11 +68,11 @@ private:
     void UpdateVideoCount();
     void SendAdCountTotal();
     void IncreaseVideoAdCount();
-    float EngineTime() const;
+    double EngineTime() const;
 
     engine::World& world;
     std::shared_ptr<ZS_ServiceAdmob> admob;
-    float nextTimeShowInter = 5;
+    double nextTimeShowInter = 5;
 };
 
 }  // namespace services

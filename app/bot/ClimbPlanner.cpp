@@ -180,7 +180,7 @@ bool ClimbPlanner::WantHold(engine::World& world) {
     // the whole frame in which the deadline passes, so it may start up to a frame early.
     float riseLeft =
         player.velocity.y > 0
-            ? std::max(0.0f, player.nextTimeFall - static_cast<float>(time.time) + fixedStep - frameTime)
+            ? std::max(0.0f, static_cast<float>(player.nextTimeFall - time.time) + fixedStep - frameTime)
             : 0;
     auto released = [&](float d) {
         float t = d / speed;

@@ -20,7 +20,6 @@ struct Time {
     std::uint64_t frameCount = 0;
     bool inFixedStep = false;
 
-    float Seconds() const { return static_cast<float>(time); }
     float Delta() const { return static_cast<float>(inFixedStep ? fixedDeltaTime : deltaTime); }
 };
 

@@ -44,6 +44,9 @@ struct WorldConfig {
     /// `assets` folder beside the executable or up to three folders above it, else the assets of
     /// the project the engine was built from.
     std::filesystem::path assetsRoot;
+    /// Seconds every clock reads before the first frame: 0 for a fresh start, more to stand for a
+    /// session that has already run that long.
+    double clockStart = 0;
 };
 
 /// Everything that lives in one run of the game: objects, clocks, schedulers, physics, tweens, scenes.

@@ -36,7 +36,7 @@ void CountDownProcessing::IncreaseTime(float t) {
 
 void CountDownProcessing::Update() {
     if (!countingDown) return;
-    float now = GetWorld().GetTime().Seconds();
+    double now = GetWorld().GetTime().time;
     if (now + clockTolerance < nextTime) return;
     CountDown();
     nextTime = now + timeStep;

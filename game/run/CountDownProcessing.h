@@ -16,10 +16,10 @@ class CountDownProcessing : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<CountDownProcessing>& type);
 
-    /// A clock reading this close before nextTime counts as having reached it: 32-bit rounding of
-    /// the clock would otherwise push a step due exactly on a frame to the next frame, and stretch a
-    /// countdown at 60 frames a second by about a sixth.
-    static constexpr float clockTolerance = 1e-4f;
+    /// A clock reading this close before nextTime counts as having reached it: rounding of the summed
+    /// frame times and of the 32-bit step would otherwise push a step due exactly on a frame to the
+    /// next frame, and stretch a countdown at 60 frames a second by about a sixth.
+    static constexpr double clockTolerance = 1e-4;
 
     /// Its fill amount shows the remaining fraction.
     engine::Ref<engine::Image> imgValue;
@@ -29,8 +29,8 @@ public:
     /// Remaining seconds.
     float currentTime = 0;
     float timeStep = 0.05f;
-    /// Game-clock time of the next step.
-    float nextTime = 0;
+    /// Game-clock time of the next step (double: a float clock is coarser than a frame after a day).
+    double nextTime = 0;
     /// Called once when the countdown ends, then cleared.
     std::function<void()> onCompletion;
     /// Shown while the countdown runs; the first child's object.

@@ -55,11 +55,11 @@ void Player::LateUpdate() {
     SetAnimatorBool(Const::animationParamNameIsClimb, velocity.y > 0);
 }
 
-float Player::Now() const {
+double Player::Now() const {
     // Inside a physics step the game clock is the step's own time, so that stair cadences come out
-    // in whole steps.
+    // in whole steps. Kept in double: after a day of play a float clock is coarser than a step.
     const engine::Time& time = GetWorld().GetTime();
-    return static_cast<float>(time.inFixedStep ? time.fixedTime : time.time);
+    return time.inFixedStep ? time.fixedTime : time.time;
 }
 
 void Player::SetAnimatorBool(const char* name, bool value) {
@@ -112,7 +112,7 @@ void Player::OnJump() {
 }
 
 void Player::SpawnStair() {
-    float now = Now();
+    double now = Now();
     if (now < nextTimeStair) return;
     if (objStair) {
         engine::Transform& t = GetTransform();

@@ -47,10 +47,10 @@ public:
     glm::vec3 initialLocalPosition{0};
     int jumpSpeed = 3000;
     int fallSpeed = 4000;
-    float nextTimeStair = 0;
+    double nextTimeStair = 0;
     float stairTimeStep = 0.05f;
-    float lastTimeWall = 0;
-    float nextTimeFall = std::numeric_limits<float>::max();
+    double lastTimeWall = 0;
+    double nextTimeFall = std::numeric_limits<double>::max();
     bool jumpable = true;
     bool isStarted = false;
     /// The "through" power-up runs: walls do nothing.
@@ -94,7 +94,7 @@ public:
 
 private:
     /// The game clock; inside a physics step, the step's own time.
-    float Now() const;
+    double Now() const;
     void SetAnimatorBool(const char* name, bool value);
     void Land();
     /// The end volume qualifies for a rest (not rising, or no stairs left).

@@ -80,6 +80,24 @@ TEST_F(AdsController, AWatchedVideoHoldsInterstitialsBackForTheVideoTimestep) {
     EXPECT_TRUE(ads.CanShowInter());
 }
 
+TEST(AdsPacing, TheVideoTimestepHoldsToTheQuarterSecondAfterMonthsOfPlay) {
+    // 2^23 s: a float clock there moves in whole seconds.
+    for (double clockStart : {0.0, 8388608.0}) {
+        SCOPED_TRACE(clockStart);
+        services_test::ServicesWorld services(clockStart);
+        game::GameData::levelText(5);
+        auto config = std::make_shared<ZS_GameConfigAsset>();
+        config->remoteConfig.interVideoTimestep = 15;
+        auto& ads = static_cast<ZS_AdsController&>(*services.AddRoot(config).adsController());
+        services.AdvanceTo(clockStart + 30);
+        ads.OnShowVideo();
+        services.AdvanceTo(clockStart + 44.75);
+        EXPECT_FALSE(ads.CanShowInter());
+        services.AdvanceTo(clockStart + 45);
+        EXPECT_TRUE(ads.CanShowInter());
+    }
+}
+
 TEST_F(AdsController, CountersSendCampaignEventsAtMultiplesOfFiveUpToFifty) {
     struct Case {
         int inter;

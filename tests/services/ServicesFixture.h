@@ -27,10 +27,13 @@ inline void BuildScene(engine::World& world, const nlohmann::json& scene) {
 }
 
 /// A world with a fresh store, the service types registered and a log recorder. Frames are 0.25 s,
-/// so that clock readings are exact. Puts the debug log back on afterwards.
+/// so that clock readings are exact; the clocks start at `clockStart`. Puts the debug log back on
+/// afterwards.
 class ServicesWorld {
 public:
-    ServicesWorld() : ctx(0.25) { services::RegisterServicesTypes(World().Assets().Reflection()); }
+    explicit ServicesWorld(double clockStart = 0) : ctx(0.25, engine::WorldConfig{{}, clockStart}) {
+        services::RegisterServicesTypes(World().Assets().Reflection());
+    }
     ~ServicesWorld() { engine::Log::SetEnabled(true); }
 
     engine::World& World() { return ctx.World(); }

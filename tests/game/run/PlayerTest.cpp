@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,36 @@ TEST_F(PlayerTest, ThreeStairsPlaceThreeBlocksThreeStepsApartThenTheRunnerFallsA
     EXPECT_EQ(track.player->velocity, glm::vec3(0));
     EXPECT_NEAR(track.RunnerHeight(), restHeight, 0.02);
     EXPECT_TRUE(track.body->IsFrozen(RigidbodyConstraints::FreezePositionY));
+}
+
+// The cadences are counted in physics steps, so they must not depend on how long the game has run:
+// a float clock is coarser than a step after a day and a half.
+TEST(PlayerClock, BlocksComeEveryThirdStepAndTheFallOnTheSixthStepAfterTheLastWhateverTheClockReads) {
+    for (double clockStart : {0.0, 3600.0, 131072.0, 1048576.0}) {
+        SCOPED_TRACE(clockStart);
+        RunScene scene(clockStart);
+        RunTrack track(scene);
+        track.Build();
+        track.SetStock(3);
+        track.StartRun();
+        scene.Hold(true);
+        // A 1/60 s frame holds at most one physics step: the step clock after a frame dates its changes.
+        const engine::Time& time = scene.World().GetTime();
+        std::vector<long> placed;
+        long fall = -1;
+        int stairs = track.level->stairCount;
+        while (fall < 0 && time.time < clockStart + 2) {
+            scene.Step();
+            long step = std::lround((time.fixedTime - clockStart) / engine::Time::fixedDeltaTime);
+            if (track.level->stairCount < stairs) placed.push_back(step);
+            stairs = track.level->stairCount;
+            if (track.player->velocity.y < 0) fall = step;
+        }
+        ASSERT_EQ(placed.size(), 3u);
+        EXPECT_EQ(placed[1] - placed[0], 3);
+        EXPECT_EQ(placed[2] - placed[1], 3);
+        EXPECT_EQ(fall - placed[2], 6);
+    }
 }
 
 TEST_F(PlayerTest, EachPlacedBlockGoesOneSecondAfterItWasPlaced) {

@@ -116,6 +116,29 @@ TEST_F(PowerTimerTest, ADoubledTimeScaleHalvesTheRealDuration) {
     EXPECT_NEAR(scene.World().GetTime().unscaledTime - start, 2.5, 0.03);
 }
 
+// A float clock is coarser than a frame after a few days: a power would then last far longer.
+TEST(PowerTimerClock, AFiveSecondPowerTakesItsHundredStepsWhateverTheClockReads) {
+    for (double clockStart : {0.0, 131072.0, 1048576.0}) {
+        SCOPED_TRACE(clockStart);
+        RunScene scene(clockStart);
+        game::PowerTimer& timer = run_test::MakePowerTimer(scene.World(), "Timer", nullptr);
+        timer.Owner().SetActive(true);
+        scene.Step();
+        game::CountDownProcessing& count = *timer.countDown;
+        timer.StartPower(5);
+        int steps = 0;
+        float last = count.currentTime;
+        const double start = scene.World().GetTime().time;
+        while (count.countingDown && scene.World().GetTime().time - start < 60) {
+            scene.Step();
+            steps += count.currentTime != last;
+            last = count.currentTime;
+        }
+        EXPECT_EQ(steps, 100);
+        EXPECT_NEAR(scene.World().GetTime().time - start, 4.95, 0.03);
+    }
+}
+
 TEST_F(PowerTimerTest, AnActivatedTimerMovesToTheEndOfItsRow) {
     engine::Object& row = scene.World().CreateObject("Row");
     auto& first = run_test::MakePowerTimer(scene.World(), "First", &row.GetTransform());

@@ -18,12 +18,13 @@
 namespace run_test {
 
 /// A world for the run's tests: a fresh store, an assets folder the test writes into, the run's types
-/// registered, the placeholder channel installed and every log line kept. Frames are 1/60 s.
+/// registered, the placeholder channel installed and every log line kept. Frames are 1/60 s; the
+/// clocks start at `clockStart` seconds.
 class RunScene {
 public:
     static constexpr double frame = 1.0 / 60.0;
 
-    RunScene() : world(engine::WorldConfig{assets.Path()}) {
+    explicit RunScene(double clockStart = 0) : world(engine::WorldConfig{assets.Path(), clockStart}) {
         game::RegisterRunTypes(world.Assets().Reflection());
         previousChannel = channel::PerchInterface::Use(std::make_unique<channel::SDKInterfaceDefault>(world));
     }
