@@ -16,6 +16,9 @@ CommandLine::CommandLine() {
 
     sim = cli.add_subcommand("sim", "Run the game headless with a fixed frame time.");
     AddRunFlags(*sim, simOptions);
+    sim->add_flag("--report-commits", simOptions.reportCommits,
+                  "Print a JSON line on standard output for the store as the run starts and after each "
+                  "frame whose saves were committed: the commit count and the values set and keys removed");
     sim->footer("With no --frames, --max-seconds or --levels the run stops after 600 frames.");
 
     shot = cli.add_subcommand("shot",

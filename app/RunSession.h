@@ -38,6 +38,7 @@ public:
 
     engine::World& World() { return world; }
     const SimOptions& Options() const { return options; }
+    engine::KeyValueStore& Store() { return store; }
     /// A "stop" step was applied, or a bound of the options is reached. A run bounded only by
     /// `--levels` is also bounded in simulated time.
     bool Done() const;

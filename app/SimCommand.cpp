@@ -1,6 +1,10 @@
 #include "app/SimCommand.h"
 
+#include <cstdio>
+#include <optional>
+
 #include "app/CommandResult.h"
+#include "app/CommitReport.h"
 #include "app/RunFlags.h"
 #include "app/RunSession.h"
 
@@ -14,8 +18,13 @@ int RunSim(const SimOptions& given) {
     std::string problem;
     auto session = RunSession::Open(options, DesktopChannelOptions::ForSim(options.rewardCode), problem);
     if (!session) return FailCommand("sim", problem);
+    std::optional<CommitReport> commits;
+    if (options.reportCommits) commits.emplace(session->Store(), stdout);
     const double frameTime = 1.0 / session->Options().fps;
-    while (!session->Done()) session->Step(frameTime);
+    while (!session->Done()) {
+        session->Step(frameTime);
+        if (commits) commits->AfterFrame();
+    }
     return EndCommand("sim", session->Finish(), session->RefusedInput());
 }
 

@@ -40,6 +40,8 @@ struct SimOptions {
     std::filesystem::path stateFile;
     std::filesystem::path eventsFile;
     bool quiet = false;
+    /// `sim` prints a JSON line for the store as it starts and after each committed frame.
+    bool reportCommits = false;
 };
 
 }  // namespace app

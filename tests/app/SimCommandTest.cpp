@@ -286,9 +286,10 @@ TEST(SimCommand, HelpExplainsEveryFlag) {
     TempFolder folder;
     auto run = Stackrise(folder, {"sim", "--help"});
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* flag : {"--scene", "--frames", "--max-seconds", "--levels", "--fps", "--seed", "--date",
-                             "--reward-code", "--bot", "--input", "--record", "--replay", "--data-dir",
-                             "--set-int", "--set-float", "--set-string", "--state", "--events", "--quiet"})
+    for (const char* flag : {"--scene",      "--frames", "--max-seconds", "--levels",  "--fps",
+                             "--seed",       "--date",   "--reward-code", "--bot",     "--input",
+                             "--record",     "--replay", "--data-dir",    "--set-int", "--set-float",
+                             "--set-string", "--state",  "--events",      "--quiet",   "--report-commits"})
         EXPECT_NE(run.output.find(flag), std::string::npos) << flag;
 }
 
