@@ -3,6 +3,7 @@
 #include "channel/FromAndroid.h"
 #include "channel/NativeReply.h"
 #include "channel/PerchInterface.h"
+#include "channel/RewardResultLog.h"
 #include "engine/assets/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -127,6 +128,7 @@ void PerchCallback::OnSwitchAccount() {
     Fire(PerchInterface::Instance().OnSwitchAccount);
 }
 void PerchCallback::OnRewardVideo(const std::string& code) {
+    if (!PerchInterface::Instance().OnRewardVideo) return LogUnaskedRewardResult(code);
     Fire(PerchInterface::Instance().OnRewardVideo, code);
 }
 void PerchCallback::OnResourceResult(const std::string& msg) {

@@ -136,10 +136,20 @@ TEST(Receiving, EmptySlotsConsumeTheirMessagesSilently) {
     ChannelScope scope;
     PerchCallback& receiver = PerchCallback::InitCallback(scope.World());
     engine::MemoryLogSink log;
-    for (int type : {7, 8, 9, 10, 12}) receiver.Dowork(type, "1");
+    for (int type : {8, 9, 10, 12}) receiver.Dowork(type, "1");
     receiver.Dowork(13, "true_true");
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_FALSE(receiver.IsLogin);
+}
+
+// A video result that nothing waits for could be a forged reward: it is ignored, and said so.
+TEST(Receiving, ARewardResultNobodyAskedForIsIgnoredWithOneLine) {
+    ChannelScope scope;
+    PerchCallback& receiver = PerchCallback::InitCallback(scope.World());
+    engine::MemoryLogSink log;
+    receiver.recieveMessageFromAndroid(R"({"type":7,"msg":"1"})");
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("rewarded-video result \"1\" ignored: no rewarded video was asked for"));
 }
 
 TEST(Receiving, LoginSuccessSetsIsLoginOnlyAfterAHandlerRan) {
