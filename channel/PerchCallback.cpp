@@ -1,5 +1,7 @@
 #include "channel/PerchCallback.h"
 
+#include <fmt/format.h>
+
 #include "channel/FromAndroid.h"
 #include "channel/NativeReply.h"
 #include "channel/PerchInterface.h"
@@ -100,8 +102,12 @@ void PerchCallback::Dowork(int Type, const std::string& msg) {
             OnBlockedWordsResult(*first, *second);
             break;
         }
+        case FromAndroid::Exit:
+            break;
         default:
-            break;  // Exit (4) and unknown types.
+            engine::Log::Warning(
+                fmt::format("recieveMessageFromAndroid: type {} ignored: no reply has that type", Type));
+            break;
     }
 }
 
