@@ -32,7 +32,8 @@ struct FieldCodec<std::shared_ptr<services::ZS_GameConfigAsset>>
     }
 
 private:
-    // The services expect all three records; one the file leaves out keeps its defaults, said once.
+    // The services expect all three records; one the file leaves out keeps its defaults, and the
+    // reader says so.
     static void ReportMissingRecords(FieldDecoder& decoder, const nlohmann::json& document,
                                      const std::string& source) {
         const TypeInfo* type = decoder.Types().Find(typeid(services::ZS_GameConfigAsset));
