@@ -105,6 +105,27 @@ std::string AssetDatabase::CheckPath(std::string_view path) {
     return {};
 }
 
+std::filesystem::path AssetDatabase::FileUnder(const std::filesystem::path& root, std::string_view path,
+                                               std::string_view extension, std::string& why) {
+    why = CheckPath(path);
+    if (!why.empty()) return {};
+    std::error_code error;
+    std::filesystem::path base = std::filesystem::weakly_canonical(root, error);
+    std::filesystem::path file;
+    if (!error)
+        file = std::filesystem::weakly_canonical(root / (std::string(path) + std::string(extension)), error);
+    if (error) {
+        why = fmt::format("it cannot be resolved ({})", error.message());
+        return {};
+    }
+    auto [inBase, inFile] = std::mismatch(base.begin(), base.end(), file.begin(), file.end());
+    if (inBase != base.end() || inFile == file.end()) {
+        why = "a link leads out of the assets folder";
+        return {};
+    }
+    return file;
+}
+
 std::shared_ptr<void> AssetDatabase::Load(std::type_index kindType, std::string_view path) {
     auto kind = kinds.find(kindType);
     if (kind == kinds.end()) {
@@ -130,10 +151,10 @@ std::shared_ptr<void> AssetDatabase::Load(std::type_index kindType, std::string_
 
 std::shared_ptr<void> AssetDatabase::Read(const Kind& kind, const std::string& path) {
     std::string source = path + kind.extension;
-    std::filesystem::path file = (root / source).lexically_normal();
-    std::filesystem::path inside = file.lexically_relative(root.lexically_normal());
-    if (inside.empty() || *inside.begin() == "..") {
-        Log::Error("Asset path '{}' refused ({}): it leaves the assets folder", path, kind.name);
+    std::string why;
+    std::filesystem::path file = FileUnder(root, path, kind.extension, why);
+    if (file.empty()) {
+        Log::Error("Asset path '{}' refused ({}): {}", path, kind.name, why);
         return nullptr;
     }
     std::error_code error;

@@ -36,10 +36,10 @@ class TypeRegistry;
 ///
 /// A path is refused, with an error line and as a missing asset, when it is empty or absolute,
 /// contains "..", an empty name between slashes, or characters other than letters, digits, "_",
-/// "-", "/" and "."; a resolved file never lies outside the root. A missing or malformed file gives
-/// one error line naming the file and what is wrong, and null; nothing throws. Malformed figures and
-/// motions are the exception: they load as the plain figure and as motions without clips (kept for
-/// that path), so that a skin model stays in sight. Main thread only.
+/// "-", "/" and "."; a file that a link leads out of the root is refused alike (FileUnder). A missing or
+/// malformed file gives one error line naming the file and what is wrong, and null; nothing throws. Malformed
+/// figures and motions are the exception: they load as the plain figure and as motions without clips (kept
+/// for that path), so that a skin model stays in sight. Main thread only.
 class AssetDatabase {
 public:
     /// Registers the record types its formats need (Transform, ProjectSettings) in `types`, which
@@ -90,6 +90,11 @@ public:
 
     /// Why a path from outside is refused; empty when it is acceptable.
     static std::string CheckPath(std::string_view path);
+    /// The file `<path><extension>` under `root`, links followed; empty, with `why` set, when the path
+    /// is refused (CheckPath) or the file lies outside `root` (a link that leads out). Every reader
+    /// of a file named by data goes through here.
+    static std::filesystem::path FileUnder(const std::filesystem::path& root, std::string_view path,
+                                           std::string_view extension, std::string& why);
 
 private:
     struct Kind {

@@ -108,6 +108,10 @@ TEST(SimCommand, ErrorsExitWithOneClearLine) {
         {{"--set-int", "keyCoin=lots"},
          "sim: --set-int keyCoin=lots: expected KEY=VALUE with a whole number value"},
         {{"--set-float", "=2"}, "sim: --set-float =2: expected KEY=VALUE with a decimal value"},
+        {{"--set-float", "keyX2Duration=nan"},
+         "sim: --set-float keyX2Duration=nan: expected KEY=VALUE with a decimal value"},
+        {{"--set-float", "keyX2Duration=-inf"},
+         "sim: --set-float keyX2Duration=-inf: expected KEY=VALUE with a decimal value"},
         {{"--fps", "0"}, "sim: --fps must be above 0"},
     };
     for (const Case& c : cases) {

@@ -95,6 +95,49 @@ TEST_F(Assets, PathsFromOutsideAreConfinedToTheAssetsFolder) {
     }
 }
 
+// A link in the assets folder may point anywhere inside it, never out of it: the paths are checked
+// with the links followed, for every kind of asset.
+TEST_F(Assets, LinksThatLeadOutOfTheAssetsFolderAreRefused) {
+    const std::filesystem::path outside = tree.Root().parent_path() / "outside";
+    tree.Write("../outside/secret.json", kOneObject);
+    tree.Write("../outside/Levels/Level_1.json", kOneObject);
+    tree.Write("Levels/Level_31.json", kOneObject);
+    std::filesystem::create_directories(tree.Root() / "Links");
+    std::filesystem::create_symlink(tree.Root() / "Levels/Level_31.json", tree.Root() / "Links/inside.json");
+    std::filesystem::create_symlink("../../outside/secret.json", tree.Root() / "Links/relative.json");
+    std::filesystem::create_symlink(outside / "secret.json", tree.Root() / "Links/absolute.json");
+    std::filesystem::create_directory_symlink(outside / "Levels", tree.Root() / "OutLevels");
+    std::filesystem::create_directory_symlink(tree.Root() / "Levels", tree.Root() / "InLevels");
+    std::filesystem::create_symlink(outside / "secret.json", tree.Root() / "Links/sprite.png");
+    struct Case {
+        const char* path;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"Links/inside", true},    {"InLevels/Level_31", true},  {"Links/relative", false},
+        {"Links/absolute", false}, {"OutLevels/Level_1", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        MemoryLogSink log;
+        EXPECT_EQ(static_cast<bool>(Tree(c.path)), c.inside);
+        if (c.inside) {
+            EXPECT_TRUE(log.Lines().empty());
+            continue;
+        }
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].text, std::string("Asset path '") + c.path +
+                                           "' refused (object tree): a link leads out of the assets folder");
+    }
+    MemoryLogSink log;
+    EXPECT_FALSE(Db().Load<const engine::Sprite>("Links/sprite"));
+    EXPECT_TRUE(
+        log.Contains("Asset path 'Links/sprite' refused (sprite): a link leads out of the assets folder"));
+    std::string why;
+    EXPECT_TRUE(engine::AssetDatabase::FileUnder(tree.Root(), "OutLevels/Level_1", ".json", why).empty());
+    EXPECT_EQ(why, "a link leads out of the assets folder");
+}
+
 TEST_F(Assets, MalformedJsonNamesTheFileAndThePositionAndLoadsNothing) {
     struct Case {
         const char* text;
