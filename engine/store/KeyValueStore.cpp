@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <exception>
@@ -24,8 +26,9 @@ namespace {
 
 // Marks the file as ours in the SQLite header ("STKR"), so another program's database is told apart.
 constexpr std::int64_t kApplicationId = 0x53544B52;
-// How long a statement waits for another process holding the file before it fails.
-constexpr int kBusyTimeoutMs = 250;
+// How long a statement waits for another process holding the file before it fails; a try to save
+// the changes kept in memory does not wait at all.
+constexpr int kBusyTimeoutMs = 75;
 
 // A new file gets the table and our id in one transaction.
 std::string CreateSchemaSql() {
@@ -48,6 +51,40 @@ enum class StoredType : std::int64_t { Int = 1, Float = 2, String = 3 };
 bool IsUnreadable(int result) {
     int primary = result & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// The file cannot be written now (full disk, size limit, read-only, a lock held elsewhere), but
+// may be later.
+bool IsUnwritable(int result) {
+    switch (result & 0xff) {
+        case SQLITE_IOERR:
+            return result != SQLITE_IOERR_NOMEM;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_READONLY:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The name SQLite opens `file` by: read-only and, with no journal to replay (none, or an empty one),
+// as a file nobody changes, so that it opens where its -shm file cannot be made (a read-only folder,
+// a full disk).
+std::string ReadOnlyName(const std::filesystem::path& file) {
+    std::error_code noJournal;
+    if (std::filesystem::file_size(file.native() + "-wal", noJournal) > 0 && !noJournal) return file.native();
+    std::string uri = "file:";
+    for (unsigned char c : file.native()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-')
+            uri += static_cast<char>(c);
+        else
+            uri += fmt::format("%{:02X}", c);
+    }
+    return uri + "?immutable=1";
 }
 
 std::string Describe(sqlite3* db, int result) {
@@ -79,6 +116,25 @@ void BindValue(SqliteStatement& statement, const KeyValueStore::Value& value) {
         statement.Bind(2, static_cast<std::int64_t>(StoredType::String));
         statement.Bind(3, std::get<std::string>(value));
     }
+}
+
+StoreQuery QueryOf(const StoreChange& change) {
+    switch (change.kind) {
+        case StoreChange::Kind::Set:
+            return StoreQuery::Set;
+        case StoreChange::Kind::Delete:
+            return StoreQuery::Delete;
+        case StoreChange::Kind::DeleteAll:
+            break;
+    }
+    return StoreQuery::DeleteAll;
+}
+
+// Runs the statement that makes `change`.
+int RunChange(SqliteStatement& statement, const StoreChange& change) {
+    if (change.kind != StoreChange::Kind::DeleteAll) statement.Bind(1, change.key);
+    if (change.kind == StoreChange::Kind::Set) BindValue(statement, change.value);
+    return statement.Run();
 }
 
 // The value of a row whose type and value are in `column` and the next one; nothing for a row this
@@ -134,33 +190,60 @@ KeyValueStore::KeyValueStore(std::filesystem::path path) : file(std::move(path))
         case Outcome::Unreadable:
             MoveAsideAndReopen(problem);
             break;
-        case Outcome::Failed:
-            Log::Error("store {}: cannot be opened: {}; reading defaults, saves will fail", file.string(),
-                       problem);
-            break;
+        case Outcome::Failed: {
+            // What cannot be written may still be read: the player keeps their progress.
+            std::string readProblem;
+            switch (TryOpen(readProblem, true)) {
+                case Outcome::Ready:
+                    StartHolding(nullptr, problem);
+                    return;
+                case Outcome::Unreadable:
+                    MoveAsideAndReopen(readProblem);
+                    return;
+                case Outcome::Failed:
+                    Log::Error("store {}: cannot be opened: {}; reading defaults, saves will fail",
+                               file.string(), problem);
+                    return;
+            }
+            return;
+        }
     }
 }
 
-// A store closed inside a frame (the run ends before the frame does) keeps what the frame changed.
+// A store closed inside a frame (the run ends before the frame does) keeps what the frame changed,
+// and tries a last time to save what saves could not.
 KeyValueStore::~KeyValueStore() {
     frameOpen = false;
-    if (groupDepth == 0) CommitFrame(false);
+    if (groupDepth > 0) return;
+    CommitFrame(false);
+    if (holding && !held.Empty() && !SaveHeld())
+        Log::Error(
+            "store {}: this session's changes since saves failed are lost: the file still cannot be "
+            "written",
+            file.string());
 }
 
 KeyValueStore::KeyValueStore(KeyValueStore&&) noexcept = default;
 KeyValueStore& KeyValueStore::operator=(KeyValueStore&&) noexcept = default;
 
-KeyValueStore::Outcome KeyValueStore::TryOpen(std::string& problem) {
+KeyValueStore::Outcome KeyValueStore::TryOpen(std::string& problem, bool onlyRead) {
     sqlite3* raw = nullptr;
-    int result = sqlite3_open_v2(
-        file.c_str(), &raw,
-        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE, nullptr);
+    int access =
+        onlyRead ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    int result = sqlite3_open_v2(onlyRead ? ReadOnlyName(file).c_str() : file.c_str(), &raw,
+                                 access | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE, nullptr);
     DatabaseHandle db(raw);
     auto failed = [&](int code) {
         problem = Describe(raw, code);
         return IsUnreadable(code) ? Outcome::Unreadable : Outcome::Failed;
     };
     if (result != SQLITE_OK) return failed(result);
+    // SQLite opens a file it may not write read-only; that is read through the read-only opening,
+    // which makes no -shm file the file's own permissions would keep read-only later.
+    if (!onlyRead && sqlite3_db_readonly(raw, "main") == 1) {
+        problem = "the file is read-only";
+        return Outcome::Failed;
+    }
     KeepJournalOnClose(raw, true);
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
 
@@ -190,12 +273,18 @@ KeyValueStore::Outcome KeyValueStore::TryOpen(std::string& problem) {
         problem = "another program's database, not a store of this game";
         return Outcome::Unreadable;
     }
+    if (onlyRead && fresh) {
+        problem = "it holds no saved values";
+        return Outcome::Failed;
+    }
 
-    std::string journalMode;
-    result = RunPragma(raw, "PRAGMA journal_mode = WAL",
-                       [&](const SqliteStatement& row) { journalMode = row.ColumnText(0); });
-    if (result == SQLITE_DONE) result = RunPragma(raw, "PRAGMA synchronous = FULL");
-    if (result != SQLITE_DONE) return failed(result);
+    std::string journalMode = "wal";
+    if (!onlyRead) {
+        result = RunPragma(raw, "PRAGMA journal_mode = WAL",
+                           [&](const SqliteStatement& row) { journalMode = row.ColumnText(0); });
+        if (result == SQLITE_DONE) result = RunPragma(raw, "PRAGMA synchronous = FULL");
+        if (result != SQLITE_DONE) return failed(result);
+    }
     if (fresh) {
         result = sqlite3_exec(raw, CreateSchemaSql().c_str(), nullptr, nullptr, nullptr);
         if (result != SQLITE_OK) {
@@ -218,8 +307,7 @@ KeyValueStore::Outcome KeyValueStore::TryOpen(std::string& problem) {
     if (journalMode != "wal")
         Log::Error("store {}: journal is '{}', not 'wal'; saves may not survive a crash", file.string(),
                    journalMode);
-    if (sqlite3_db_readonly(raw, "main") == 1)
-        Log::Error("store {}: the file is read-only; saves will fail", file.string());
+    readOnly = onlyRead;
     connection = std::move(opened);
     return Outcome::Ready;
 }
@@ -234,6 +322,7 @@ void KeyValueStore::MoveAsideAndReopen(std::string_view problem) {
         frameTransaction = false;
         changed = false;
     }
+    unsaved.clear();
     if (connection) KeepJournalOnClose(connection->db.get(), true);
     connection.reset();
     std::error_code error;
@@ -254,7 +343,7 @@ void KeyValueStore::MoveAsideAndReopen(std::string_view problem) {
 }
 
 template <class Use>
-bool KeyValueStore::Run(Query query, std::string_view key, Use use) {
+bool KeyValueStore::Run(Query query, std::string_view key, Use use, const StoreChange* change) {
     auto action = [&] { return Action(query, key); };
     bool writes = StatementOf(query).writes;
     bool grouped = writes && groupDepth > 0;
@@ -264,11 +353,17 @@ bool KeyValueStore::Run(Query query, std::string_view key, Use use) {
         if (writes) Log::Error("store {}: {} failed: the store is unavailable", file.string(), action());
         return false;
     }
-    std::string problem;
-    if (writes && !JoinFrame(problem)) {
-        Log::Error("store {}: {} failed: {}", file.string(), action(), problem);
+    // Begins the frame's transaction where the change needs it; false after the failure is handled.
+    auto join = [&] {
+        if (!writes) return true;
+        int begun = JoinFrame();
+        if (begun == SQLITE_DONE) return true;
+        std::string failure = fmt::format("{} failed: {}", action(), Failure(Query::Begin, {}, begun));
+        if (change && IsUnwritable(begun)) return StartHolding(change, failure);
+        Log::Error("store {}: {}", file.string(), failure);
         return false;
-    }
+    };
+    if (!join()) return false;
     int result = use(connection->Statement(query));
     if (IsUnreadable(result)) {
         // Damage met after opening: keep the file, continue on a new one, and repeat the request there
@@ -276,16 +371,15 @@ bool KeyValueStore::Run(Query query, std::string_view key, Use use) {
         // its group, so the group fails instead.
         MoveAsideAndReopen(Failure(query, key, result));
         if (!connection || groupDepth > 0) return false;
-        if (writes && !JoinFrame(problem)) {
-            Log::Error("store {}: {} failed: {}", file.string(), action(), problem);
-            return false;
-        }
+        if (!join()) return false;
         result = use(connection->Statement(query));
     }
     if (result == SQLITE_DONE) {
         if (writes) CountChange();
+        if (change && sqlite3_get_autocommit(connection->db.get()) == 0) unsaved.push_back(*change);
         return true;
     }
+    if (change && IsUnwritable(result)) return StartHolding(change, Failure(query, key, result));
     // Inside a group a failed change loses the group, and so does any failure after which SQLite has
     // undone the transaction by itself (some I/O and memory failures do): what follows would
     // otherwise be saved piecemeal.
@@ -297,15 +391,70 @@ bool KeyValueStore::Run(Query query, std::string_view key, Use use) {
     return false;
 }
 
-bool KeyValueStore::JoinFrame(std::string& problem) {
-    if (!frameOpen || frameTransaction || groupDepth > 0) return true;
+int KeyValueStore::JoinFrame() {
+    if (!frameOpen || frameTransaction || groupDepth > 0) return SQLITE_DONE;
     int result = connection->Statement(Query::Begin).Run();
-    if (result != SQLITE_DONE) {
-        problem = Failure(Query::Begin, {}, result);
-        return false;
-    }
+    if (result != SQLITE_DONE) return result;
     frameTransaction = true;
     changed = false;
+    unsaved.clear();
+    return SQLITE_DONE;
+}
+
+bool KeyValueStore::StartHolding(const StoreChange* change, std::string_view failure) {
+    if (groupDepth > 0 && !groupHeld) {
+        // The open group goes on in memory; its failure puts back what came before it.
+        heldBeforeGroup = held;
+        for (std::size_t i = 0; i < unsavedBeforeGroup && i < unsaved.size(); ++i)
+            heldBeforeGroup.Apply(unsaved[i]);
+        groupHeld = true;
+    }
+    for (const StoreChange& made : unsaved) held.Apply(made);
+    if (change) held.Apply(*change);
+    unsaved.clear();
+    frameTransaction = false;
+    changed = false;
+    if (connection && sqlite3_get_autocommit(connection->db.get()) == 0)
+        connection->Statement(Query::Rollback).Run();
+    if (!holding)
+        Log::Error(
+            "store {}: saves fail: {}; the saved values stay readable, and this session's changes are "
+            "kept in memory and saved once the file can be written again",
+            file.string(), failure);
+    holding = true;
+    framesHeld = 0;
+    return false;
+}
+
+bool KeyValueStore::SaveHeld() {
+    if (!holding || groupDepth > 0 || frameTransaction) return false;
+    if (!connection || readOnly) {
+        // Closed first: SQLite would hand a new connection the read-only handle of the old one.
+        connection.reset();
+        std::string problem;
+        bool writable = TryOpen(problem) == Outcome::Ready;
+        if (!connection) TryOpen(problem, true);
+        if (!writable) return false;
+    }
+    sqlite3* db = connection->db.get();
+    std::vector<StoreChange> changes = held.Changes();
+    sqlite3_busy_timeout(db, 0);
+    int result = connection->Statement(Query::Begin).Run();
+    for (std::size_t i = 0; i < changes.size() && result == SQLITE_DONE; ++i)
+        result = RunChange(connection->Statement(QueryOf(changes[i])), changes[i]);
+    if (result == SQLITE_DONE) result = connection->Statement(Query::Commit).Run();
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    if (result != SQLITE_DONE) {
+        if (sqlite3_get_autocommit(db) == 0) connection->Statement(Query::Rollback).Run();
+        // Damage: the file goes aside and the changes are saved on the new one at the next try.
+        if (IsUnreadable(result)) MoveAsideAndReopen(Failure(Query::Commit, {}, result));
+        return false;
+    }
+    if (!changes.empty()) ++commits;
+    holding = false;
+    held.Clear();
+    Log::Info("store {}: the file can be written again; saved the {} changes kept since saves failed",
+              file.string(), changes.size());
     return true;
 }
 
@@ -335,27 +484,35 @@ void KeyValueStore::EndFrame(bool abandon) {
     if (!frameOpen) return;
     frameOpen = false;
     // A group still open commits the frame at its own end.
-    if (groupDepth == 0) CommitFrame(abandon);
+    if (groupDepth > 0) return;
+    CommitFrame(abandon);
+    if (holding && ++framesHeld % RetryFrames == 0) SaveHeld();
 }
 
 void KeyValueStore::CommitFrame(bool abandon) {
     if (!frameTransaction || !connection) return;
     frameTransaction = false;
-    bool held = std::exchange(changed, false);
+    bool hadChanges = std::exchange(changed, false);
     std::string problem = "an exception left it";
     if (!abandon) {
         int result = connection->Statement(Query::Commit).Run();
         if (result == SQLITE_DONE) {
-            if (held) ++commits;
+            if (hadChanges) ++commits;
+            unsaved.clear();
             return;
         }
         problem = Failure(Query::Commit, {}, result);
+        if (IsUnwritable(result)) {
+            StartHolding(nullptr, problem);
+            return;
+        }
     }
+    unsaved.clear();
     if (sqlite3_get_autocommit(connection->db.get()) == 0) {
         if (int result = connection->Statement(Query::Rollback).Run(); result != SQLITE_DONE)
             Log::Error("store {}: {}", file.string(), Failure(Query::Rollback, {}, result));
     }
-    if (held)
+    if (hadChanges)
         Log::Error("store {}: the changes of a frame were not saved, none of them: {}", file.string(),
                    problem);
 }
@@ -376,22 +533,42 @@ void KeyValueStore::BeginGroup() {
         return;
     }
     groupProblem.reset();
+    groupHeld = false;
     if (!connection) {
         ++groupDepth;
         FailGroup("the store is unavailable");
         return;
     }
-    std::string problem;
     groupInFrame = frameOpen || frameTransaction;
-    if (groupInFrame && !JoinFrame(problem)) {
+    // While saves fail the group lives in memory.
+    auto hold = [&] {
+        heldBeforeGroup = held;
+        groupHeld = true;
         ++groupDepth;
-        FailGroup(std::move(problem));
-        return;
+    };
+    if (holding) return hold();
+    if (groupInFrame) {
+        if (int begun = JoinFrame(); begun != SQLITE_DONE) {
+            if (IsUnwritable(begun)) {
+                StartHolding(nullptr, Failure(Query::Begin, {}, begun));
+                return hold();
+            }
+            ++groupDepth;
+            FailGroup(Failure(Query::Begin, {}, begun));
+            return;
+        }
     }
     ++groupDepth;
     changedBeforeGroup = changed;
+    unsavedBeforeGroup = groupInFrame ? unsaved.size() : 0;
+    if (!groupInFrame) unsaved.clear();
     Query begin = groupInFrame ? Query::Savepoint : Query::Begin;
     int result = connection->Statement(begin).Run();
+    if (result != SQLITE_DONE && IsUnwritable(result) && !groupInFrame) {
+        --groupDepth;
+        StartHolding(nullptr, Failure(begin, {}, result));
+        return hold();
+    }
     if (result != SQLITE_DONE) FailGroup(Failure(begin, {}, result));
     if (!groupInFrame) changed = false;
 }
@@ -399,13 +576,32 @@ void KeyValueStore::BeginGroup() {
 void KeyValueStore::EndGroup(bool unwinding) {
     if (unwinding) FailGroup("an exception left it");
     if (--groupDepth > 0) return;
+    if (groupHeld) {
+        groupHeld = false;
+        if (groupProblem) {
+            held = std::move(heldBeforeGroup);
+            Log::Error("store {}: a group of changes was not saved, none of it: {}", file.string(),
+                       *groupProblem);
+            groupProblem.reset();
+        }
+        heldBeforeGroup.Clear();
+        if (!frameOpen) SaveHeld();
+        return;
+    }
     Query end = groupInFrame ? Query::Release : Query::Commit;
     if (!groupProblem) {
         int result = connection->Statement(end).Run();
         if (result == SQLITE_DONE) {
             if (!groupInFrame && std::exchange(changed, false)) ++commits;
+            if (!groupInFrame) unsaved.clear();
             // A frame that ended while this group was open commits now.
             if (groupInFrame && !frameOpen) CommitFrame(false);
+            return;
+        }
+        if (IsUnwritable(result)) {
+            StartHolding(nullptr, Failure(end, {}, result));
+            groupHeld = false;
+            heldBeforeGroup.Clear();
             return;
         }
         FailGroup(Failure(end, {}, result));
@@ -419,6 +615,7 @@ void KeyValueStore::EndGroup(bool unwinding) {
             if (int result = connection->Statement(undo).Run(); result != SQLITE_DONE)
                 Log::Error("store {}: {}", file.string(), Failure(undo, {}, result));
         }
+        unsaved.resize(ownsSavepoint ? std::min(unsavedBeforeGroup, unsaved.size()) : 0);
     }
     changed = groupInFrame && frameTransaction && changedBeforeGroup;
     Log::Error("store {}: a group of changes was not saved, none of it: {}", file.string(), *groupProblem);
@@ -441,6 +638,7 @@ void KeyValueStore::ReportUndecodable(std::string_view key) const {
 }
 
 std::optional<KeyValueStore::Value> KeyValueStore::Read(std::string_view key) {
+    if (auto found = held.Find(key); found.held) return found.value;
     std::optional<Value> value;
     bool found = false;
     Run(Query::Get, key, [&](SqliteStatement& statement) {
@@ -478,6 +676,7 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view defa
 }
 
 bool KeyValueStore::HasKey(std::string_view key) {
+    if (auto kept = held.Find(key); kept.held) return kept.value.has_value();
     bool found = false;
     Run(Query::Has, key, [&](SqliteStatement& statement) {
         found = false;
@@ -501,40 +700,41 @@ std::vector<KeyValueStore::Entry> KeyValueStore::Entries() {
                 undecodable.push_back(std::move(key));
         });
     });
-    if (!listed) return {};
+    if (!listed) entries.clear();
     for (const auto& key : undecodable) ReportUndecodable(key);
-    return entries;
+    return held.Over(entries);
 }
 
-bool KeyValueStore::Write(std::string_view key, const Value& value) {
-    return Run(Query::Set, key, [&](SqliteStatement& statement) {
-        statement.Bind(1, key);
-        BindValue(statement, value);
-        return statement.Run();
-    });
+bool KeyValueStore::Change(const StoreChange& change) {
+    if (holding) {
+        if (groupDepth > 0 && groupProblem) return false;
+        held.Apply(change);
+        // Outside a frame and a group a change is saved at once, so it tries to now.
+        return groupDepth == 0 && !frameOpen && SaveHeld();
+    }
+    return Run(
+        QueryOf(change), change.key, [&](SqliteStatement& statement) { return RunChange(statement, change); },
+        &change);
 }
 
 bool KeyValueStore::SetInt(std::string_view key, int value) {
-    return Write(key, value);
+    return Change({StoreChange::Kind::Set, std::string(key), value});
 }
 
 bool KeyValueStore::SetFloat(std::string_view key, float value) {
-    return Write(key, value);
+    return Change({StoreChange::Kind::Set, std::string(key), value});
 }
 
 bool KeyValueStore::SetString(std::string_view key, std::string_view value) {
-    return Write(key, std::string(value));
+    return Change({StoreChange::Kind::Set, std::string(key), std::string(value)});
 }
 
 bool KeyValueStore::DeleteKey(std::string_view key) {
-    return Run(Query::Delete, key, [&](SqliteStatement& statement) {
-        statement.Bind(1, key);
-        return statement.Run();
-    });
+    return Change({StoreChange::Kind::Delete, std::string(key), {}});
 }
 
 bool KeyValueStore::DeleteAll() {
-    return Run(Query::DeleteAll, {}, [](SqliteStatement& statement) { return statement.Run(); });
+    return Change({StoreChange::Kind::DeleteAll, {}, {}});
 }
 
 }  // namespace engine

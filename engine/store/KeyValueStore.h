@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/store/StoreChanges.h"
+
 namespace engine {
 
 enum class StoreQuery;
@@ -31,20 +33,26 @@ enum class StoreQuery;
 /// A file that is not a readable store (garbage, truncated, damaged, another program's database)
 /// is moved aside with its -wal and -shm files, kept, never deleted; one error line names both
 /// paths and the store starts empty. This happens on open or on the first statement that meets the
-/// damage. Any other failure (missing or read-only folder, disk full) writes an error line: getters
-/// then return their default and setters return false. Nothing throws.
+/// damage.
+///
+/// A file that can be read but not written (read-only file or folder, full disk, file size limit,
+/// another process holding its lock) still gives its saved values: one error line says saves fail,
+/// and from then on changes are kept in memory over the file's values (reads see them) and saved,
+/// all in one transaction, at a later frame's end (every RetryFrames frames) or, outside a frame,
+/// at the next change once the file can be written; the store closing tries a last time and says
+/// what could not be saved. A held lock costs one short wait, never one per change. A file that
+/// cannot be read at all (missing folder) writes an error line: getters then return their default
+/// and every setter writes an error line. Nothing throws.
 ///
 /// Main thread only: one instance per file, used from the thread that made it.
 class KeyValueStore {
 public:
-    using Value = std::variant<int, float, std::string>;
-    struct Entry {
-        std::string key;
-        Value value;
-        bool operator==(const Entry&) const = default;
-    };
+    using Value = StoreValue;
+    using Entry = StoreEntry;
 
     static constexpr const char* DefaultFileName = "store.db";
+    /// While saves fail, frames between two tries to save the changes kept in memory.
+    static constexpr int RetryFrames = 60;
 
     class Transaction;
 
@@ -57,6 +65,8 @@ public:
     const std::filesystem::path& File() const { return file; }
     /// False when the file could not be opened: reads give defaults and writes fail until reopened.
     bool IsAvailable() const { return connection != nullptr; }
+    /// True while saves fail and changes are kept in memory until the file can be written again.
+    bool IsHoldingChanges() const { return holding; }
 
     /// Getters are not const: a read that meets a damaged file moves it aside.
     int GetInt(std::string_view key, int defaultValue = 0);
@@ -67,8 +77,8 @@ public:
     std::vector<Entry> Entries();
 
     /// Each returns true once the change is committed (inside a frame or a Transaction: once it is
-    /// part of it), false when it is not: after an error line, or inside a group after the group's
-    /// failure.
+    /// part of it), false when it is not: after an error line, inside a group after the group's
+    /// failure, or while saves fail (the change is then kept in memory and saved later).
     bool SetInt(std::string_view key, int value);
     bool SetFloat(std::string_view key, float value);
     bool SetString(std::string_view key, std::string_view value);
@@ -94,10 +104,17 @@ private:
     template <class T, class D>
     T Get(std::string_view key, D defaultValue);
     std::optional<Value> Read(std::string_view key);
-    bool Write(std::string_view key, const Value& value);
+    /// Makes `change` in the file, or keeps it in memory while saves fail.
+    bool Change(const StoreChange& change);
     template <class Use>
-    bool Run(Query query, std::string_view key, Use use);
-    Outcome TryOpen(std::string& problem);
+    bool Run(Query query, std::string_view key, Use use, const StoreChange* change = nullptr);
+    /// Opens the file for reading and writing, or only for reading; sets `connection` when ready.
+    Outcome TryOpen(std::string& problem, bool readOnly = false);
+    /// After a failure that says the file cannot be written now: undoes the open SQLite transaction
+    /// and keeps its changes, and `change`, in memory, with one error line. Returns false.
+    bool StartHolding(const StoreChange* change, std::string_view failure);
+    /// Saves the changes kept in memory in one transaction when the file can be written; true then.
+    bool SaveHeld();
     void MoveAsideAndReopen(std::string_view problem);
     void ReportUndecodable(std::string_view key) const;
     /// "<what the query does> failed: <SQLite's message>".
@@ -106,8 +123,8 @@ private:
     void EndGroup(bool unwinding);
     /// Keeps the first reason the open group cannot be saved; returns false for the caller to pass on.
     bool FailGroup(std::string problem);
-    /// Begins the frame's transaction where a change needs it; false after an error line.
-    bool JoinFrame(std::string& problem);
+    /// Begins the frame's transaction where a change needs it: SQLITE_DONE or the failing code.
+    int JoinFrame();
     /// Commits the transaction of a frame that has ended once no group of it is open.
     void CommitFrame(bool abandon);
     /// After a failure: when SQLite has undone the frame's transaction, says so once.
@@ -130,6 +147,18 @@ private:
     bool changed = false;
     bool changedBeforeGroup = false;
     int commits = 0;
+    /// The changes of the open SQLite transaction, in order, and how many came before the open group.
+    std::vector<StoreChange> unsaved;
+    std::size_t unsavedBeforeGroup = 0;
+    /// The connection only reads (the file cannot be written).
+    bool readOnly = false;
+    /// Saves fail: changes go to `held` until it is saved.
+    bool holding = false;
+    HeldChanges held;
+    /// The open group lives in `held`; what `held` was at its start, for its failure.
+    bool groupHeld = false;
+    HeldChanges heldBeforeGroup;
+    int framesHeld = 0;
 };
 
 /// Groups every setter and delete made on `store` while it lives into one SQLite transaction, so
