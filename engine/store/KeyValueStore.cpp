@@ -17,8 +17,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/MoveAside.h"
+#include "engine/store/Salvage.h"
 #include "engine/store/SqliteStatement.h"
 #include "engine/store/StoreStatements.h"
+#include "engine/store/StoredValue.h"
 
 namespace engine {
 
@@ -44,9 +46,6 @@ std::string CreateSchemaSql() {
 std::string Action(StoreQuery query, std::string_view key) {
     return fmt::format(fmt::runtime(StatementOf(query).action), key);
 }
-
-// The type stored next to each value.
-enum class StoredType : std::int64_t { Int = 1, Float = 2, String = 3 };
 
 bool IsUnreadable(int result) {
     int primary = result & 0xff;
@@ -102,64 +101,6 @@ using DatabaseHandle = std::unique_ptr<sqlite3, DatabaseCloser>;
 // Without the checkpoint a close would do, a damaged file and its journal are kept exactly as found.
 void KeepJournalOnClose(sqlite3* db, bool keep) {
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, keep ? 1 : 0, nullptr);
-}
-
-void BindValue(SqliteStatement& statement, const KeyValueStore::Value& value) {
-    if (const int* i = std::get_if<int>(&value)) {
-        statement.Bind(2, static_cast<std::int64_t>(StoredType::Int));
-        statement.Bind(3, static_cast<std::int64_t>(*i));
-    } else if (const float* f = std::get_if<float>(&value)) {
-        // Exact: every float is a double. SQLite stores a NaN as NULL; Decode reads that back as NaN.
-        statement.Bind(2, static_cast<std::int64_t>(StoredType::Float));
-        statement.Bind(3, static_cast<double>(*f));
-    } else {
-        statement.Bind(2, static_cast<std::int64_t>(StoredType::String));
-        statement.Bind(3, std::get<std::string>(value));
-    }
-}
-
-StoreQuery QueryOf(const StoreChange& change) {
-    switch (change.kind) {
-        case StoreChange::Kind::Set:
-            return StoreQuery::Set;
-        case StoreChange::Kind::Delete:
-            return StoreQuery::Delete;
-        case StoreChange::Kind::DeleteAll:
-            break;
-    }
-    return StoreQuery::DeleteAll;
-}
-
-// Runs the statement that makes `change`.
-int RunChange(SqliteStatement& statement, const StoreChange& change) {
-    if (change.kind != StoreChange::Kind::DeleteAll) statement.Bind(1, change.key);
-    if (change.kind == StoreChange::Kind::Set) BindValue(statement, change.value);
-    return statement.Run();
-}
-
-// The value of a row whose type and value are in `column` and the next one; nothing for a row this
-// code would not have written (an edited file).
-std::optional<KeyValueStore::Value> Decode(const SqliteStatement& row, int column) {
-    int storage = row.ColumnType(column + 1);
-    switch (static_cast<StoredType>(row.ColumnInt(column))) {
-        case StoredType::Int: {
-            if (storage != SQLITE_INTEGER) break;
-            std::int64_t value = row.ColumnInt(column + 1);
-            if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) break;
-            return static_cast<int>(value);
-        }
-        case StoredType::Float: {
-            if (storage == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
-            if (storage != SQLITE_FLOAT) break;
-            double value = row.ColumnDouble(column + 1);
-            if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max()) break;
-            return static_cast<float>(value);
-        }
-        case StoredType::String:
-            if (storage != SQLITE_TEXT) break;
-            return std::string(row.ColumnText(column + 1));
-    }
-    return std::nullopt;
 }
 
 // Runs a fixed statement that takes no parameters, once.
@@ -334,12 +275,32 @@ void KeyValueStore::MoveAsideAndReopen(std::string_view problem) {
     }
     std::string reopenProblem;
     if (TryOpen(reopenProblem) == Outcome::Ready) {
-        Log::Error("store {}: {}; moved it aside to {} and started an empty store", file.string(), problem,
-                   aside.string());
+        Log::Error(
+            "store {}: {}; moved it aside to {} and started a new store with the {} values that could "
+            "still be read from it",
+            file.string(), problem, aside.string(), CarryOver(SalvageEntries(aside, kApplicationId)));
     } else {
         Log::Error("store {}: {}; moved it aside to {}, but a new store cannot be opened: {}", file.string(),
                    problem, aside.string(), reopenProblem);
     }
+}
+
+std::size_t KeyValueStore::CarryOver(const std::vector<Entry>& entries) {
+    if (entries.empty()) return 0;
+    int result = connection->Statement(Query::Begin).Run();
+    for (std::size_t i = 0; i < entries.size() && result == SQLITE_DONE; ++i) {
+        StoreChange change{StoreChange::Kind::Set, entries[i].key, entries[i].value};
+        result = RunChange(connection->Statement(Query::Set), change);
+    }
+    if (result == SQLITE_DONE) result = connection->Statement(Query::Commit).Run();
+    if (result == SQLITE_DONE) {
+        ++commits;
+        return entries.size();
+    }
+    if (sqlite3_get_autocommit(connection->db.get()) == 0) connection->Statement(Query::Rollback).Run();
+    Log::Error("store {}: the {} values read from the file moved aside cannot be saved in the new one: {}",
+               file.string(), entries.size(), Failure(Query::Commit, {}, result));
+    return 0;
 }
 
 template <class Use>

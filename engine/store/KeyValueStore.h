@@ -31,8 +31,9 @@ enum class StoreQuery;
 /// seen at once, and this frame's changes reach other connections when it ends.
 ///
 /// A file that is not a readable store (garbage, truncated, damaged, another program's database)
-/// is moved aside with its -wal and -shm files, kept, never deleted; one error line names both
-/// paths and the store starts empty. This happens on open or on the first statement that meets the
+/// is moved aside with its -wal and -shm files, kept, never deleted; the new store starts with
+/// what can still be read from it (nothing of another program's), and one error line names both
+/// paths and how many values were carried over. This happens on open or on the first statement that meets the
 /// damage.
 ///
 /// A file that can be read but not written (read-only file or folder, full disk, file size limit,
@@ -116,6 +117,9 @@ private:
     /// Saves the changes kept in memory in one transaction when the file can be written; true then.
     bool SaveHeld();
     void MoveAsideAndReopen(std::string_view problem);
+    /// Saves what could be read from a file moved aside into the new one, in one transaction; how
+    /// many values it saved.
+    std::size_t CarryOver(const std::vector<Entry>& entries);
     void ReportUndecodable(std::string_view key) const;
     /// "<what the query does> failed: <SQLite's message>".
     std::string Failure(Query query, std::string_view key, int result) const;

@@ -120,6 +120,57 @@ TEST(StoreRecovery, AFileThatIsNotAReadableStoreIsMovedAsideKeptAndTheStoreStart
     }
 }
 
+// The number in "started a new store with the N values" of the one error line, or -1.
+int CarriedOver(const engine::MemoryLogSink& log) {
+    auto errors = ErrorLines(log);
+    const std::string words = "started a new store with the ";
+    if (errors.size() != 1 || errors[0].find(words) == std::string::npos) return -1;
+    return std::stoi(errors[0].substr(errors[0].find(words) + words.size()));
+}
+
+TEST(StoreRecovery, WhatCanStillBeReadFromAFileMovedAsideIsCarriedOverIntoTheNewStore) {
+    struct Case {
+        const char* what;
+        std::function<std::string()> bytes;
+        bool carries;
+    };
+    const Case cases[] = {
+        {"a store with a damaged page",
+         [] {
+             std::string bytes = HealthyStoreBytes();
+             std::fill_n(bytes.begin() + 4 * 4096, 64, '\xff');
+             return bytes;
+         },
+         true},
+        {"another program's database", OtherProgramsDatabase, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        auto file = folder / KeyValueStore::DefaultFileName;
+        WriteBytes(file, c.bytes());
+        engine::MemoryLogSink log;
+        auto entries = KeyValueStore(file).Entries();
+        int carried = CarriedOver(log);
+        EXPECT_EQ(carried, static_cast<int>(entries.size()));
+        if (c.carries) {
+            // The values on both sides of the damaged page, read from the first key and from the last.
+            EXPECT_GT(carried, 50) << "not what lies beyond the damage";
+            EXPECT_LT(carried, 100) << "the damage was not met";
+            EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [](auto& e) { return e.key == "key0"; }));
+            EXPECT_TRUE(
+                std::any_of(entries.begin(), entries.end(), [](auto& e) { return e.key == "key99"; }));
+        } else {
+            EXPECT_EQ(carried, 0);
+        }
+        for (const auto& [key, value] : entries) {
+            int i = std::stoi(key.substr(3));
+            EXPECT_EQ(value, KeyValueStore::Value(std::string(300, static_cast<char>('a' + i % 26)))) << key;
+        }
+        EXPECT_EQ(KeyValueStore(file).Entries(), entries) << "carried over for good";
+    }
+}
+
 TEST(StoreRecovery, TheJournalFilesMoveWithTheDatabaseUnderMatchingNames) {
     TempFolder folder;
     auto file = folder / KeyValueStore::DefaultFileName;
