@@ -21,6 +21,7 @@
 #include "engine/store/SqliteStatement.h"
 #include "engine/store/StoreStatements.h"
 #include "engine/store/StoredValue.h"
+#include "engine/store/WalJournal.h"
 
 namespace engine {
 
@@ -168,6 +169,14 @@ KeyValueStore::KeyValueStore(KeyValueStore&&) noexcept = default;
 KeyValueStore& KeyValueStore::operator=(KeyValueStore&&) noexcept = default;
 
 KeyValueStore::Outcome KeyValueStore::TryOpen(std::string& problem, bool onlyRead) {
+    // SQLite would replay the journal up to a damaged frame and silently drop the saves after it.
+    if (auto damage = onlyRead ? std::nullopt : FindWalDamage(file)) {
+        problem = fmt::format(
+            "its journal is damaged at frame {} of {}, and the {} saves committed after it "
+            "would be dropped",
+            damage->frame, damage->frames, damage->laterCommits);
+        return Outcome::Unreadable;
+    }
     sqlite3* raw = nullptr;
     int access =
         onlyRead ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
@@ -278,11 +287,18 @@ void KeyValueStore::MoveAsideAndReopen(std::string_view problem) {
         Log::Error(
             "store {}: {}; moved it aside to {} and started a new store with the {} values that could "
             "still be read from it",
-            file.string(), problem, aside.string(), CarryOver(SalvageEntries(aside, kApplicationId)));
+            file.string(), problem, aside.string(), CarryOver(Salvage(aside)));
     } else {
         Log::Error("store {}: {}; moved it aside to {}, but a new store cannot be opened: {}", file.string(),
                    problem, aside.string(), reopenProblem);
     }
+}
+
+std::vector<KeyValueStore::Entry> KeyValueStore::Salvage(const std::filesystem::path& aside) {
+    // Past a damaged journal frame, the last commit when the sound frames rebuild it.
+    if (auto damage = FindWalDamage(aside); damage && damage->rebuilt)
+        return SalvageEntries(std::move(*damage->rebuilt), kApplicationId);
+    return SalvageEntries(aside, kApplicationId);
 }
 
 std::size_t KeyValueStore::CarryOver(const std::vector<Entry>& entries) {

@@ -33,8 +33,10 @@ enum class StoreQuery;
 /// A file that is not a readable store (garbage, truncated, damaged, another program's database)
 /// is moved aside with its -wal and -shm files, kept, never deleted; the new store starts with
 /// what can still be read from it (nothing of another program's), and one error line names both
-/// paths and how many values were carried over. This happens on open or on the first statement that meets the
-/// damage.
+/// paths and how many values were carried over. A -wal journal with a damaged frame that SQLite
+/// would silently stop replaying at, losing the saves committed after it, counts as damage too;
+/// its last commit is carried over when the journal's sound frames rebuild it. This happens on open or on the
+/// first statement that meets the damage.
 ///
 /// A file that can be read but not written (read-only file or folder, full disk, file size limit,
 /// another process holding its lock) still gives its saved values: one error line says saves fail,
@@ -117,6 +119,9 @@ private:
     /// Saves the changes kept in memory in one transaction when the file can be written; true then.
     bool SaveHeld();
     void MoveAsideAndReopen(std::string_view problem);
+    /// What can be read from a file moved aside: past a damaged journal frame, its last commit when
+    /// the journal's sound frames rebuild it.
+    static std::vector<Entry> Salvage(const std::filesystem::path& aside);
     /// Saves what could be read from a file moved aside into the new one, in one transaction; how
     /// many values it saved.
     std::size_t CarryOver(const std::vector<Entry>& entries);

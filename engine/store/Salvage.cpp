@@ -37,27 +37,45 @@ std::optional<std::string> ReadRows(sqlite3* db, const char* sql, const std::opt
     return last;
 }
 
+using DatabaseHandle = std::unique_ptr<sqlite3, DatabaseCloser>;
+
+std::vector<StoreEntry> ReadEntries(sqlite3* db, std::int64_t applicationId) {
+    std::int64_t id = 0;
+    SqliteStatement idQuery(db, "PRAGMA application_id");
+    if (idQuery.Run([&](const SqliteStatement& row) { id = row.ColumnInt(0); }) != SQLITE_DONE ||
+        id != applicationId)
+        return {};
+    std::vector<StoreEntry> entries;
+    auto first = ReadRows(db, "SELECT key, type, value FROM entries ORDER BY key", std::nullopt, entries);
+    std::vector<StoreEntry> fromTheEnd;
+    ReadRows(db, "SELECT key, type, value FROM entries ORDER BY key DESC", first, fromTheEnd);
+    entries.insert(entries.end(), std::make_move_iterator(fromTheEnd.rbegin()),
+                   std::make_move_iterator(fromTheEnd.rend()));
+    return entries;
+}
+
 }  // namespace
 
 std::vector<StoreEntry> SalvageEntries(const std::filesystem::path& file, std::int64_t applicationId) {
     sqlite3* raw = nullptr;
     int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    std::unique_ptr<sqlite3, DatabaseCloser> db(raw);
+    DatabaseHandle db(raw);
     if (opened != SQLITE_OK) return {};
     // Kept exactly as found: no checkpoint of its journal on close.
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    std::int64_t id = 0;
-    SqliteStatement idQuery(raw, "PRAGMA application_id");
-    if (idQuery.Run([&](const SqliteStatement& row) { id = row.ColumnInt(0); }) != SQLITE_DONE ||
-        id != applicationId)
+    return ReadEntries(raw, applicationId);
+}
+
+std::vector<StoreEntry> SalvageEntries(std::string image, std::int64_t applicationId) {
+    sqlite3* raw = nullptr;
+    int opened = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    DatabaseHandle db(raw);
+    if (opened != SQLITE_OK || image.empty()) return {};
+    auto size = static_cast<sqlite3_int64>(image.size());
+    if (sqlite3_deserialize(raw, "main", reinterpret_cast<unsigned char*>(image.data()), size, size,
+                            SQLITE_DESERIALIZE_READONLY) != SQLITE_OK)
         return {};
-    std::vector<StoreEntry> entries;
-    auto first = ReadRows(raw, "SELECT key, type, value FROM entries ORDER BY key", std::nullopt, entries);
-    std::vector<StoreEntry> fromTheEnd;
-    ReadRows(raw, "SELECT key, type, value FROM entries ORDER BY key DESC", first, fromTheEnd);
-    entries.insert(entries.end(), std::make_move_iterator(fromTheEnd.rbegin()),
-                   std::make_move_iterator(fromTheEnd.rend()));
-    return entries;
+    return ReadEntries(raw, applicationId);
 }
 
 }  // namespace engine

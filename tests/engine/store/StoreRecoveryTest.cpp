@@ -1,5 +1,8 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -201,6 +204,71 @@ TEST(StoreRecovery, TheJournalFilesMoveWithTheDatabaseUnderMatchingNames) {
     EXPECT_TRUE(std::filesystem::exists(folder / (aside[0] + "-shm")));
     EXPECT_EQ(store.GetInt("level", -1), -1) << "the new store does not pick up the old journal";
     ExpectFreshWorkingStore(store, log, folder);
+}
+
+// A run that saves level and coins `levels` times, each its own commit, and is killed: its -wal
+// holds every commit (the entries' page written again by each).
+void KilledAfterLevels(const std::filesystem::path& file, int levels) {
+    store_test::InChild([&](std::vector<std::string>&) {
+        KeyValueStore store(file);
+        for (int level = 1; level <= levels; ++level) {
+            KeyValueStore::Transaction end(store);
+            store.SetInt("level", level);
+            store.SetInt("coins", 100 * level);
+        }
+        kill(getpid(), SIGKILL);
+    });
+}
+
+// Flips bytes inside the page of one frame (1: the first) of the journal of `file`.
+void DamageFrame(const std::filesystem::path& file, int frame) {
+    std::string wal = ReadBytes(file.string() + "-wal");
+    std::size_t at = 32 + static_cast<std::size_t>(frame - 1) * (24 + 4096) + 24 + 200;
+    for (std::size_t i = at; i < at + 16; ++i) wal[i] = static_cast<char>(~wal[i]);
+    WriteBytes(file.string() + "-wal", wal);
+}
+
+TEST(StoreRecovery, ADamagedJournalFrameIsReportedAndMovedAsideAndTheSavesAfterItAreKept) {
+    struct Case {
+        const char* what;
+        int frame;
+        /// What the new store holds: the last commit when later frames write the damaged page again.
+        std::vector<KeyValueStore::Entry> carried;
+    };
+    const Case cases[] = {
+        {"a frame whose page later frames write again", 4, {{"coins", 500}, {"level", 5}}},
+        // The first commit's schema page is never written again: the saves after it are not rebuilt,
+        // and SQLite can replay nothing.
+        {"the first frame", 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        auto file = folder / KeyValueStore::DefaultFileName;
+        KilledAfterLevels(file, 5);
+        DamageFrame(file, c.frame);
+        std::string wal = ReadBytes(file.string() + "-wal");
+        engine::MemoryLogSink log;
+        KeyValueStore store(file);
+        auto errors = ErrorLines(log);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(fmt::format("journal is damaged at frame {}", c.frame)), std::string::npos)
+            << errors[0];
+        EXPECT_EQ(store.Entries(), c.carried);
+        auto aside = AsideNames(folder);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_TRUE(ReadBytes(folder / (aside[0] + "-wal")) == wal) << "the journal is kept as it was";
+    }
+}
+
+TEST(StoreRecovery, AJournalLeftByAKilledRunIsReplayedWithNoLine) {
+    TempFolder folder;
+    auto file = folder / KeyValueStore::DefaultFileName;
+    KilledAfterLevels(file, 5);
+    engine::MemoryLogSink log;
+    KeyValueStore store(file);
+    EXPECT_TRUE(ErrorLines(log).empty());
+    EXPECT_EQ(store.Entries(), (std::vector<KeyValueStore::Entry>{{"coins", 500}, {"level", 5}}));
 }
 
 TEST(StoreRecovery, SecondDamageInTheSameSecondIsKeptUnderAnotherName) {
