@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -32,6 +33,15 @@ std::vector<std::string> ErrorLines(const std::string& output) {
     for (std::string line; std::getline(in, line);)
         if (line.starts_with("E ")) lines.push_back(line);
     return lines;
+}
+
+// The balance and the state hash a run's summary ends with ("coins 468 -> 274; ... state hash ...").
+std::string Outcome(const std::string& output) {
+    auto coins = output.find("coins 468 -> ");
+    auto hash = output.find("state hash ");
+    if (coins == std::string::npos || hash == std::string::npos) return "no summary";
+    return output.substr(coins, output.find(';', coins) - coins) + ", " +
+           output.substr(hash, output.find('\n', hash) - hash);
 }
 
 struct Progress {
@@ -89,6 +99,9 @@ TEST(StoreFaults, AStoreThatCannotBeWrittenStillGivesTheStoredProgressWithOneLin
         auto data = folder / "data";
         ASSERT_EQ(Stackrise(folder, BotRun(data, 3)).exitCode, 0);
         ASSERT_EQ(Saved(data), (Progress{4, kSavedCoins}));
+        auto unfaulted = folder / "unfaulted";
+        std::filesystem::copy(data, unfaulted);
+        std::string expected = Outcome(Stackrise(folder, BotRun(unfaulted, 2)).output);
         std::string launcher = c.make(data);
         auto play = [&] { return Stackrise(folder, BotRun(data, 2), launcher); };
         app_test::Run run = c.locked ? WhileLocked(data, play) : play();
@@ -96,13 +109,53 @@ TEST(StoreFaults, AStoreThatCannotBeWrittenStillGivesTheStoredProgressWithOneLin
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_NE(run.output.find("I level 4: position 4"), std::string::npos) << run.output;
         EXPECT_NE(run.output.find("I level 5: position 5"), std::string::npos) << "the next level follows";
-        EXPECT_NE(run.output.find("coins 468 -> "), std::string::npos) << run.output;
+        EXPECT_EQ(Outcome(run.output), expected) << "the run goes as it does with no fault";
         auto errors = ErrorLines(run.output);
         ASSERT_EQ(errors.size(), 2u) << run.output;
         EXPECT_NE(errors[0].find("saves fail"), std::string::npos) << errors[0];
         EXPECT_NE(errors[1].find("changes since saves failed are lost"), std::string::npos) << errors[1];
         EXPECT_EQ(Saved(data), (Progress{4, kSavedCoins})) << "nothing stored was overwritten";
     }
+}
+
+// Three levels played while another connection reads the store from before them: the journal
+// then keeps every commit of the run, as a killed run leaves it.
+void PlayWithTheJournalKept(TempFolder& folder, const std::filesystem::path& data) {
+    std::filesystem::create_directory(data);
+    KeyValueStore(data / KeyValueStore::DefaultFileName).SetInt("keyAcceptedGDPR", 1);
+    sqlite3* reader = nullptr;
+    sqlite3_open((data / KeyValueStore::DefaultFileName).c_str(), &reader);
+    sqlite3_db_config(reader, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM entries;", nullptr, nullptr, nullptr);
+    EXPECT_EQ(Stackrise(folder, BotRun(data, 3)).exitCode, 0);
+    sqlite3_close(reader);
+}
+
+// Bytes flipped in the page of one committed frame (1: the first) of the journal.
+void DamageJournalFrame(const std::filesystem::path& data, int frame) {
+    auto journal = data / (std::string(KeyValueStore::DefaultFileName) + "-wal");
+    std::string bytes = app_test::ReadText(journal);
+    std::size_t at = 32 + static_cast<std::size_t>(frame - 1) * (24 + 4096) + 24 + 100;
+    for (std::size_t i = at; i < at + 8; ++i) bytes[i] = static_cast<char>(~bytes[i]);
+    std::ofstream(journal, std::ios::binary) << bytes;
+}
+
+// SQLite stops replaying a journal at a damaged frame; the game says so, keeps the files aside and
+// goes on from the last commit, which the journal's later frames still hold.
+TEST(StoreFaults, ADamagedJournalFrameIsReportedAndThePlayerGoesOnFromTheLastSavedLevel) {
+    TempFolder folder;
+    auto data = folder / "data";
+    PlayWithTheJournalKept(folder, data);
+    ASSERT_TRUE(std::filesystem::exists(data / "store.db-wal"));
+    DamageJournalFrame(data, 2);
+    auto run = Stackrise(folder, BotRun(data, 1));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    auto errors = ErrorLines(run.output);
+    ASSERT_EQ(errors.size(), 1u) << run.output;
+    EXPECT_NE(errors[0].find("journal is damaged at frame 2"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("moved it aside"), std::string::npos) << errors[0];
+    EXPECT_NE(run.output.find("I level 4: position 4"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("coins 468 -> "), std::string::npos) << run.output;
 }
 
 }  // namespace
