@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "ChildProcess.h"
+#include "FailedPurchase.h"
 #include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
@@ -171,6 +173,65 @@ TEST(StoreFailures, ALockHeldElsewhereKeepsTheChangesInMemoryWithOneLineAndALate
     frame(7);
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(KeyValueStore(file).GetInt("coins"), 7) << "later frames save at their end again";
+}
+
+TEST(StoreFailures,
+     ChangesKeptWhileLockedReadAndSaveAsTheyWouldHaveLandedAndAGroupLeftByAnExceptionIsDropped) {
+    using Entries = std::vector<KeyValueStore::Entry>;
+    struct Case {
+        const char* what;
+        std::function<void(KeyValueStore&)> changes;
+        Entries saved;
+    };
+    const Case cases[] = {
+        {"sets and deletes over the file",
+         [](KeyValueStore& store) {
+             store.SetInt("coins", 9);
+             store.DeleteKey("skin");
+             store.SetString("date", "2027101");
+         },
+         {{"coins", 9}, {"date", std::string("2027101")}, {"level", 4}}},
+        {"everything deleted, then some set and deleted again",
+         [](KeyValueStore& store) {
+             store.DeleteAll();
+             store.SetInt("level", 1);
+             store.SetInt("coins", 2);
+             store.DeleteKey("coins");
+             store.DeleteKey("skin");
+         },
+         {{"level", 1}}},
+        {"a group an exception leaves",
+         [](KeyValueStore& store) {
+             store.SetInt("coins", 9);
+             store_test::FailedPurchase(store, 0, 5);
+         },
+         {{"coins", 9}, {"level", 4}, {"skin", 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        auto file = folder / KeyValueStore::DefaultFileName;
+        KeyValueStore store(file);
+        store.SetInt("coins", 468);
+        store.SetInt("level", 4);
+        store.SetInt("skin", 2);
+        sqlite3* other = nullptr;
+        sqlite3_open(file.c_str(), &other);
+        sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+        store.BeginFrame();
+        c.changes(store);
+        store.EndFrame();
+        EXPECT_TRUE(store.IsHoldingChanges());
+        EXPECT_EQ(store.Entries(), c.saved) << "read as if saved";
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        for (int f = 0; f < KeyValueStore::RetryFrames; ++f) {
+            store.BeginFrame();
+            store.EndFrame();
+        }
+        EXPECT_FALSE(store.IsHoldingChanges());
+        EXPECT_EQ(KeyValueStore(file).Entries(), c.saved);
+    }
 }
 
 TEST(StoreFailures, AFullDiskFailsTheSaveKeepsItInMemoryAndSavesOnceSpaceIsBack) {

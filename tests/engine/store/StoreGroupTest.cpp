@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "FailedPurchase.h"
 #include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
@@ -321,13 +322,7 @@ TEST(StoreFrames, AGroupThatFailsInsideAFrameSavesNothingOfItButKeepsTheFramesOt
     engine::MemoryLogSink log;
     store.BeginFrame();
     store.SetInt("coins", 156);
-    try {
-        KeyValueStore::Transaction purchase(store);
-        store.SetInt("coins", 6);
-        store.SetInt("skin", 3);
-        throw std::runtime_error("failed on the way");
-    } catch (const std::runtime_error&) {
-    }
+    store_test::FailedPurchase(store, 6, 3);
     EXPECT_EQ(store.GetInt("coins"), 156);
     store.SetInt("sound", 0);
     store.EndFrame();
