@@ -14,7 +14,8 @@ namespace engine {
 /// the damage lets, skipping rows of no known type. Opens the file read-only and changes nothing
 /// of it. Nothing when it is not a store of this game (`applicationId` tells) or cannot be read.
 std::vector<StoreEntry> SalvageEntries(const std::filesystem::path& file, std::int64_t applicationId);
-/// The same from the bytes of a database file with no journal.
+/// The same from the bytes of a database file with no journal (one cut short is read as far as it
+/// goes).
 std::vector<StoreEntry> SalvageEntries(std::string image, std::int64_t applicationId);
 
 }  // namespace engine

@@ -17,8 +17,7 @@ constexpr std::size_t kHeaderSize = 32;
 constexpr std::size_t kFrameHeaderSize = 24;
 constexpr std::uint32_t kMagicLittleEndian = 0x377f0682;
 constexpr std::uint32_t kMagicBigEndian = 0x377f0683;
-// Where the database header keeps its journal mode bytes and its page count.
-constexpr std::size_t kWriteVersionOffset = 18;
+// Where the database header keeps its page count.
 constexpr std::size_t kPageCountOffset = 28;
 
 std::uint32_t BigEndian(std::string_view bytes, std::size_t at) {
@@ -135,9 +134,6 @@ std::optional<WalDamage> FindWalDamage(const std::filesystem::path& database) {
         if (page >= 1 && page <= frames[lastCommit].commitSize)
             image.replace((page - 1) * pageSize, pageSize, wal, at + kFrameHeaderSize, pageSize);
     if (image.size() < 100) return damage;
-    // As a file with no journal, so that it is read on its own.
-    image[kWriteVersionOffset] = 1;
-    image[kWriteVersionOffset + 1] = 1;
     std::uint32_t pages = frames[lastCommit].commitSize;
     for (int i = 0; i < 4; ++i) image[kPageCountOffset + i] = static_cast<char>(pages >> (24 - 8 * i));
     damage.rebuilt = std::move(image);
