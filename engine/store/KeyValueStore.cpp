@@ -577,8 +577,6 @@ void KeyValueStore::EndGroup(bool unwinding) {
         }
         if (IsUnwritable(result)) {
             StartHolding(nullptr, Failure(end, {}, result));
-            groupHeld = false;
-            heldBeforeGroup.Clear();
             return;
         }
         FailGroup(Failure(end, {}, result));

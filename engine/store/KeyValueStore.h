@@ -35,8 +35,8 @@ enum class StoreQuery;
 /// what can still be read from it (nothing of another program's), and one error line names both
 /// paths and how many values were carried over. A -wal journal with a damaged frame that SQLite
 /// would silently stop replaying at, losing the saves committed after it, counts as damage too;
-/// its last commit is carried over when the journal's sound frames rebuild it. This happens on open or on the
-/// first statement that meets the damage.
+/// its last commit is carried over when the journal's sound frames rebuild it. This happens on
+/// open or on the first statement that meets the damage.
 ///
 /// A file that can be read but not written (read-only file or folder, full disk, file size limit,
 /// another process holding its lock) still gives its saved values: one error line says saves fail,
@@ -179,7 +179,9 @@ private:
 /// change of the group fails, the store is moved aside, the commit fails, or an exception leaves any
 /// Transaction of the group, nothing of the group is saved: one error line names the first failure,
 /// and the group's changes after that failure return false and change nothing. A failed read inside
-/// a group loses the group too when SQLite has undone the transaction because of it.
+/// a group loses the group too when SQLite has undone the transaction because of it. A failure
+/// that says the file cannot be written now (see the class) loses nothing: the group is kept whole
+/// in memory and saved later, and an exception that leaves it then drops it from memory.
 ///
 /// Main thread only; lives in one scope, inside the life of its store.
 class KeyValueStore::Transaction {
