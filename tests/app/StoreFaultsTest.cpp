@@ -35,10 +35,12 @@ std::vector<std::string> ErrorLines(const std::string& output) {
     return lines;
 }
 
-// The balance and the state hash a run's summary ends with ("coins 468 -> 274; ... state hash ...").
+// The balance and the state hash of a run's summary ("coins 468 -> 274", "state hash ...").
 std::string Outcome(const std::string& output) {
-    auto coins = output.find("coins 468 -> ");
-    auto hash = output.find("state hash ");
+    auto summary = output.find("I summary: ");
+    if (summary == std::string::npos) return "no summary";
+    auto coins = output.find("coins ", summary);
+    auto hash = output.find("state hash ", summary);
     if (coins == std::string::npos || hash == std::string::npos) return "no summary";
     return output.substr(coins, output.find(';', coins) - coins) + ", " +
            output.substr(hash, output.find('\n', hash) - hash);
@@ -116,6 +118,24 @@ TEST(StoreFaults, AStoreThatCannotBeWrittenStillGivesTheStoredProgressWithOneLin
         EXPECT_NE(errors[1].find("changes since saves failed are lost"), std::string::npos) << errors[1];
         EXPECT_EQ(Saved(data), (Progress{4, kSavedCoins})) << "nothing stored was overwritten";
     }
+}
+
+// A disk that fills during a run: from the first failed commit on, the levels' ends are kept in
+// memory, so the run pays and advances as it does with room; the file keeps its last commit.
+TEST(StoreFaults, ADiskThatFillsDuringARunLosesNoLevelOfIt) {
+    TempFolder folder;
+    std::string expected = Outcome(Stackrise(folder, BotRun(folder / "unfaulted", 6)).output);
+    auto data = folder / "data";
+    // Room for the journal's index and eight frames of the journal: full within the third level.
+    auto run = Stackrise(folder, BotRun(data, 6), "prlimit --fsize=36000");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Outcome(run.output), expected) << run.output;
+    auto errors = ErrorLines(run.output);
+    ASSERT_EQ(errors.size(), 2u) << run.output;
+    EXPECT_NE(errors[0].find("saves fail"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("changes since saves failed are lost"), std::string::npos) << errors[1];
+    Progress saved = Saved(data);
+    EXPECT_GE(saved.level, 2) << "the levels before the disk filled";
 }
 
 // Three levels played while another connection reads the store from before them: the journal
