@@ -1,5 +1,8 @@
 #include "engine/store/WalJournal.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -64,9 +67,27 @@ struct Frame {
     bool sound;
 };
 
+// Another process has the database open: it holds a lock on the -shm index, which SQLite then
+// reads the journal by instead of replaying it, and which the journal may be growing under.
+bool OpenElsewhere(const std::filesystem::path& database) {
+    // Where SQLite's unix files lock the index while a connection has it open.
+    constexpr off_t kOpenLockByte = 128;
+    int index = open((database.native() + "-shm").c_str(), O_RDONLY | O_CLOEXEC);
+    if (index < 0) return false;
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = kOpenLockByte;
+    lock.l_len = 1;
+    bool held = fcntl(index, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+    close(index);
+    return held;
+}
+
 }  // namespace
 
 std::optional<WalDamage> FindWalDamage(const std::filesystem::path& database) {
+    if (OpenElsewhere(database)) return std::nullopt;
     std::error_code missing;
     if (std::filesystem::file_size(database.native() + "-wal", missing) < kHeaderSize || missing)
         return std::nullopt;

@@ -21,8 +21,9 @@ struct WalDamage {
 };
 
 /// Reads the -wal file of `database` (before SQLite replays it) for frames that fail their
-/// checksums with committed frames after them. Nothing when there is no journal, or nothing
-/// committed is lost.
+/// checksums with committed frames after them. Nothing when there is no journal, nothing
+/// committed is lost, or another process has the database open (SQLite then reads the journal by
+/// the index they share, and does not replay it).
 std::optional<WalDamage> FindWalDamage(const std::filesystem::path& database);
 
 }  // namespace engine

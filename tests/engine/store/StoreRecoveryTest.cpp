@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -257,6 +258,40 @@ TEST(StoreRecovery, ADamagedJournalFrameIsReportedAndMovedAsideAndTheSavesAfterI
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_TRUE(ReadBytes(folder / (aside[0] + "-wal")) == wal) << "the journal is kept as it was";
     }
+}
+
+// While another process has the store open, SQLite reads the journal by their shared index and
+// replays nothing, so a frame that changes under it is no reason to move the file it uses aside.
+TEST(StoreRecovery, AJournalInUseByAnotherProcessIsNotTakenForDamage) {
+    TempFolder folder;
+    auto file = folder / KeyValueStore::DefaultFileName;
+    int ready[2];
+    int done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        KeyValueStore store(file);
+        for (int level = 1; level <= 5; ++level) store.SetInt("level", level);
+        char byte = 1;
+        if (write(ready[1], &byte, 1) != 1 || read(done[0], &byte, 1) != 1) _exit(1);
+        _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    DamageFrame(file, 4);
+    {
+        engine::MemoryLogSink log;
+        KeyValueStore store(file);
+        EXPECT_TRUE(ErrorLines(log).empty());
+        EXPECT_EQ(store.GetInt("level"), 5);
+        EXPECT_TRUE(AsideNames(folder).empty());
+    }
+    EXPECT_EQ(write(done[1], &byte, 1), 1);
+    int status = 0;
+    waitpid(other, &status, 0);
+    for (int end : {ready[0], ready[1], done[0], done[1]}) close(end);
 }
 
 TEST(StoreRecovery, AJournalLeftByAKilledRunIsReplayedWithNoLine) {
