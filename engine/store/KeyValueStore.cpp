@@ -511,11 +511,6 @@ void KeyValueStore::BeginGroup() {
     }
     groupProblem.reset();
     groupHeld = false;
-    if (!connection) {
-        ++groupDepth;
-        FailGroup("the store is unavailable");
-        return;
-    }
     groupInFrame = frameOpen || frameTransaction;
     // While saves fail the group lives in memory.
     auto hold = [&] {
@@ -524,6 +519,11 @@ void KeyValueStore::BeginGroup() {
         ++groupDepth;
     };
     if (holding) return hold();
+    if (!connection) {
+        ++groupDepth;
+        FailGroup("the store is unavailable");
+        return;
+    }
     if (groupInFrame) {
         if (int begun = JoinFrame(); begun != SQLITE_DONE) {
             if (IsUnwritable(begun)) {
