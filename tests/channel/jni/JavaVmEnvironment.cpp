@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/jni/JavaString.h"
 #include "engine/platform/jni/Utf16.h"
 
 namespace testing_support {
@@ -59,6 +60,24 @@ void CallStaticVoid(const char* className, const char* method) {
     env.CallStaticVoidMethod(type, id);
     FailOnException(env, method);
     env.DeleteLocalRef(type);
+}
+
+std::vector<std::string> CallStaticStrings(const char* className, const char* method) {
+    JNIEnv& env = TestJniEnv();
+    jclass type = Class(env, className);
+    jmethodID id = env.GetStaticMethodID(type, method, "()[Ljava/lang/String;");
+    FailOnException(env, method);
+    auto array = static_cast<jobjectArray>(env.CallStaticObjectMethod(type, id));
+    FailOnException(env, method);
+    std::vector<std::string> out;
+    for (jsize i = 0; array && i < env.GetArrayLength(array); ++i) {
+        auto text = static_cast<jstring>(env.GetObjectArrayElement(array, i));
+        out.push_back(engine::ToUtf8(env, text));
+        env.DeleteLocalRef(text);
+    }
+    env.DeleteLocalRef(array);
+    env.DeleteLocalRef(type);
+    return out;
 }
 
 void SetStaticBoolean(const char* className, const char* field, bool value) {
