@@ -159,6 +159,7 @@ protected:
 };
 
 TEST_F(NativeGameTest, TheLoadedLibraryStartsTheGameOnTheViewsThreadAndDrawsItsFrames) {
+    engine::MemoryLogSink log;
     EXPECT_TRUE(Launch());
     ASSERT_NE(Session(), nullptr);
     Frames(3);
@@ -169,6 +170,8 @@ TEST_F(NativeGameTest, TheLoadedLibraryStartsTheGameOnTheViewsThreadAndDrawsItsF
     // The game's channel reaches the host app's SDK through the activity's channel host.
     Frames(30);
     EXPECT_TRUE(ChannelGot("1:")) << "no login was asked of the channel";
+    // Its answer comes back to the game's receiver.
+    EXPECT_TRUE(log.Contains("Login 登录调用成功"));
 }
 
 TEST_F(NativeGameTest, TouchesHoldTheFingerAtTheirPointOfTheView) {

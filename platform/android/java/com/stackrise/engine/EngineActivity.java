@@ -75,7 +75,7 @@ public class EngineActivity extends Activity {
 
     private void confirmExit() {
         new AlertDialog.Builder(this)
-                .setMessage("退出游戏?")
+                .setMessage("退出/Exit")
                 .setPositiveButton(android.R.string.ok, (dialog, which) -> finish())
                 .setNegativeButton(android.R.string.cancel, null)
                 .show();
