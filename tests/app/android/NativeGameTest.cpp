@@ -11,6 +11,7 @@
 #include "app/TemporaryFolder.h"
 #include "app/android/AndroidSession.h"
 #include "engine/core/Log.h"
+#include "engine/platform/jni/JavaString.h"
 #include "engine/scene/SceneManager.h"
 #include "jni/JavaVmEnvironment.h"
 
@@ -102,10 +103,11 @@ protected:
     }
 
     /// Starts the game through the stand-in; whether it draws.
-    bool Launch(int width, int height, const std::filesystem::path& data) {
+    bool Launch(int width, int height, const std::filesystem::path& data,
+                const std::filesystem::path& assetsDir = STACKRISE_TEST_ASSETS) {
         JNIEnv& env = TestJniEnv();
-        jstring assets = env.NewStringUTF(STACKRISE_TEST_ASSETS);
-        jstring dataDir = env.NewStringUTF(data.c_str());
+        jstring assets = engine::ToJava(env, assetsDir.string());
+        jstring dataDir = engine::ToJava(env, data.string());
         bool drawing = Call<jboolean>("launch", "(Ljava/lang/String;Ljava/lang/String;II)Z", assets, dataDir,
                                       jint(width), jint(height)) == JNI_TRUE;
         env.DeleteLocalRef(assets);
@@ -259,17 +261,30 @@ TEST_F(NativeGameTest, TheBackKeyAsksTheChannelForTheExit) {
     EXPECT_EQ(Call<jint>("exits", "()I"), 1);
 }
 
-TEST_F(NativeGameTest, AGameThatCannotKeepItsSavedValuesDoesNotStartAndTheAppStillRuns) {
+TEST_F(NativeGameTest, AGameThatCannotStartSaysWhyAndTheAppsLaterCallsDoNothing) {
     std::filesystem::path file = folder->Path() / "a-file";
     std::ofstream(file) << "not a folder";
-    engine::MemoryLogSink log;
-    EXPECT_FALSE(Launch(1080, 1920, file / "data"));
-    EXPECT_EQ(Session(), nullptr);
-    EXPECT_TRUE(log.Contains("the game does not start"));
-    // The activity's calls after a failed start do nothing.
-    Motion(actionDown, 0, {{0, 10, 10}});
-    Frames(2);
-    Call<void>("back", "()V");
+    struct Case {
+        const char* what;
+        std::filesystem::path data, assets;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"no folder for the saved values", file / "data", STACKRISE_TEST_ASSETS, "no data folder"},
+        {"no assets", folder->Path() / "data", folder->Path() / "no-assets", "no start-up scene"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::MemoryLogSink log;
+        EXPECT_FALSE(Launch(1080, 1920, c.data, c.assets));
+        EXPECT_EQ(Session(), nullptr);
+        EXPECT_TRUE(log.Contains(std::string("the game does not start: ") + c.why));
+        Motion(actionDown, 0, {{0, 10, 10}});
+        Frames(2);
+        Call<void>("back", "()V");
+        Call<void>("stop", "()V");
+    }
+    launched = false;
 }
 
 }  // namespace

@@ -27,13 +27,18 @@ jclass Class(JNIEnv& env, const char* name) {
 JavaVM& TestJavaVm() {
     static JavaVM* vm = [] {
         std::string classPath = std::string("-Djava.class.path=") + STACKRISE_JNI_CLASSPATH;
-        JavaVMOption options[] = {{const_cast<char*>(classPath.c_str()), nullptr},
-                                  // Leaves the process's signals to the test and its sanitizers.
-                                  {const_cast<char*>("-Xrs"), nullptr}};
+        std::vector<JavaVMOption> options{{const_cast<char*>(classPath.c_str()), nullptr},
+                                          // Leaves the process's signals to the test and its sanitizers.
+                                          {const_cast<char*>("-Xrs"), nullptr}};
+#ifdef STACKRISE_JNI_LIBRARY_PATH
+        // Where System.loadLibrary finds the native libraries under test.
+        std::string libraryPath = std::string("-Djava.library.path=") + STACKRISE_JNI_LIBRARY_PATH;
+        options.push_back({const_cast<char*>(libraryPath.c_str()), nullptr});
+#endif
         JavaVMInitArgs args{};
         args.version = JNI_VERSION_10;
-        args.nOptions = 2;
-        args.options = options;
+        args.nOptions = jint(options.size());
+        args.options = options.data();
         JavaVM* made = nullptr;
         JNIEnv* env = nullptr;
         if (JNI_CreateJavaVM(&made, reinterpret_cast<void**>(&env), &args) != JNI_OK) made = nullptr;

@@ -108,8 +108,10 @@ public class EngineActivity extends Activity {
     protected void onPause() {
         super.onPause();
         if (loop == null) return;
-        // Handed over first: the view's thread takes it before it stops drawing.
+        // Handed over first: the view's thread runs what it was handed even while it stops drawing,
+        // but not once the view is gone, so a closing app ends its game here.
         loop.pause();
+        if (isFinishing()) loop.stop();
         view.onPause();
     }
 
@@ -119,12 +121,6 @@ public class EngineActivity extends Activity {
         if (loop == null) return;
         loop.resume();
         view.onResume();
-    }
-
-    @Override
-    protected void onDestroy() {
-        if (loop != null) loop.stop();
-        super.onDestroy();
     }
 
     private String appVersion() {
