@@ -33,7 +33,7 @@ std::unique_ptr<AndroidSession> AndroidSession::Open(JavaVM& vm, const AndroidFo
     try {
         session.reset(new AndroidSession(vm, folders, *dataDir));
     } catch (const engine::BridgeError& e) {
-        problem = std::string("no host activity to talk to: ") + e.what();
+        problem = std::string("no player class to reach the host activity through: ") + e.what();
         return nullptr;
     }
     if (!session->world.Scenes().LoadScene(0)) {
@@ -52,6 +52,7 @@ AndroidSession::AndroidSession(JavaVM& vm, const AndroidFolders& folders,
       bridgeInstalled(bridge),
       previousChannel(channel::PerchInterface::Use(std::make_unique<channel::SDKInterfaceAndroid>())) {
     RegisterTypes(world.Assets().Reflection());
+    world.SetVideo(&video);
 #ifdef __ANDROID__
     // SDL starts without its own activity and Java classes here: only its native audio drivers work.
     SDL_SetMainReady();
@@ -67,6 +68,7 @@ AndroidSession::AndroidSession(JavaVM& vm, const AndroidFolders& folders,
 
 AndroidSession::~AndroidSession() {
     world.SetRenderer(nullptr);
+    world.SetVideo(nullptr);
     if (audio) world.Audio().SetBackend(nullptr);
     channel::PerchInterface::Use(std::move(previousChannel));
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/audio/FfmpegVideoBackend.h"
 #include "engine/core/World.h"
 #include "engine/platform/PortraitView.h"
 #include "engine/platform/TouchPoints.h"
@@ -37,8 +38,8 @@ struct AndroidFolders {
 
 /// The game as the Android app runs it in its GL view: the saved values, the world with every
 /// component type, the JNI bridge to the host activity (the channel's SDK), the renderer on the
-/// view's GL context, touches and the back key, and real time that stands still while the app is
-/// paused.
+/// view's GL context, video clips and sound, touches and the back key, and real time that stands
+/// still while the app is paused.
 ///
 /// Main thread only: the view's GL thread, which makes, drives and destroys the session (the activity
 /// hands its pause, resume, touches and back key over to that thread).
@@ -82,6 +83,7 @@ private:
 
     engine::KeyValueStore store;
     engine::Prefs::Scope storeScope;
+    engine::FfmpegVideoBackend video;
     engine::World world;
     engine::JniBridge bridge;
     engine::AndroidBridge::Scope bridgeInstalled;

@@ -1,6 +1,7 @@
 #include <EGL/egl.h>
 #include <jni.h>
 
+#include <cstdint>
 #include <iterator>
 #include <memory>
 
