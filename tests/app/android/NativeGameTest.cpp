@@ -251,6 +251,19 @@ TEST_F(NativeGameTest, APauseStopsTheFramesAndLetsGoOfTheFinger) {
     EXPECT_FALSE(World().Input().PointerHeld()) << "the release while away never came, the finger is let go";
 }
 
+TEST_F(NativeGameTest, ANewGlContextGetsANewRendererAndTheGameGoesOn) {
+    ASSERT_TRUE(Launch());
+    app::AndroidSession* session = Session();
+    Frames(3);
+    Call<void>("pause", "()V");
+    Call<void>("resume", "()V");
+    EXPECT_TRUE(Call<jboolean>("newSurface", "(II)Z", jint(720), jint(1280)));
+    Frames(3);
+    EXPECT_EQ(Session(), session) << "the same game goes on";
+    EXPECT_EQ(World().GetTime().frameCount, 6u);
+    EXPECT_EQ(World().Screen().width, 720);
+}
+
 TEST_F(NativeGameTest, TheBackKeyAsksTheChannelForTheExit) {
     Launch();
     Frames(5);
