@@ -46,8 +46,8 @@ struct AndroidFolders {
 class AndroidSession {
 public:
     /// Opens the store, makes the world over the host activity held by the player class, and asks for
-    /// the start-up scene. Null, with `problem` set to one line, when the data folder cannot be made
-    /// or the player class is missing.
+    /// the start-up scene. Null, with `problem` set to one line, when the data folder cannot be made,
+    /// the player class is missing or the assets have no start-up scene.
     static std::unique_ptr<AndroidSession> Open(JavaVM& vm, const AndroidFolders& folders,
                                                 std::string& problem);
     ~AndroidSession();
