@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <exception>
 #include <fstream>
 #include <future>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/AssetReaders.h"
 #include "engine/assets/AudioClip.h"
@@ -62,9 +65,22 @@ struct AssetDatabase::ReadsAhead {
         std::optional<nlohmann::json> document;
     };
     std::map<Key, std::future<Text>> running;
-    /// The last document read ahead, once decoded: the next read ahead frees it on its thread, as
-    /// freeing a level's document costs about as much as reading it.
-    std::optional<nlohmann::json> spent;
+    /// Texts done with (decoded, or read for a load that did not come): the next read ahead frees
+    /// them on its thread, as freeing a level's document costs about as much as reading it.
+    std::vector<Text> spent;
+
+    /// Drops the finished reads of other assets than `key`: the game went elsewhere.
+    void DropFinishedExcept(const Key& key) {
+        for (auto it = running.begin(); it != running.end();) {
+            if (it->first != key &&
+                it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+                spent.push_back(it->second.get());
+                it = running.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
 };
 
 AssetDatabase::AssetDatabase(std::filesystem::path rootFolder, TypeRegistry& registry)
@@ -101,11 +117,12 @@ void AssetDatabase::ReadAhead(std::type_index kindType, std::string_view path) {
     auto kind = kinds.find(kindType);
     if (kind == kinds.end() || !kind->second.readDocument || !CheckPath(path).empty()) return;
     Key key{kindType, std::string(path)};
+    readsAhead->DropFinishedExcept(key);
     if (cache.contains(key) || readsAhead->running.contains(key)) return;
     std::optional<std::filesystem::path> file = File(kind->second, key.second, true);
     if (!file) return;
-    auto read = [file = *file, spent = std::move(readsAhead->spent)]() mutable {
-        spent.reset();
+    auto read = [file = *file, spent = std::exchange(readsAhead->spent, {})]() mutable {
+        spent.clear();
         ReadsAhead::Text text{ReadFile(file), std::nullopt};
         if (text.bytes) text.document = ReadJsonInOnePass(*text.bytes);
         return text;
@@ -203,7 +220,7 @@ std::shared_ptr<void> AssetDatabase::Read(const Kind& kind, const Key& key) {
         if (!text.document) text.document = ParseJson(*text.bytes, source);
         if (!text.document) return nullptr;
         std::shared_ptr<void> asset = kind.readDocument(path, source, *text.document);
-        if (ahead) readsAhead->spent = std::move(text.document);
+        if (ahead) readsAhead->spent.push_back(std::move(text));
         return asset;
     } catch (const std::exception& e) {
         Log::Error("{}: {}", source, e.what());
