@@ -114,7 +114,7 @@ private:
     using Key = std::pair<std::type_index, std::string>;
     struct ReadsAhead;
 
-    /// The file of `path`, or nothing after an error line.
+    /// The file of `path`, or nothing after an error line (none when `quiet`).
     std::optional<std::filesystem::path> File(const Kind& kind, const std::string& path, bool quiet) const;
     std::shared_ptr<void> Read(const Kind& kind, const Key& key);
 
