@@ -253,6 +253,23 @@ TEST_F(Assets, ASpriteDecodesItsPixelsOnFirstUseAndACutOffImageGivesOneErrorLine
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].text.rfind("Sprites/cut.png: not a readable PNG image", 0), 0u)
         << log.Lines()[0].text;
+
+    // Released once a texture holds them, the pixels come back from the file's bytes when asked for.
+    std::vector<std::uint8_t> pixels = whole->Pixels();
+    whole->ReleasePixels();
+    EXPECT_FALSE(whole->Decoded());
+    EXPECT_EQ(whole->Pixels(), pixels);
+    // Pixels made in memory, or written over, are their only copy and stay.
+    engine::Sprite frame;
+    frame.width = frame.height = 1;
+    frame.EditPixels() = {1, 2, 3, 4};
+    frame.ReleasePixels();
+    EXPECT_EQ(frame.Pixels().size(), 4u);
+    auto edited = Db().Load<engine::Sprite>("Sprites/whole");
+    edited->EditPixels()[0] = 99;
+    edited->ReleasePixels();
+    EXPECT_EQ(edited->Pixels()[0], 99);
+    EXPECT_EQ(log.Lines().size(), 1u);
 }
 
 // A figure or motions file that cannot be read costs one error line and keeps the model in sight:
