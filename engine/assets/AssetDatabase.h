@@ -78,6 +78,18 @@ public:
     /// A kind read from a JSON document; a file that is no valid JSON gives its error line and null.
     void AddDocumentKind(std::type_index kind, std::string name, std::string extension, DocumentReader read);
 
+    /// Starts reading the file of an asset of a document kind on a worker thread, with its JSON text,
+    /// so that its Load later decodes the document at once (on the main thread, with the same error
+    /// lines as ever). Nothing for an asset that is loaded or being read already, for other kinds,
+    /// and for a path that Load would refuse or not find (Load says why).
+    template <class A>
+    void ReadAhead(std::string_view path) {
+        ReadAhead(typeid(std::remove_const_t<A>), path);
+    }
+    void ReadAhead(std::type_index kind, std::string_view path);
+    /// How many loads have found their file read ahead.
+    std::size_t FilesReadAhead() const { return filesReadAhead; }
+
     /// Drops every cached asset that nothing outside the cache holds (also those that become unused
     /// when another one goes).
     void UnloadUnused();
@@ -100,11 +112,16 @@ private:
     struct Kind {
         std::string name;
         std::string extension;
+        /// One of the two: from the file's bytes, or from its JSON document.
         Reader read;
+        DocumentReader readDocument;
     };
     using Key = std::pair<std::type_index, std::string>;
+    struct ReadsAhead;
 
-    std::shared_ptr<void> Read(const Kind& kind, const std::string& path);
+    /// The file of `path`, or nothing after an error line (none when `quiet`).
+    std::optional<std::filesystem::path> File(const Kind& kind, const std::string& path, bool quiet) const;
+    std::shared_ptr<void> Read(const Kind& kind, const Key& key);
 
     std::filesystem::path root;
     std::unique_ptr<engine::Reflection> reflection;
@@ -114,6 +131,9 @@ private:
     std::vector<Key> loading;
     std::optional<ProjectSettings> settings;
     std::size_t filesRead = 0;
+    std::size_t filesReadAhead = 0;
+    // Declared last: its destruction waits for the reads still running.
+    std::unique_ptr<ReadsAhead> readsAhead;
 };
 
 }  // namespace engine

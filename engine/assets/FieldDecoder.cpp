@@ -61,6 +61,7 @@ std::vector<FieldSetter> FieldDecoder::DecodeFields(const TypeInfo& type, const 
         TypeError(fmt::format("expected an object of {} fields, got {}", type.name, value.type_name()));
         return setters;
     }
+    setters.reserve(value.size());
     for (auto& [key, fieldValue] : value.items()) {
         const FieldInfo* field = types.FindField(type, key);
         if (!field) {

@@ -37,24 +37,31 @@ Sprite::Sprite(std::string path, int width, int height, std::string encoded, std
       source(std::move(source)) {}
 
 const std::vector<std::uint8_t>& Sprite::Pixels() const {
-    if (!encoded.empty()) Decode();
+    if (!Decoded()) Decode();
     return pixels;
 }
 
 std::vector<std::uint8_t>& Sprite::EditPixels() {
-    if (!encoded.empty()) Decode();
+    if (!Decoded()) Decode();
+    // Edited pixels are the only copy.
+    encoded.clear();
     return pixels;
 }
 
+void Sprite::ReleasePixels() const {
+    if (!encoded.empty()) std::vector<std::uint8_t>().swap(pixels);
+}
+
 void Sprite::Decode() const {
-    std::string bytes = std::exchange(encoded, std::string());
     int w = 0, h = 0, channels = 0;
-    stbi_uc* decoded = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                                             static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+    stbi_uc* decoded = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(encoded.data()),
+                                             static_cast<int>(encoded.size()), &w, &h, &channels, 4);
     if (!decoded || w != width || h != height) {
         Log::Error("{}: not a readable PNG image ({})", source,
                    decoded ? "its size differs from its header" : stbi_failure_reason());
         stbi_image_free(decoded);
+        // One error line: the bytes are not tried again.
+        encoded.clear();
         return;
     }
     pixels.assign(decoded, decoded + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);

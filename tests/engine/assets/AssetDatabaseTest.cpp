@@ -223,6 +223,60 @@ TEST_F(Assets, MissingOrUnreadableFilesOfEachKindGiveAnErrorLineAndNull) {
 
 // A sprite's pixels are decoded when first drawn: a file whose header reads but whose image data is
 // cut off loads with its size, and its first use gives the one error line and no pixels.
+TEST_F(Assets, AFileReadAheadLoadsAsItWouldWithTheSameErrorLines) {
+    struct Case {
+        const char* name;
+        const char* text;  // null: no file
+        bool readAhead;    // a later load finds the file read
+    };
+    const Case cases[] = {
+        {"a tree", R"({"objects": [{"name": "Thing", "children": [{"name": "Part"}]}]})", true},
+        {"a tree the library's parser reads", R"({"objects": [{"name": "Caf\u00e9"}]})", true},
+        {"malformed JSON", "{\n  \"objects\": [\n    {\"name\": }\n  ]\n}", true},
+        {"no object tree", R"({"things": []})", true},
+        {"no file", nullptr, false},
+    };
+    auto names = [](const std::shared_ptr<const ObjectTemplate>& t) {
+        std::vector<std::string> out;
+        if (t)
+            for (const ObjectTemplate::Node& n : t->Nodes()) out.push_back(n.name);
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempAssetTree files;
+        if (c.text) files.Write("Prefabs/Ahead.json", c.text);
+        engine::World plain{engine::WorldConfig{files.Root()}};
+        engine::World ahead{engine::WorldConfig{files.Root()}};
+        MemoryLogSink plainLog;
+        auto expected = plain.Assets().Load<const ObjectTemplate>("Prefabs/Ahead");
+        std::vector<engine::LogLine> expectedLines = plainLog.Lines();
+
+        MemoryLogSink aheadLog;
+        ahead.Assets().ReadAhead<const ObjectTemplate>("Prefabs/Ahead");
+        EXPECT_TRUE(aheadLog.Lines().empty()) << "reading ahead says nothing";
+        auto got = ahead.Assets().Load<const ObjectTemplate>("Prefabs/Ahead");
+        EXPECT_EQ(got != nullptr, expected != nullptr);
+        EXPECT_EQ(names(got), names(expected));
+        ASSERT_EQ(aheadLog.Lines().size(), expectedLines.size());
+        for (std::size_t i = 0; i < expectedLines.size(); ++i)
+            EXPECT_EQ(aheadLog.Lines()[i].text, expectedLines[i].text);
+        EXPECT_EQ(ahead.Assets().FilesReadAhead(), c.readAhead ? 1u : 0u);
+        EXPECT_EQ(ahead.Assets().FilesRead(), plain.Assets().FilesRead());
+    }
+}
+
+TEST_F(Assets, ReadingAheadSkipsWhatIsLoadedAndKindsThatAreNoDocuments) {
+    tree.Write("Prefabs/One.json", kOneObject);
+    ASSERT_TRUE(Tree("Prefabs/One"));
+    Db().ReadAhead<const ObjectTemplate>("Prefabs/One");
+    Db().ReadAhead<const engine::Sprite>("Sprites/none");
+    Db().ReadAhead<const ObjectTemplate>("../outside");
+    EXPECT_TRUE(Tree("Prefabs/One"));
+    EXPECT_EQ(Db().FilesReadAhead(), 0u);
+    EXPECT_EQ(Db().FilesRead(), 1u);
+}
+
 TEST_F(Assets, ASpriteDecodesItsPixelsOnFirstUseAndACutOffImageGivesOneErrorLineThen) {
     std::string png =
         testing_support::PngBytes(2, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
@@ -242,6 +296,23 @@ TEST_F(Assets, ASpriteDecodesItsPixelsOnFirstUseAndACutOffImageGivesOneErrorLine
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].text.rfind("Sprites/cut.png: not a readable PNG image", 0), 0u)
         << log.Lines()[0].text;
+
+    // Released once a texture holds them, the pixels come back from the file's bytes when asked for.
+    std::vector<std::uint8_t> pixels = whole->Pixels();
+    whole->ReleasePixels();
+    EXPECT_FALSE(whole->Decoded());
+    EXPECT_EQ(whole->Pixels(), pixels);
+    // Pixels made in memory, or written over, are their only copy and stay.
+    engine::Sprite frame;
+    frame.width = frame.height = 1;
+    frame.EditPixels() = {1, 2, 3, 4};
+    frame.ReleasePixels();
+    EXPECT_EQ(frame.Pixels().size(), 4u);
+    auto edited = Db().Load<engine::Sprite>("Sprites/whole");
+    edited->EditPixels()[0] = 99;
+    edited->ReleasePixels();
+    EXPECT_EQ(edited->Pixels()[0], 99);
+    EXPECT_EQ(log.Lines().size(), 1u);
 }
 
 // A figure or motions file that cannot be read costs one error line and keeps the model in sight:
