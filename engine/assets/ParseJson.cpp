@@ -55,6 +55,12 @@ std::optional<nlohmann::json> ParseJson(const std::string& text, const std::stri
         return nlohmann::json::parse(Compact(text));
     } catch (const nlohmann::json::parse_error&) {
         // The error names its place in the text as written.
+    } catch (const nlohmann::json::out_of_range& e) {
+        // A number beyond a double ("1e400"); the library names the number, not its place.
+        std::string reason = e.what();
+        if (auto end = reason.find("] "); end != std::string::npos) reason = reason.substr(end + 2);
+        Log::Error("{}: malformed JSON: {}", source, reason);
+        return std::nullopt;
     }
     try {
         return nlohmann::json::parse(text);
