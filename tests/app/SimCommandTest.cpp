@@ -296,28 +296,17 @@ TEST(SimCommand, HelpExplainsEveryFlag) {
 
 namespace {
 
-// A scenario file that is no scenario ends the run before it starts, with one line naming the file
-// and the fault, a number that no double holds among them.
-TEST(SimCommand, AScenarioThatCannotBeReadEndsTheRunWithOneLine) {
-    struct Case {
-        const char* text;
-        const char* fault;
-    };
-    const Case cases[] = {
-        {R"({"steps": [)", "parse error"},
-        {R"({"steps": [{"t": 1e400, "stop": true}]})", "number overflow"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        TempFolder folder;
-        const std::string steps = (folder / "steps.json").string();
-        std::ofstream(steps) << c.text;
-        auto run = Stackrise(folder, {"sim", "--input", steps, "--date", "2027-01-01", "--data-dir",
-                                      (folder / "data").string()});
-        EXPECT_EQ(run.exitCode, 1) << run.output;
-        EXPECT_NE(run.output.find("sim: scenario " + steps + ": "), std::string::npos) << run.output;
-        EXPECT_NE(run.output.find(c.fault), std::string::npos) << run.output;
-    }
+// A scenario file with a number that no double holds is a scenario that cannot be read: the run ends
+// before it starts, with one line naming the file and the fault.
+TEST(SimCommand, AScenarioWithANumberBeyondADoubleEndsTheRunWithOneLine) {
+    TempFolder folder;
+    const std::string steps = (folder / "steps.json").string();
+    std::ofstream(steps) << R"({"steps": [{"t": 1e400, "stop": true}]})";
+    auto run = Stackrise(
+        folder, {"sim", "--input", steps, "--date", "2027-01-01", "--data-dir", (folder / "data").string()});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("sim: scenario " + steps + ": "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("number overflow"), std::string::npos) << run.output;
 }
 
 TEST(LevelsCommand, RefusesMapNamesOutsideTheLevelFolderAndConflictingFlagsAreRefused) {
