@@ -106,7 +106,8 @@ std::optional<std::vector<ScenarioStep>> ParseScenario(const std::string& text, 
     json document;
     try {
         document = json::parse(text);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {
+        // A syntax error, or a number beyond a double ("1e400").
         problem = error.what();
         return std::nullopt;
     }

@@ -26,6 +26,12 @@ std::optional<nlohmann::json> ParseJson(const std::string& text, const std::stri
         Log::Error("{}: malformed JSON at line {}, column {} (byte {}): {}", source, line, column, e.byte,
                    reason);
         return std::nullopt;
+    } catch (const nlohmann::json::out_of_range& e) {
+        // A number beyond a double ("1e400"); the library names the number, not its place.
+        std::string reason = e.what();
+        if (auto end = reason.find("] "); end != std::string::npos) reason = reason.substr(end + 2);
+        Log::Error("{}: malformed JSON: {}", source, reason);
+        return std::nullopt;
     }
 }
 

@@ -51,6 +51,7 @@ TEST(Scenario, MalformedDocumentsSayWhatAndWhere) {
     };
     const Case cases[] = {
         {R"({"steps": [)", "parse error"},
+        {R"({"steps": [{"t": 1e400, "stop": true}]})", "number overflow"},
         {R"([])", "expected an object with a \"steps\" list"},
         {R"({"steps": [{"press": true}]})", "step 1: needs exactly one of \"t\", \"frame\" or \"waitFor\""},
         {R"({"steps": [{"t": 1, "frame": 2, "press": true}]})", "step 1: needs exactly one of"},

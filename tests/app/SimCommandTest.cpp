@@ -301,6 +301,19 @@ TEST(SimCommand, HelpExplainsEveryFlag) {
 
 namespace {
 
+// A scenario file with a number that no double holds is a scenario that cannot be read: the run ends
+// before it starts, with one line naming the file and the fault.
+TEST(SimCommand, AScenarioWithANumberBeyondADoubleEndsTheRunWithOneLine) {
+    TempFolder folder;
+    const std::string steps = (folder / "steps.json").string();
+    std::ofstream(steps) << R"({"steps": [{"t": 1e400, "stop": true}]})";
+    auto run = Stackrise(
+        folder, {"sim", "--input", steps, "--date", "2027-01-01", "--data-dir", (folder / "data").string()});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("sim: scenario " + steps + ": "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("number overflow"), std::string::npos) << run.output;
+}
+
 TEST(LevelsCommand, RefusesMapNamesOutsideTheLevelFolderAndConflictingFlagsAreRefused) {
     TempFolder folder;
     auto refused = Stackrise(folder, {"levels", "rebuild", "../x"});

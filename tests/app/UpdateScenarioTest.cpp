@@ -219,7 +219,8 @@ TEST(UpdateScenario, TheUpdateButtonOpensTheStorePageAndTheCloseButtonRemovesThe
     struct Case {
         const char* name;
         json message;
-        json steps;
+        // A list, not a json: a json braced from one step is that step under clang, not a list of one.
+        std::vector<json> steps;
         std::vector<std::string> urls;
         std::size_t updateTaps;
         std::size_t closeTaps;

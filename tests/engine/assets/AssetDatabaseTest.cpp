@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/assets/AssetBytes.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetReaders.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/Reflection.h"
@@ -173,6 +176,22 @@ TEST_F(Assets, MalformedJsonNamesTheFileAndThePositionAndLoadsNothing) {
     auto spaced = Tree("Prefabs/Spaced");
     ASSERT_TRUE(spaced);
     EXPECT_EQ(spaced->Nodes().at(0).name, " Two  words\"\t ") << "whitespace in strings stays";
+}
+
+// The reader of every JSON file (scenes, figures, configuration) returns nothing after one line for a
+// number no double holds, as for any other malformed text, rather than throwing at its caller.
+TEST_F(Assets, ANumberBeyondADoubleIsMalformedJsonWithOneLine) {
+    for (const char* text : {R"({"objects": [{"id": 1e400}]})", "[-1e309]"}) {
+        SCOPED_TRACE(text);
+        MemoryLogSink log;
+        std::optional<nlohmann::json> document;
+        EXPECT_NO_THROW(document = engine::ParseJson(text, "Services/GameConfig.json"));
+        EXPECT_FALSE(document);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].text.rfind("Services/GameConfig.json: malformed JSON: number overflow", 0),
+                  0u)
+            << log.Lines()[0].text;
+    }
 }
 
 TEST_F(Assets, MissingOrUnreadableFilesOfEachKindGiveAnErrorLineAndNull) {
