@@ -1,7 +1,8 @@
 // Reads arbitrary bytes as an object-tree file (a scene, a level, a skin) through the asset database
 // the game loads them with, every component type of the binary registered, then builds what was read
-// into the world and runs a frame, as a level load does. The file sits in a folder of its own beside
-// links to the project's assets, so that its asset references reach the real files.
+// into the world and runs a frame, as a level load does. The file sits in a copy of the project's
+// assets (the database refuses files that links lead to outside its folder), so that its asset
+// references reach the real files.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -21,8 +22,7 @@ namespace {
 std::filesystem::path MakeRoot() {
     std::string pattern = (std::filesystem::temp_directory_path() / "stackrise-asset-fuzz-XXXXXX").string();
     std::filesystem::path root = mkdtemp(pattern.data());
-    for (const auto& entry : std::filesystem::directory_iterator(STACKRISE_ASSETS_DIR))
-        std::filesystem::create_symlink(entry.path(), root / entry.path().filename());
+    std::filesystem::copy(STACKRISE_ASSETS_DIR, root, std::filesystem::copy_options::recursive);
     return root;
 }
 
