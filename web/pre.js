@@ -7,6 +7,8 @@ Module['arguments'] = ['play', '--data-dir', dataFolder].concat(Module['argument
 Module['preRun'] = [].concat(Module['preRun'] || [], function () {
   ENV['SDL_VIDEODRIVER'] = 'emscripten';
   FS.mkdir(dataFolder);
+  // IDBFS stops the whole page when the browser has no IndexedDB: the folder then stays in memory.
+  if (typeof indexedDB == 'undefined' || !indexedDB) return storageLost('the browser has no IndexedDB');
   FS.mount(IDBFS, {}, dataFolder);
   addRunDependency('saved values');
   FS.syncfs(true, function (error) {
@@ -44,5 +46,7 @@ Module['syncStorage'] = function () {
     }
   });
 };
+// A file the game wrote (its event log, from ?args=--events PATH), for the page's tests.
+Module['readFile'] = function (path) { return FS.readFile(path, { encoding: 'utf8' }); };
 // Files the game wrote outside a store commit reach the storage when the page is left.
 addEventListener('pagehide', function () { Module['syncStorage'](); });

@@ -1,0 +1,108 @@
+// The browser edition played in Debian's chromium as a player plays it: the consent popup, a tap
+// to start, a hold to climb; what it saves is there after a reload.
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { startServer, launchBrowser, GamePage, webFolder } = require('./BrowserPage');
+
+const events = '/tmp/events.jsonl';
+const date = '--date 2027-01-01';
+// Points of the 540x960 canvas: the consent popup's title bar, its "I agree" box and OK button,
+// the track below the popup.
+const popupTitle = [270, 280];
+const agree = [183, 555];
+const ok = [270, 650];
+const track = [270, 500];
+// A grid over the canvas: a drawn frame has many colours on it.
+const grid = [];
+for (let y = 40; y < 960; y += 80) for (let x = 30; x < 540; x += 80) grid.push([x, y]);
+
+// The popup's title bar is a saturated blue.
+function popupBlue([r, g, b]) {
+  return b > 200 && r < 120 && g > 100 && g < 200;
+}
+
+function colours(pixels) {
+  return new Set(pixels.map((p) => p.join(','))).size;
+}
+
+let server;
+let browser;
+let address;
+
+test.before(async () => {
+  assert.ok(fs.existsSync(path.join(webFolder, 'stackrise.wasm')), 'scripts/web build makes ' + webFolder);
+  server = await startServer();
+  address = 'http://127.0.0.1:' + server.address().port + '/';
+  browser = await launchBrowser();
+});
+
+test.after(async () => {
+  if (browser) await browser.close();
+  if (server) server.close();
+});
+
+test('a player consents, starts, climbs, and finds the consent kept after a reload', async () => {
+  const game = await GamePage.open(browser, address);
+  try {
+    await game.load(`${date} --events ${events}`, 60);
+    const first = await game.pixels([popupTitle, ...grid]);
+    assert.ok(popupBlue(first[0]), 'the consent popup shows on a first visit: ' + first[0]);
+    assert.ok(colours(first.slice(1)) > 8, 'the frame is drawn');
+
+    await game.tap(...agree);
+    await game.tap(...ok);
+    const consented = await game.waitPixel(popupTitle, (colour) => !popupBlue(colour));
+    assert.ok(!popupBlue(consented), 'the popup closes once agreed: ' + consented);
+
+    await game.tap(...track);
+    await game.waitLine(/eventname: level_start \| level_name: 1/);
+    const before = await game.pixels(grid);
+    await game.hold(...track, 1.5);
+    const after = await game.pixels(grid);
+    const placed = (await game.events(events)).filter((e) => e.kind === 'sound' && e.index === 3);
+    assert.ok(placed.length > 0, 'holding places stairs');
+    assert.notDeepEqual(after, before, 'the climb shows on the canvas');
+    assert.deepEqual(game.lines.filter((line) => /^E |page error/.test(line)), []);
+
+    await game.reload(120);
+    await game.waitLine(/eventname: level_load \| level_name: 1/);
+    const [again] = await game.pixels([popupTitle]);
+    assert.ok(!popupBlue(again), 'the stored consent keeps the popup away: ' + again);
+  } finally {
+    await game.close();
+  }
+});
+
+test('without the browser storage the game plays from defaults after one error line', async () => {
+  const game = await GamePage.open(browser, address, {
+    initScript: () => Object.defineProperty(window, 'indexedDB', { value: undefined }),
+  });
+  try {
+    await game.load(date, 60);
+    const errors = game.lines.filter((line) => line.startsWith('E '));
+    assert.equal(errors.length, 1, errors.join('\n'));
+    assert.match(errors[0], /^E storage: /);
+    const shown = await game.pixels([popupTitle]);
+    assert.ok(popupBlue(shown[0]), 'defaults: the consent popup shows');
+    await game.tap(...agree);
+    await game.tap(...ok);
+    await game.waitFrames(30);
+    assert.equal(game.lines.filter((line) => line.startsWith('E ')).length, 1, 'saving tries no further syncs');
+  } finally {
+    await game.close();
+  }
+});
+
+test('the autoplayer wins level 1 and the next visit starts at level 2', async () => {
+  const game = await GamePage.open(browser, address);
+  try {
+    await game.load(`${date} --bot`);
+    await game.waitLine(/eventname: level_load \| level_name: 2/, 180000);
+    await game.reload();
+    await game.waitLine(/eventname: level_load \| level_name: 2/);
+  } finally {
+    await game.close();
+  }
+});
