@@ -49,8 +49,8 @@ class GamePage {
     page.on('pageerror', (error) => this.lines.push('page error: ' + error.message));
   }
 
-  static async open(browser, address, { initScript } = {}) {
-    const context = await browser.newContext({ viewport: { width: 540, height: 960 } });
+  static async open(browser, address, { initScript, hasTouch = false } = {}) {
+    const context = await browser.newContext({ viewport: { width: 540, height: 960 }, hasTouch });
     if (initScript) await context.addInitScript(initScript);
     return new GamePage(await context.newPage(), address);
   }
@@ -88,9 +88,22 @@ class GamePage {
     }
   }
 
-  // A tap at a point of the 540x960 canvas, and a hold there for `seconds`.
+  // A tap at a point of the 540x960 canvas (with the mouse, or a finger on a touch screen), and a
+  // hold there for `seconds`; or a hold of the space bar.
   async tap(x, y) {
     await this.page.mouse.click(x, y);
+    await this.waitFrames(10);
+  }
+
+  async touch(x, y) {
+    await this.page.touchscreen.tap(x, y);
+    await this.waitFrames(10);
+  }
+
+  async holdSpace(seconds) {
+    await this.page.keyboard.down(' ');
+    await this.page.waitForTimeout(seconds * 1000);
+    await this.page.keyboard.up(' ');
     await this.waitFrames(10);
   }
 

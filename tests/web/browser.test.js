@@ -75,6 +75,24 @@ test('a player consents, starts, climbs, and finds the consent kept after a relo
   }
 });
 
+test('a finger taps through the consent and the start, and the space bar climbs', async () => {
+  const game = await GamePage.open(browser, address, { hasTouch: true });
+  try {
+    await game.load(`${date} --events ${events}`, 60);
+    await game.touch(...agree);
+    await game.touch(...ok);
+    const consented = await game.waitPixel(popupTitle, (colour) => !popupBlue(colour));
+    assert.ok(!popupBlue(consented), 'the popup closes once agreed: ' + consented);
+    await game.touch(...track);
+    await game.waitLine(/eventname: level_start \| level_name: 1/);
+    await game.holdSpace(1.2);
+    const placed = (await game.events(events)).filter((e) => e.kind === 'sound' && e.index === 3);
+    assert.ok(placed.length > 0, 'holding the space bar places stairs');
+  } finally {
+    await game.close();
+  }
+});
+
 test('without the browser storage the game plays from defaults after one error line', async () => {
   const game = await GamePage.open(browser, address, {
     initScript: () => Object.defineProperty(window, 'indexedDB', { value: undefined }),
