@@ -113,6 +113,18 @@ test('without the browser storage the game plays from defaults after one error l
   }
 });
 
+test('a flag the game refuses is the line the page shows', async () => {
+  const game = await GamePage.open(browser, address);
+  try {
+    await game.page.goto(address + '?args=' + encodeURIComponent('--date 2027-13-01'));
+    const status = game.page.locator('#status');
+    await status.filter({ hasText: 'is not a calendar day' }).waitFor({ timeout: 60000 });
+    assert.match(await status.textContent(), /^stackrise: --date: 2027-13-01 is not a calendar day/);
+  } finally {
+    await game.close();
+  }
+});
+
 test('the autoplayer wins level 1 and the next visit starts at level 2', async () => {
   const game = await GamePage.open(browser, address);
   try {
