@@ -115,6 +115,16 @@ class GamePage {
     await this.waitFrames(10);
   }
 
+  // Tells the page its tab is hidden (or shown again), as the browser does when the player switches
+  // tabs; headless chromium keeps every tab visible.
+  setHidden(hidden) {
+    return this.page.evaluate((value) => {
+      Object.defineProperty(document, 'hidden', { value, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: value ? 'hidden' : 'visible', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+  }
+
   // The game's event log (the page was loaded with --events `file`), one object per line.
   async events(file) {
     const text = await this.page.evaluate((name) => Module.readFile(name), file);

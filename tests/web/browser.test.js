@@ -113,6 +113,22 @@ test('without the browser storage the game plays from defaults after one error l
   }
 });
 
+test('a hidden tab stops the game, and showing it again goes on', async () => {
+  const game = await GamePage.open(browser, address);
+  try {
+    await game.load(`${date} --bot`, 60);
+    await game.setHidden(true);
+    await game.page.waitForTimeout(200);
+    const hidden = await game.frames();
+    await game.page.waitForTimeout(1500);
+    assert.equal(await game.frames(), hidden, 'no frame runs while the tab is hidden');
+    await game.setHidden(false);
+    await game.waitFrames(30);
+  } finally {
+    await game.close();
+  }
+});
+
 test('a flag the game refuses is the line the page shows', async () => {
   const game = await GamePage.open(browser, address);
   try {
