@@ -12,6 +12,7 @@ find_package(SDL2 REQUIRED CONFIG)
 find_package(freetype REQUIRED CONFIG)
 find_package(SDL2_mixer REQUIRED CONFIG)
 find_package(SDL2_ttf REQUIRED CONFIG)
+find_package(fmt REQUIRED CONFIG)
 add_library(SDL2_mixer::SDL2_mixer ALIAS SDL2_mixer::SDL2_mixer-static)
 add_library(SDL2_ttf::SDL2_ttf ALIAS SDL2_ttf::SDL2_ttf-static)
 
@@ -26,12 +27,11 @@ target_link_libraries(stackrise_bullet INTERFACE ${WEB_DEPS_PREFIX}/lib/libBulle
   ${WEB_DEPS_PREFIX}/lib/libLinearMath.a)
 
 set(web_headers ${WEB_DEPS_PREFIX}/headers)
-foreach(name glm::glm nlohmann_json::nlohmann_json spdlog::spdlog fmt::fmt CLI11::CLI11 PkgConfig::STB)
+foreach(name glm::glm nlohmann_json::nlohmann_json spdlog::spdlog CLI11::CLI11 PkgConfig::STB)
   add_library(${name} INTERFACE IMPORTED)
   set_target_properties(${name} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${web_headers})
 endforeach()
-# fmt and spdlog have no compiled library here: both are used as headers only.
-set_target_properties(fmt::fmt PROPERTIES INTERFACE_COMPILE_DEFINITIONS FMT_HEADER_ONLY)
+# spdlog has no compiled library here: it is used as headers only, over the compiled fmt.
 set_target_properties(spdlog::spdlog PROPERTIES INTERFACE_LINK_LIBRARIES fmt::fmt)
 
 include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_LIST_DIR}/compat)
