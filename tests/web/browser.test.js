@@ -46,10 +46,10 @@ test.after(async () => {
 test('a player consents, starts, climbs, and finds the consent kept after a reload', async () => {
   const game = await GamePage.open(browser, address);
   try {
-    await game.load(`${date} --events ${events}`, 60);
-    const first = await game.pixels([popupTitle, ...grid]);
-    assert.ok(popupBlue(first[0]), 'the consent popup shows on a first visit: ' + first[0]);
-    assert.ok(colours(first.slice(1)) > 8, 'the frame is drawn');
+    await game.load(`${date} --events ${events}`);
+    const popup = await game.waitPixel(popupTitle, popupBlue, 60000);
+    assert.ok(popupBlue(popup), 'the consent popup shows on a first visit: ' + popup);
+    assert.ok(colours(await game.pixels(grid)) > 8, 'the frame is drawn');
 
     await game.tap(...agree);
     await game.tap(...ok);
@@ -66,8 +66,10 @@ test('a player consents, starts, climbs, and finds the consent kept after a relo
     assert.notDeepEqual(after, before, 'the climb shows on the canvas');
     assert.deepEqual(game.lines.filter((line) => /^E |page error/.test(line)), []);
 
-    await game.reload(120);
+    await game.reload();
+    // The popup would show with the level's first frames.
     await game.waitLine(/eventname: level_load \| level_name: 1/);
+    await game.waitFrames(60);
     const [again] = await game.pixels([popupTitle]);
     assert.ok(!popupBlue(again), 'the stored consent keeps the popup away: ' + again);
   } finally {
@@ -78,7 +80,8 @@ test('a player consents, starts, climbs, and finds the consent kept after a relo
 test('a finger taps through the consent and the start, and the space bar climbs', async () => {
   const game = await GamePage.open(browser, address, { hasTouch: true });
   try {
-    await game.load(`${date} --events ${events}`, 60);
+    await game.load(`${date} --events ${events}`);
+    await game.waitPixel(popupTitle, popupBlue, 60000);
     await game.touch(...agree);
     await game.touch(...ok);
     const consented = await game.waitPixel(popupTitle, (colour) => !popupBlue(colour));
@@ -98,12 +101,12 @@ test('without the browser storage the game plays from defaults after one error l
     initScript: () => Object.defineProperty(window, 'indexedDB', { value: undefined }),
   });
   try {
-    await game.load(date, 60);
+    await game.load(date);
+    const shown = await game.waitPixel(popupTitle, popupBlue, 60000);
+    assert.ok(popupBlue(shown), 'defaults: the consent popup shows');
     const errors = game.lines.filter((line) => line.startsWith('E '));
     assert.equal(errors.length, 1, errors.join('\n'));
     assert.match(errors[0], /^E storage: /);
-    const shown = await game.pixels([popupTitle]);
-    assert.ok(popupBlue(shown[0]), 'defaults: the consent popup shows');
     await game.tap(...agree);
     await game.tap(...ok);
     await game.waitFrames(30);
@@ -146,8 +149,11 @@ test('the autoplayer wins level 1 and the next visit starts at level 2', async (
   try {
     await game.load(`${date} --bot`);
     await game.waitLine(/eventname: level_load \| level_name: 2/, 180000);
-    await game.reload();
-    await game.waitLine(/eventname: level_load \| level_name: 2/);
+    // The next visit, in the same browser storage, without the autoplayer.
+    await game.load(date);
+    await game.waitLine(/eventname: level_load/);
+    const loaded = game.lines.find((line) => /eventname: level_load/.test(line));
+    assert.match(loaded, /level_name: 2 /);
   } finally {
     await game.close();
   }
