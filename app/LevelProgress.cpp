@@ -20,8 +20,6 @@ bool Showing(const engine::Ref<engine::Object>& popup) {
 
 }  // namespace
 
-LevelProgress::LevelProgress(engine::World& w) : world(w) {}
-
 void LevelProgress::AfterFrame() {
     game::Level* now = game::Level::instance.Get();
     if (now == level.Get()) {

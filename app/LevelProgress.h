@@ -5,9 +5,6 @@
 
 #include "engine/core/Ref.h"
 
-namespace engine {
-class World;
-}
 namespace game {
 class Level;
 }
@@ -31,7 +28,7 @@ public:
         int coinsAfter = 0;
     };
 
-    explicit LevelProgress(engine::World& world);
+    LevelProgress() = default;
 
     /// After every frame.
     void AfterFrame();
@@ -41,7 +38,6 @@ public:
     int Lost() const { return lost; }
 
 private:
-    engine::World& world;
     engine::Ref<game::Level> level;
     std::optional<Record> current;
     int won = 0;

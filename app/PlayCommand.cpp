@@ -7,27 +7,39 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Desktop.h"
-#include "engine/platform/FramePacer.h"
+#include "engine/platform/FrameLoop.h"
 
 namespace app {
 
 namespace {
 
-// Real time drives the frames until the window closes or the game asks to exit. While the window
-// is minimised the game stands still and the loop sleeps until something happens.
-void RunFrames(RunSession& session, engine::Desktop& desktop, const bool& exitAsked) {
-    engine::FramePacer pacer(desktop.Window());
+// The frames of a played session until the window closes or the game asks to exit. While the
+// window is minimised (or the page's tab hidden) the game stands still.
+class PlayFrames : public engine::FrameLoop {
+public:
+    PlayFrames(std::unique_ptr<RunSession> session, std::unique_ptr<engine::Desktop> desktop,
+               std::unique_ptr<bool> exitAsked)
+        : session(std::move(session)), desktop(std::move(desktop)), exitAsked(std::move(exitAsked)) {}
+
     // A scenario's "stop" ends scripted play, as it ends a headless run.
-    while (desktop.Pump() && !exitAsked && !session.Done()) {
-        if (desktop.InBackground()) {
-            pacer.Idle();
-            continue;
-        }
-        session.Step(pacer.BeginFrame());
-        desktop.Present();
-        pacer.EndFrame();
+    bool Running() override { return desktop->Pump() && !*exitAsked && !session->Done(); }
+    bool Paused() const override { return desktop->InBackground(); }
+    void Frame(double seconds) override {
+        session->Step(seconds);
+        desktop->Present();
     }
-}
+    int Finish() override {
+        int code = EndCommand("play", session->Finish(), session->RefusedInput());
+        desktop.reset();
+        session.reset();
+        return code;
+    }
+
+private:
+    std::unique_ptr<RunSession> session;
+    std::unique_ptr<engine::Desktop> desktop;
+    std::unique_ptr<bool> exitAsked;
+};
 
 }  // namespace
 
@@ -65,13 +77,14 @@ int RunPlay(const PlayOptions& options) {
         return FailCommand("play", problem);
     }
     const SimOptions& run = options.run;
-    bool exitAsked = false;
+    // The flag outlives this call where the frames run after it (the browser).
+    auto exitAsked = std::make_unique<bool>(false);
     // The autoplayer and scenarios cannot close ad panels or pick a video's outcome: for them the
     // channel answers as it does in sim.
     const bool scripted = run.bot || !run.inputFile.empty();
     DesktopChannelOptions channelOptions =
         scripted ? DesktopChannelOptions::ForSim(run.rewardCode) : DesktopChannelOptions{};
-    channelOptions.onExit = [&exitAsked] { exitAsked = true; };
+    channelOptions.onExit = [flag = exitAsked.get()] { *flag = true; };
     auto session = RunSession::Open(run, std::move(channelOptions), problem);
     if (!session) return FailCommand("play", problem);
     if (const std::string& name = session->World().Assets().Settings().productName; !name.empty())
@@ -80,8 +93,9 @@ int RunPlay(const PlayOptions& options) {
     auto desktop = engine::Desktop::Open(session->World(), std::move(window), desktopOptions, problem);
     if (!desktop) return FailCommand("play", problem);
     engine::Log::Info("play: {}", desktop->Window().Describe());
-    RunFrames(*session, *desktop, exitAsked);
-    return EndCommand("play", session->Finish(), session->RefusedInput());
+    const engine::SdlWindow& shown = desktop->Window();
+    return engine::RunFrameLoop(
+        std::make_unique<PlayFrames>(std::move(session), std::move(desktop), std::move(exitAsked)), shown);
 }
 
 }  // namespace app

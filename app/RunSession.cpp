@@ -142,7 +142,6 @@ RunSession::RunSession(SimOptions o, std::unique_ptr<TemporaryFolder> replayFold
       scenario(world, events, std::move(steps), !options.recordFile.empty()),
       bot(world),
       sounds(events),
-      progress(world),
       startingStore(std::move(startingValues)) {
     engine::Random::Seed(options.seed);
 }

@@ -114,6 +114,7 @@ void AssetDatabase::AddDocumentKind(std::type_index kind, std::string name, std:
 }
 
 void AssetDatabase::ReadAhead(std::type_index kindType, std::string_view path) {
+    if constexpr (!ENGINE_READ_AHEAD) return;
     auto kind = kinds.find(kindType);
     if (kind == kinds.end() || !kind->second.readDocument || !CheckPath(path).empty()) return;
     Key key{kindType, std::string(path)};

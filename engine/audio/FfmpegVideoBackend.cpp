@@ -141,4 +141,8 @@ std::unique_ptr<VideoDecoder> FfmpegVideoBackend::Open(const std::filesystem::pa
     return decoder;
 }
 
+std::unique_ptr<VideoBackend> OpenPlatformVideoBackend() {
+    return std::make_unique<FfmpegVideoBackend>();
+}
+
 }  // namespace engine

@@ -31,4 +31,8 @@ public:
     virtual std::unique_ptr<VideoDecoder> Open(const std::filesystem::path& file, std::string& error) = 0;
 };
 
+/// The platform's decoder for the desktop backend: FFmpeg on the desktop; none in the browser, whose
+/// players keep time as headless ones do.
+std::unique_ptr<VideoBackend> OpenPlatformVideoBackend();
+
 }  // namespace engine

@@ -11,7 +11,7 @@
 namespace engine {
 
 Desktop::Desktop(World& world, std::unique_ptr<SdlWindow> window)
-    : world(world), window(std::move(window)), input(*this->window) {}
+    : world(world), window(std::move(window)), input(*this->window), video(OpenPlatformVideoBackend()) {}
 
 std::unique_ptr<Desktop> Desktop::Open(World& world, const DesktopOptions& options, std::string& whyNot) {
     auto window = SdlWindow::Open(options.window, whyNot);
@@ -30,7 +30,7 @@ std::unique_ptr<Desktop> Desktop::Open(World& world, std::unique_ptr<SdlWindow> 
         return nullptr;
     }
     world.SetRenderer(self->renderer.get());
-    world.SetVideo(&self->video);
+    world.SetVideo(self->video.get());
     if (options.audio) {
         std::string noAudio;
         self->audio = SdlMixerBackend::Open(noAudio);

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/audio/FfmpegVideoBackend.h"
 #include "engine/audio/SdlMixerBackend.h"
+#include "engine/audio/VideoBackend.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/FrameCapture.h"
@@ -25,7 +25,8 @@ struct DesktopOptions {
 };
 
 /// The desktop backend of one world: its window and GL context, the renderer drawn in the frame's
-/// render phase, input from SDL events, video clips decoded while it draws and, when there is a
+/// render phase, input from SDL events, video clips decoded while it draws (where the
+/// platform has a decoder) and, when there is a
 /// device, sound through SDL2_mixer.
 /// Attaches itself to the world on opening and detaches on destruction; it must not outlive the
 /// world. A frame is: Pump(), world.Frame(seconds), Present().
@@ -66,7 +67,8 @@ private:
     SdlInput input;
     std::unique_ptr<GlRenderer> renderer;
     std::unique_ptr<SdlMixerBackend> audio;
-    FfmpegVideoBackend video;
+    /// Null where the platform decodes no video.
+    std::unique_ptr<VideoBackend> video;
     bool audioPaused = false;
 };
 
