@@ -50,7 +50,7 @@ void main() {
 }
 )";
 
-const char* const skyVertex = R"(
+const char* const fullScreenVertex = R"(
 out vec2 vNdc;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
@@ -78,6 +78,33 @@ void main() {
     float glow = max(dot(dir, normalize(uSunDirection)), 0.0);
     color += uSun.rgb * uSun.a * (pow(glow, 48.0) * 0.8 + pow(glow, 6.0) * 0.18);
     fragColor = vec4(color, 1.0);
+}
+)";
+
+const char* const edgeSmoothingFragment = R"(
+in vec2 vNdc;
+uniform sampler2D uScene;
+uniform vec2 uTexel;
+out vec4 fragColor;
+void main() {
+    vec2 uv = vNdc * 0.5 + 0.5;
+    vec3 centre = texture(uScene, uv).rgb;
+    // Each read halfway between texels averages the 2x2 block at that corner; the four together
+    // weigh the 3x3 block round the pixel.
+    vec3 nw = texture(uScene, uv + vec2(-0.5, 0.5) * uTexel).rgb;
+    vec3 ne = texture(uScene, uv + vec2(0.5, 0.5) * uTexel).rgb;
+    vec3 sw = texture(uScene, uv + vec2(-0.5, -0.5) * uTexel).rgb;
+    vec3 se = texture(uScene, uv + vec2(0.5, -0.5) * uTexel).rgb;
+    vec3 luma = vec3(0.299, 0.587, 0.114);
+    vec4 corners = vec4(dot(nw, luma), dot(ne, luma), dot(sw, luma), dot(se, luma));
+    float m = dot(centre, luma);
+    float lo = min(m, min(min(corners.x, corners.y), min(corners.z, corners.w)));
+    float hi = max(m, max(max(corners.x, corners.y), max(corners.z, corners.w)));
+    // Flat areas and soft gradients (most of the view) stay as drawn; the stronger the contrast
+    // round a pixel, the more it takes of its neighbourhood. No branch: a software rasteriser runs
+    // both sides of one.
+    float edge = smoothstep(0.05, 0.25, hi - lo);
+    fragColor = vec4(mix(centre, 0.25 * (nw + ne + sw + se), edge * 0.75), 1.0);
 }
 )";
 

@@ -8,10 +8,17 @@ namespace engine::shaders {
 extern const char* const toonVertex;
 extern const char* const toonFragment;
 
-/// The sky: a vertical gradient of the sky material's colours with a soft sun glow, drawn as one
+/// One triangle over the whole viewport, without vertex data; `vNdc` is the fragment's place in
+/// normalised device coordinates.
+extern const char* const fullScreenVertex;
+
+/// The sky: a vertical gradient of the sky material's colours with a soft sun glow, drawn with the
 /// full-screen triangle behind everything.
-extern const char* const skyVertex;
 extern const char* const skyFragment;
+
+/// Edge smoothing of the drawn 3D view (`uScene`, `uTexel` one texel in texture coordinates): pixels
+/// on a contrast edge take a blend of the view along the edge.
+extern const char* const edgeSmoothingFragment;
 
 /// Textured, vertex-coloured triangles: UI graphics, UI texts and world-space labels.
 extern const char* const texturedVertex;
