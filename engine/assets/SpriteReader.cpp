@@ -1,5 +1,6 @@
 #include <climits>
 #include <utility>
+#include <vector>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
@@ -37,24 +38,33 @@ Sprite::Sprite(std::string path, int width, int height, std::string encoded, std
       source(std::move(source)) {}
 
 const std::vector<std::uint8_t>& Sprite::Pixels() const {
-    if (!encoded.empty()) Decode();
+    if (pixels.empty() && !encoded.empty()) Decode();
     return pixels;
 }
 
 std::vector<std::uint8_t>& Sprite::EditPixels() {
-    if (!encoded.empty()) Decode();
+    if (pixels.empty() && !encoded.empty()) Decode();
+    // Written pixels are the image from now on: the file's bytes no longer give it.
+    encoded.clear();
+    encoded.shrink_to_fit();
     return pixels;
 }
 
+void Sprite::ReleasePixels() const {
+    if (!encoded.empty()) std::vector<std::uint8_t>().swap(pixels);
+}
+
 void Sprite::Decode() const {
-    std::string bytes = std::exchange(encoded, std::string());
     int w = 0, h = 0, channels = 0;
-    stbi_uc* decoded = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                                             static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+    stbi_uc* decoded = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(encoded.data()),
+                                             static_cast<int>(encoded.size()), &w, &h, &channels, 4);
     if (!decoded || w != width || h != height) {
         Log::Error("{}: not a readable PNG image ({})", source,
                    decoded ? "its size differs from its header" : stbi_failure_reason());
         stbi_image_free(decoded);
+        // Once is enough to say so.
+        encoded.clear();
+        encoded.shrink_to_fit();
         return;
     }
     pixels.assign(decoded, decoded + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);

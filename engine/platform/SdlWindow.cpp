@@ -134,6 +134,7 @@ void SdlWindow::SetIcon(const Sprite& icon) {
     if (!surface) return;
     SDL_SetWindowIcon(window, surface);
     SDL_FreeSurface(surface);
+    icon.ReleasePixels();
 }
 
 std::string SdlWindow::Describe() const {

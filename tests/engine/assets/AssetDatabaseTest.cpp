@@ -201,6 +201,29 @@ TEST_F(Assets, ASpriteDecodesItsPixelsOnFirstUseAndACutOffImageGivesOneErrorLine
         << log.Lines()[0].text;
 }
 
+// Pixels copied elsewhere (to a GPU texture) can be dropped: a sprite read from a file decodes them
+// again when asked, the same; pixels written into a sprite are the image and stay.
+TEST_F(Assets, ADroppedCopyOfASpritesPixelsIsDecodedAgainAndWrittenPixelsStay) {
+    std::vector<std::uint8_t> rgba{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    tree.Write("Sprites/read.png", testing_support::PngBytes(2, 2, rgba));
+    tree.Write("Sprites/written.png", testing_support::PngBytes(2, 2, rgba));
+    auto read = Db().Load<const engine::Sprite>("Sprites/read");
+    auto written = Db().Load<engine::Sprite>("Sprites/written");
+    ASSERT_TRUE(read && written);
+    EXPECT_EQ(read->Pixels(), rgba);
+    read->ReleasePixels();
+    EXPECT_FALSE(read->Decoded());
+    EXPECT_EQ(read->Pixels(), rgba);
+    written->EditPixels()[0] = 99;
+    written->ReleasePixels();
+    EXPECT_TRUE(written->Decoded());
+    EXPECT_EQ(written->Pixels()[0], 99);
+    engine::Sprite made;
+    made.EditPixels().assign(4, 7);
+    made.ReleasePixels();
+    EXPECT_EQ(made.Pixels(), std::vector<std::uint8_t>(4, 7));
+}
+
 // A figure or motions file that cannot be read costs one error line and keeps the model in sight:
 // the plain figure stands in for the figure, motions without clips for the motions.
 TEST_F(Assets, FiguresAndMotionsThatCannotBeReadGiveOneErrorLineAndAStandIn) {
