@@ -77,7 +77,7 @@ SceneRenderer::SceneRenderer(const GlApi& gl, TextTextures& texts)
     : gl(gl),
       texts(texts),
       toon(gl, "toon", shaders::toonVertex, shaders::toonFragment),
-      sky(gl, "sky", shaders::fullScreenVertex, shaders::skyFragment),
+      sky(gl, "sky", shaders::skyVertex, shaders::skyFragment),
       textured(gl, "label", shaders::texturedVertex, shaders::texturedFragment),
       labels(gl),
       shadow(gl, 64, 64, ShadowPixels(64).data()),

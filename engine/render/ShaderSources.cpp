@@ -32,7 +32,7 @@ out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    vec3 l = normalize(uLightDirection);
+    vec3 l = uLightDirection;
     vec3 v = normalize(uCameraPosition - vWorld);
     float ndl = dot(n, l);
     float lit = smoothstep(-0.02, 0.06, ndl);
@@ -59,10 +59,22 @@ void main() {
 }
 )";
 
-const char* const skyFragment = R"(
-in vec2 vNdc;
+const char* const skyVertex = R"(
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCameraPosition;
+out vec3 vRay;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vec2 ndc = corner * 2.0 - 1.0;
+    // The far plane's point lies on a plane in world space, so the ray to it interpolates exactly.
+    vec4 far = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
+    vRay = far.xyz / far.w - uCameraPosition;
+    gl_Position = vec4(ndc, 1.0, 1.0);
+}
+)";
+
+const char* const skyFragment = R"(
+in vec3 vRay;
 uniform vec4 uTop;
 uniform vec4 uHorizon;
 uniform vec4 uBottom;
@@ -70,13 +82,14 @@ uniform vec4 uSun;
 uniform vec3 uSunDirection;
 out vec4 fragColor;
 void main() {
-    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
+    vec3 dir = normalize(vRay);
     float up = dir.y;
-    vec3 color = up > 0.0 ? mix(uHorizon.rgb, uTop.rgb, pow(clamp(up, 0.0, 1.0), 0.55))
-                          : mix(uHorizon.rgb, uBottom.rgb, pow(clamp(-up, 0.0, 1.0), 0.4));
-    float glow = max(dot(dir, normalize(uSunDirection)), 0.0);
-    color += uSun.rgb * uSun.a * (pow(glow, 48.0) * 0.8 + pow(glow, 6.0) * 0.18);
+    // One power for both halves: a software rasteriser works out both sides of a choice.
+    vec3 color = mix(uHorizon.rgb, up > 0.0 ? uTop.rgb : uBottom.rgb, pow(abs(up), up > 0.0 ? 0.55 : 0.4));
+    float g = max(dot(dir, uSunDirection), 0.0);
+    float g2 = g * g, g4 = g2 * g2, g16 = g4 * g4 * g4 * g4;
+    // glow^48 and glow^6 by squaring.
+    color += uSun.rgb * uSun.a * (g16 * g16 * g16 * 0.8 + g4 * g2 * 0.18);
     fragColor = vec4(color, 1.0);
 }
 )";
