@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+#include <utility>
+
 namespace app {
 
 namespace {
@@ -82,8 +85,13 @@ bool ReadAction(const json& step, ScenarioStep& out, std::string& problem) {
         if (!text("scene")) return Refuse(problem, "\"scene\" must name a scene");
     } else if (step.contains("key")) {
         out.action = Action::Key;
-        if (!step["key"].is_number_integer()) return Refuse(problem, "\"key\" must be a key code");
-        out.key = step["key"].get<int>();
+        // A code past the int range would wrap round into some other key.
+        const json& key = step["key"];
+        bool fits = key.is_number_unsigned()
+                        ? std::in_range<int>(key.get<std::uint64_t>())
+                        : key.is_number_integer() && std::in_range<int>(key.get<std::int64_t>());
+        if (!fits) return Refuse(problem, "\"key\" must be a key code (a whole number in the int range)");
+        out.key = key.get<int>();
     } else {
         out.action = Action::Bot;
         if (!step["bot"].is_boolean()) return Refuse(problem, "\"bot\" must be true or false");
@@ -98,7 +106,8 @@ std::optional<std::vector<ScenarioStep>> ParseScenario(const std::string& text, 
     json document;
     try {
         document = json::parse(text);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {
+        // A syntax error, or a number beyond a double ("1e400").
         problem = error.what();
         return std::nullopt;
     }

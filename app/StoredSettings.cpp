@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cmath>
 #include <optional>
+#include <type_traits>
 #include <variant>
 
 #include "engine/store/KeyValueStore.h"
@@ -20,6 +22,9 @@ std::optional<Value> ParseNumber(std::string_view text) {
     Number value{};
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    // A stored NaN or infinity would poison every figure computed from it.
+    if constexpr (std::is_floating_point_v<Number>)
+        if (!std::isfinite(value)) return std::nullopt;
     return Value(value);
 }
 

@@ -57,7 +57,7 @@ bool WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
 /// Builds one level; false (with its error line printed) when it is not built.
 bool Build(const std::filesystem::path& assetsRoot, const std::string& map) {
     std::string path = game::LevelManager::LEVEL_PATH + map;
-    if (std::string why = engine::AssetDatabase::CheckPath(path); !why.empty()) {
+    if (std::string why; engine::AssetDatabase::FileUnder(assetsRoot, path, ".json", why).empty()) {
         fmt::print(stderr, "levels build: map name \"{}\" is refused: {}\n", map, why);
         return false;
     }

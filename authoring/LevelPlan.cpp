@@ -203,7 +203,8 @@ PlanRead ReadLevelPlan(const std::filesystem::path& file, const std::string& map
     json document;
     try {
         document = json::parse(text.str());
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // A syntax error, or a number beyond a double ("1e400").
         read.error = fmt::format("{}: not valid JSON: {}", file.string(), e.what());
         return read;
     }

@@ -146,7 +146,7 @@ int SpawnSteps(json& creatorNode, const json& creatorFields, const std::filesyst
     if (count <= 0) return 0;
     const json& source = creatorFields.value("endStairTemplate", json());
     std::string path = source.is_object() ? source.value("asset", "") : "";
-    if (std::string why = engine::AssetDatabase::CheckPath(path); !why.empty()) {
+    if (std::string why; engine::AssetDatabase::FileUnder(assetsRoot, path, ".json", why).empty()) {
         error = fmt::format("the step template path \"{}\" is refused: {}", path, why);
         return -1;
     }
@@ -206,7 +206,7 @@ bool ComputeTrack(const std::filesystem::path& assetsRoot, const std::string& ma
 LevelRebuild Rebuild(const std::filesystem::path& assetsRoot, const std::string& map, RebuildMode mode) {
     LevelRebuild result;
     std::string path = game::LevelManager::LEVEL_PATH + map;
-    if (std::string why = engine::AssetDatabase::CheckPath(path); !why.empty()) {
+    if (std::string why; engine::AssetDatabase::FileUnder(assetsRoot, path, ".json", why).empty()) {
         result.error = fmt::format("map name \"{}\" is refused: {}", map, why);
         return result;
     }

@@ -1,8 +1,11 @@
 #include "channel/PerchCallback.h"
 
+#include <fmt/format.h>
+
 #include "channel/FromAndroid.h"
 #include "channel/NativeReply.h"
 #include "channel/PerchInterface.h"
+#include "channel/RewardResultLog.h"
 #include "engine/assets/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -99,8 +102,12 @@ void PerchCallback::Dowork(int Type, const std::string& msg) {
             OnBlockedWordsResult(*first, *second);
             break;
         }
+        case FromAndroid::Exit:
+            break;
         default:
-            break;  // Exit (4) and unknown types.
+            engine::Log::Warning(
+                fmt::format("recieveMessageFromAndroid: type {} ignored: no reply has that type", Type));
+            break;
     }
 }
 
@@ -127,6 +134,7 @@ void PerchCallback::OnSwitchAccount() {
     Fire(PerchInterface::Instance().OnSwitchAccount);
 }
 void PerchCallback::OnRewardVideo(const std::string& code) {
+    if (!PerchInterface::Instance().OnRewardVideo) return LogUnaskedRewardResult(code);
     Fire(PerchInterface::Instance().OnRewardVideo, code);
 }
 void PerchCallback::OnResourceResult(const std::string& msg) {

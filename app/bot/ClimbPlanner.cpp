@@ -196,7 +196,9 @@ bool ClimbPlanner::WantHold(engine::World& world) {
         float at = SpanOf(box).x;
         if (at >= 0 && released(at) <= box.max.y && (throughAt < 0 || at < throughAt)) throughAt = at;
     }
-    float throughReach = game::GameData::powerUpDuration(game::PowerUpKind::through) * speed;
+    // Only a pick-up on the way needs the duration, a read of the store.
+    float throughReach =
+        throughAt >= 0 ? game::GameData::powerUpDuration(game::PowerUpKind::through) * speed : 0;
 
     for (std::uint32_t i : near) {
         const Box& box = boxes[i];

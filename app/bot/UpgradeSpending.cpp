@@ -46,7 +46,8 @@ bool Reachable(engine::World& world, const std::string& handler) {
 bool UpgradeSpending::Pending(engine::World& world) const {
     auto* panel = world.FindObjectOfType<game::NewUpgradeManager>();
     if (!panel || !panel->gradePanel || !panel->gradePanel->ActiveInHierarchy()) return false;
-    return NextPowerUp() && game::GameData::coin() >= game::NewUpgradeManager::upgradePrice;
+    // The balance first: one read of the store against one or two for each power-up.
+    return game::GameData::coin() >= game::NewUpgradeManager::upgradePrice && NextPowerUp();
 }
 
 std::optional<std::string> UpgradeSpending::Next(engine::World& world) {

@@ -4,13 +4,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <exception>
 #include <fstream>
+#include <future>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/AssetReaders.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/FieldDecoder.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/OnePassJson.h"
 #include "engine/assets/Reflection.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TemplateReader.h"
@@ -51,8 +57,36 @@ bool AllowedCharacter(char c) {
 
 }  // namespace
 
+/// Files being read on worker threads, by the asset they hold.
+struct AssetDatabase::ReadsAhead {
+    struct Text {
+        std::optional<std::string> bytes;
+        /// Nothing when the one-pass reader left the text to the library's parser.
+        std::optional<nlohmann::json> document;
+    };
+    std::map<Key, std::future<Text>> running;
+    /// Texts done with (decoded, or read for a load that did not come): the next read ahead frees
+    /// them on its thread, as freeing a level's document costs about as much as reading it.
+    std::vector<Text> spent;
+
+    /// Drops the finished reads of other assets than `key`: the game went elsewhere.
+    void DropFinishedExcept(const Key& key) {
+        for (auto it = running.begin(); it != running.end();) {
+            if (it->first != key &&
+                it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+                spent.push_back(it->second.get());
+                it = running.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+};
+
 AssetDatabase::AssetDatabase(std::filesystem::path rootFolder, TypeRegistry& registry)
-    : root(std::move(rootFolder)), reflection(std::make_unique<engine::Reflection>(registry)) {
+    : root(std::move(rootFolder)),
+      reflection(std::make_unique<engine::Reflection>(registry)),
+      readsAhead(std::make_unique<ReadsAhead>()) {
     RegisterFormatTypes(*reflection);
     AddDocumentKind(typeid(ObjectTemplate), "object tree", ".json",
                     [this](auto&, auto& source, auto& document) {
@@ -71,17 +105,33 @@ AssetDatabase::AssetDatabase(std::filesystem::path rootFolder, TypeRegistry& reg
 }
 
 void AssetDatabase::AddKind(std::type_index kind, std::string name, std::string extension, Reader read) {
-    kinds.insert_or_assign(kind, Kind{std::move(name), std::move(extension), std::move(read)});
+    kinds.insert_or_assign(kind, Kind{std::move(name), std::move(extension), std::move(read), nullptr});
 }
 
 void AssetDatabase::AddDocumentKind(std::type_index kind, std::string name, std::string extension,
                                     DocumentReader read) {
-    AddKind(kind, std::move(name), std::move(extension),
-            [read = std::move(read)](const std::string& path, const std::string& source,
-                                     const std::string& bytes) -> std::shared_ptr<void> {
-                auto document = ParseJson(bytes, source);
-                return document ? read(path, source, *document) : nullptr;
-            });
+    kinds.insert_or_assign(kind, Kind{std::move(name), std::move(extension), nullptr, std::move(read)});
+}
+
+void AssetDatabase::ReadAhead(std::type_index kindType, std::string_view path) {
+    auto kind = kinds.find(kindType);
+    if (kind == kinds.end() || !kind->second.readDocument || !CheckPath(path).empty()) return;
+    Key key{kindType, std::string(path)};
+    readsAhead->DropFinishedExcept(key);
+    if (cache.contains(key) || readsAhead->running.contains(key)) return;
+    std::optional<std::filesystem::path> file = File(kind->second, key.second, true);
+    if (!file) return;
+    auto read = [file = *file, spent = std::exchange(readsAhead->spent, {})]() mutable {
+        spent.clear();
+        ReadsAhead::Text text{ReadFile(file), std::nullopt};
+        if (text.bytes) text.document = ReadJsonInOnePass(*text.bytes);
+        return text;
+    };
+    try {
+        readsAhead->running.emplace(std::move(key), std::async(std::launch::async, std::move(read)));
+    } catch (const std::system_error&) {
+        // No thread to spare: the load reads the file itself.
+    }
 }
 
 AssetDatabase::~AssetDatabase() = default;
@@ -105,6 +155,27 @@ std::string AssetDatabase::CheckPath(std::string_view path) {
     return {};
 }
 
+std::filesystem::path AssetDatabase::FileUnder(const std::filesystem::path& root, std::string_view path,
+                                               std::string_view extension, std::string& why) {
+    why = CheckPath(path);
+    if (!why.empty()) return {};
+    std::error_code error;
+    std::filesystem::path base = std::filesystem::weakly_canonical(root, error);
+    std::filesystem::path file;
+    if (!error)
+        file = std::filesystem::weakly_canonical(root / (std::string(path) + std::string(extension)), error);
+    if (error) {
+        why = fmt::format("it cannot be resolved ({})", error.message());
+        return {};
+    }
+    auto [inBase, inFile] = std::mismatch(base.begin(), base.end(), file.begin(), file.end());
+    if (inBase != base.end() || inFile == file.end()) {
+        why = "a link leads out of the assets folder";
+        return {};
+    }
+    return file;
+}
+
 std::shared_ptr<void> AssetDatabase::Load(std::type_index kindType, std::string_view path) {
     auto kind = kinds.find(kindType);
     if (kind == kinds.end()) {
@@ -122,33 +193,56 @@ std::shared_ptr<void> AssetDatabase::Load(std::type_index kindType, std::string_
         return nullptr;
     }
     loading.push_back(key);
-    std::shared_ptr<void> asset = Read(kind->second, key.second);
+    std::shared_ptr<void> asset = Read(kind->second, key);
     loading.pop_back();
     if (asset) cache.emplace(std::move(key), asset);
     return asset;
 }
 
-std::shared_ptr<void> AssetDatabase::Read(const Kind& kind, const std::string& path) {
+std::optional<std::filesystem::path> AssetDatabase::File(const Kind& kind, const std::string& path,
+                                                         bool quiet) const {
     std::string source = path + kind.extension;
-    std::filesystem::path file = (root / source).lexically_normal();
-    std::filesystem::path inside = file.lexically_relative(root.lexically_normal());
-    if (inside.empty() || *inside.begin() == "..") {
-        Log::Error("Asset path '{}' refused ({}): it leaves the assets folder", path, kind.name);
-        return nullptr;
+    std::string why;
+    std::filesystem::path file = FileUnder(root, path, kind.extension, why);
+    if (file.empty()) {
+        if (!quiet) Log::Error("Asset path '{}' refused ({}): {}", path, kind.name, why);
+        return std::nullopt;
     }
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
-        Log::Error("{}: {} '{}' not found in {}", source, kind.name, path, root.string());
-        return nullptr;
+        if (!quiet) Log::Error("{}: {} '{}' not found in {}", source, kind.name, path, root.string());
+        return std::nullopt;
     }
-    std::optional<std::string> bytes = ReadFile(file);
+    return file;
+}
+
+std::shared_ptr<void> AssetDatabase::Read(const Kind& kind, const Key& key) {
+    const std::string& path = key.second;
+    std::string source = path + kind.extension;
+    std::optional<std::filesystem::path> file = File(kind, path, false);
+    ReadsAhead::Text text;
+    bool ahead = false;
+    if (auto running = readsAhead->running.find(key); running != readsAhead->running.end()) {
+        text = running->second.get();
+        readsAhead->running.erase(running);
+        ahead = true;
+        ++filesReadAhead;
+    } else if (file) {
+        text.bytes = ReadFile(*file);
+    }
+    if (!file) return nullptr;
     ++filesRead;
-    if (!bytes) {
+    if (!text.bytes) {
         Log::Error("{}: the file cannot be read", source);
         return nullptr;
     }
     try {
-        return kind.read(path, source, *bytes);
+        if (!kind.readDocument) return kind.read(path, source, *text.bytes);
+        if (!text.document) text.document = ParseJson(*text.bytes, source);
+        if (!text.document) return nullptr;
+        std::shared_ptr<void> asset = kind.readDocument(path, source, *text.document);
+        if (ahead) readsAhead->spent.push_back(std::move(text));
+        return asset;
     } catch (const std::exception& e) {
         Log::Error("{}: {}", source, e.what());
         return nullptr;

@@ -36,10 +36,10 @@ class TypeRegistry;
 ///
 /// A path is refused, with an error line and as a missing asset, when it is empty or absolute,
 /// contains "..", an empty name between slashes, or characters other than letters, digits, "_",
-/// "-", "/" and "."; a resolved file never lies outside the root. A missing or malformed file gives
-/// one error line naming the file and what is wrong, and null; nothing throws. Malformed figures and
-/// motions are the exception: they load as the plain figure and as motions without clips (kept for
-/// that path), so that a skin model stays in sight. Main thread only.
+/// "-", "/" and "."; a file that a link leads out of the root is refused alike (FileUnder). A missing or
+/// malformed file gives one error line naming the file and what is wrong, and null; nothing throws. Malformed
+/// figures and motions are the exception: they load as the plain figure and as motions without clips (kept
+/// for that path), so that a skin model stays in sight. Main thread only.
 class AssetDatabase {
 public:
     /// Registers the record types its formats need (Transform, ProjectSettings) in `types`, which
@@ -78,6 +78,18 @@ public:
     /// A kind read from a JSON document; a file that is no valid JSON gives its error line and null.
     void AddDocumentKind(std::type_index kind, std::string name, std::string extension, DocumentReader read);
 
+    /// Starts reading the file of an asset of a document kind on a worker thread, with its JSON text,
+    /// so that its Load later decodes the document at once (on the main thread, with the same error
+    /// lines as ever). Nothing for an asset that is loaded or being read already, for other kinds,
+    /// and for a path that Load would refuse or not find (Load says why).
+    template <class A>
+    void ReadAhead(std::string_view path) {
+        ReadAhead(typeid(std::remove_const_t<A>), path);
+    }
+    void ReadAhead(std::type_index kind, std::string_view path);
+    /// How many loads have found their file read ahead.
+    std::size_t FilesReadAhead() const { return filesReadAhead; }
+
     /// Drops every cached asset that nothing outside the cache holds (also those that become unused
     /// when another one goes).
     void UnloadUnused();
@@ -90,16 +102,26 @@ public:
 
     /// Why a path from outside is refused; empty when it is acceptable.
     static std::string CheckPath(std::string_view path);
+    /// The file `<path><extension>` under `root`, links followed; empty, with `why` set, when the path
+    /// is refused (CheckPath) or the file lies outside `root` (a link that leads out). Every reader
+    /// of a file named by data goes through here.
+    static std::filesystem::path FileUnder(const std::filesystem::path& root, std::string_view path,
+                                           std::string_view extension, std::string& why);
 
 private:
     struct Kind {
         std::string name;
         std::string extension;
+        /// One of the two: from the file's bytes, or from its JSON document.
         Reader read;
+        DocumentReader readDocument;
     };
     using Key = std::pair<std::type_index, std::string>;
+    struct ReadsAhead;
 
-    std::shared_ptr<void> Read(const Kind& kind, const std::string& path);
+    /// The file of `path`, or nothing after an error line (none when `quiet`).
+    std::optional<std::filesystem::path> File(const Kind& kind, const std::string& path, bool quiet) const;
+    std::shared_ptr<void> Read(const Kind& kind, const Key& key);
 
     std::filesystem::path root;
     std::unique_ptr<engine::Reflection> reflection;
@@ -109,6 +131,9 @@ private:
     std::vector<Key> loading;
     std::optional<ProjectSettings> settings;
     std::size_t filesRead = 0;
+    std::size_t filesReadAhead = 0;
+    // Declared last: its destruction waits for the reads still running.
+    std::unique_ptr<ReadsAhead> readsAhead;
 };
 
 }  // namespace engine

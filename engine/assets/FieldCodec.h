@@ -73,7 +73,7 @@ requires(std::integral<T> && !std::same_as<T, bool>) struct FieldCodec<T> : Plai
         } else if (number->whole && std::in_range<T>(number->signedValue)) {
             return static_cast<T>(number->signedValue);
         }
-        decoder.Error(fmt::format("expected an integer in range, got {}", json_read::Dump(value)));
+        decoder.TypeError(fmt::format("expected an integer in range, got {}", json_read::Dump(value)));
         return std::nullopt;
     }
 };
@@ -102,7 +102,8 @@ struct FieldCodec<glm::vec<N, float, Q>> : PlainCodec<glm::vec<N, float, Q>> {
     static std::optional<glm::vec<N, float, Q>> Decode(const nlohmann::json& value, FieldDecoder& decoder) {
         glm::vec<N, float, Q> out;
         if (!json_read::Floats(value, &out[0], static_cast<std::size_t>(N))) {
-            decoder.Error(fmt::format("expected an array of {} numbers, got {}", N, json_read::Dump(value)));
+            decoder.TypeError(
+                fmt::format("expected an array of {} numbers, got {}", N, json_read::Dump(value)));
             return std::nullopt;
         }
         return out;

@@ -33,15 +33,35 @@ std::string FieldDecoder::Where() const {
 
 void FieldDecoder::Error(std::string_view what) {
     ++errors;
-    Log::Error("{}: {}", Where(), what);
+    std::string line = fmt::format("{}: {}", Where(), what);
+    if (holding)
+        heldLines.push_back(std::move(line));
+    else
+        Log::Error("{}", line);
+}
+
+void FieldDecoder::TypeError(std::string_view what) {
+    if (++typeErrors == 1) firstTypeError = fmt::format("{}: {}", Where(), what);
+    Error(what);
+}
+
+void FieldDecoder::ReleaseLines() {
+    for (const std::string& line : heldLines) Log::Error("{}", line);
+    DropLines();
+}
+
+void FieldDecoder::DropLines() {
+    heldLines.clear();
+    holding = false;
 }
 
 std::vector<FieldSetter> FieldDecoder::DecodeFields(const TypeInfo& type, const nlohmann::json& value) {
     std::vector<FieldSetter> setters;
     if (!value.is_object()) {
-        Error(fmt::format("expected an object of {} fields, got {}", type.name, value.type_name()));
+        TypeError(fmt::format("expected an object of {} fields, got {}", type.name, value.type_name()));
         return setters;
     }
+    setters.reserve(value.size());
     for (auto& [key, fieldValue] : value.items()) {
         const FieldInfo* field = types.FindField(type, key);
         if (!field) {
@@ -62,7 +82,7 @@ std::optional<std::vector<FieldSetter>> FieldDecoder::DecodeRecord(std::type_ind
         return std::nullopt;
     }
     if (!value.is_object()) {
-        Error(fmt::format("expected an object of {} fields, got {}", info->name, value.type_name()));
+        TypeError(fmt::format("expected an object of {} fields, got {}", info->name, value.type_name()));
         return std::nullopt;
     }
     return DecodeFields(*info, value);
@@ -78,7 +98,7 @@ std::optional<LocalRef> FieldDecoder::DecodeRef(const nlohmann::json& value) {
     auto id =
         value.is_object() && value.size() == 1 && value.contains("ref") ? value.find("ref") : value.end();
     if (id == value.end() || !id->is_number_integer()) {
-        Error(fmt::format("expected {{\"ref\": id}} or null, got {}", value.dump()));
+        TypeError(fmt::format("expected {{\"ref\": id}} or null, got {}", value.dump()));
         return std::nullopt;
     }
     if (!ids) {
@@ -98,7 +118,7 @@ std::shared_ptr<void> FieldDecoder::DecodeAsset(const nlohmann::json& value, std
     auto path =
         value.is_object() && value.size() == 1 && value.contains("asset") ? value.find("asset") : value.end();
     if (path == value.end() || !path->is_string()) {
-        Error(fmt::format("expected {{\"asset\": \"path\"}} or null, got {}", value.dump()));
+        TypeError(fmt::format("expected {{\"asset\": \"path\"}} or null, got {}", value.dump()));
         return nullptr;
     }
     if (!assets) {

@@ -48,8 +48,18 @@ public:
 
     /// Logs one error line: "<file>: object '<path>': <field path>: <what>".
     void Error(std::string_view what);
+    /// Error for a value of the wrong JSON type or out of the field's range, also counted apart.
+    void TypeError(std::string_view what);
     std::string Where() const;
     int ErrorCount() const { return errors; }
+    int TypeErrorCount() const { return typeErrors; }
+    /// The first TypeError's line; empty when there was none.
+    const std::string& FirstTypeError() const { return firstTypeError; }
+    /// From now on error lines are kept back until ReleaseLines logs them, so that a reader that
+    /// refuses the whole document can say so in one line instead.
+    void HoldLines() { holding = true; }
+    void ReleaseLines();
+    void DropLines();
     const std::string& Source() const { return source; }
     const Reflection& Types() const { return types; }
 
@@ -73,6 +83,10 @@ private:
     std::string object;
     std::string path;
     int errors = 0;
+    int typeErrors = 0;
+    std::string firstTypeError;
+    bool holding = false;
+    std::vector<std::string> heldLines;
 };
 
 }  // namespace engine

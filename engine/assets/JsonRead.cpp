@@ -65,7 +65,7 @@ std::string Dump(const nlohmann::json& value) {
 }
 
 void ExpectedError(FieldDecoder& decoder, std::string_view expected, const nlohmann::json& value) {
-    decoder.Error(fmt::format("expected {}, got {}", expected, value.type_name()));
+    decoder.TypeError(fmt::format("expected {}, got {}", expected, value.type_name()));
 }
 
 }  // namespace engine::json_read

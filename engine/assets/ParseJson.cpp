@@ -1,61 +1,13 @@
 #include <algorithm>
 
 #include "engine/assets/AssetReaders.h"
+#include "engine/assets/OnePassJson.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
-namespace {
-
-bool IsSpace(char c) {
-    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
-}
-
-// Characters that end a token by themselves: whitespace beside one of them separates nothing.
-bool IsDelimiter(char c) {
-    return c == '{' || c == '}' || c == '[' || c == ']' || c == ',' || c == ':' || c == '"';
-}
-
-// The text without the whitespace that separates no tokens (strings are kept as they stand). Asset
-// files are indented and mostly whitespace, which the library's lexer reads one character at a time;
-// the compact text reads in half the time and is valid exactly when the text is.
-std::string Compact(const std::string& text) {
-    std::string out(text.size(), '\0');
-    char* to = out.data();
-    const char* from = text.data();
-    const char* end = from + text.size();
-    while (from < end) {
-        char c = *from++;
-        if (c == '"') {
-            *to++ = c;
-            while (from < end) {
-                char s = *from++;
-                *to++ = s;
-                if (s == '\\' && from < end)
-                    *to++ = *from++;
-                else if (s == '"')
-                    break;
-            }
-        } else if (IsSpace(c)) {
-            while (from < end && IsSpace(*from)) ++from;
-            // Between two characters of a literal or number the space keeps them apart ("1 2").
-            if (to != out.data() && from < end && !IsDelimiter(to[-1]) && !IsDelimiter(*from)) *to++ = ' ';
-        } else {
-            *to++ = c;
-        }
-    }
-    out.resize(static_cast<std::size_t>(to - out.data()));
-    return out;
-}
-
-}  // namespace
-
 std::optional<nlohmann::json> ParseJson(const std::string& text, const std::string& source) {
-    try {
-        return nlohmann::json::parse(Compact(text));
-    } catch (const nlohmann::json::parse_error&) {
-        // The error names its place in the text as written.
-    }
+    if (auto document = ReadJsonInOnePass(text)) return document;
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
@@ -73,6 +25,12 @@ std::optional<nlohmann::json> ParseJson(const std::string& text, const std::stri
         if (auto colon = reason.find(": "); colon != std::string::npos) reason = reason.substr(colon + 2);
         Log::Error("{}: malformed JSON at line {}, column {} (byte {}): {}", source, line, column, e.byte,
                    reason);
+        return std::nullopt;
+    } catch (const nlohmann::json::out_of_range& e) {
+        // A number beyond a double ("1e400"); the library names the number, not its place.
+        std::string reason = e.what();
+        if (auto end = reason.find("] "); end != std::string::npos) reason = reason.substr(end + 2);
+        Log::Error("{}: malformed JSON: {}", source, reason);
         return std::nullopt;
     }
 }

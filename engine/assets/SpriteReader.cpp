@@ -1,6 +1,5 @@
 #include <climits>
 #include <utility>
-#include <vector>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
@@ -38,15 +37,14 @@ Sprite::Sprite(std::string path, int width, int height, std::string encoded, std
       source(std::move(source)) {}
 
 const std::vector<std::uint8_t>& Sprite::Pixels() const {
-    if (pixels.empty() && !encoded.empty()) Decode();
+    if (!Decoded()) Decode();
     return pixels;
 }
 
 std::vector<std::uint8_t>& Sprite::EditPixels() {
-    if (pixels.empty() && !encoded.empty()) Decode();
-    // Written pixels are the image from now on: the file's bytes no longer give it.
+    if (!Decoded()) Decode();
+    // Edited pixels are the only copy.
     encoded.clear();
-    encoded.shrink_to_fit();
     return pixels;
 }
 
@@ -62,9 +60,8 @@ void Sprite::Decode() const {
         Log::Error("{}: not a readable PNG image ({})", source,
                    decoded ? "its size differs from its header" : stbi_failure_reason());
         stbi_image_free(decoded);
-        // Once is enough to say so.
+        // One error line: the bytes are not tried again.
         encoded.clear();
-        encoded.shrink_to_fit();
         return;
     }
     pixels.assign(decoded, decoded + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);

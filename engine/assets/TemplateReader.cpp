@@ -10,6 +10,7 @@
 #include "engine/assets/FieldCodec.h"
 #include "engine/assets/FieldDecoder.h"
 #include "engine/assets/Reflection.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -38,6 +39,7 @@ public:
             decoder.Error("expected an object with an \"objects\" array");
             return nullptr;
         }
+        decoder.HoldLines();
         for (auto& [key, value] : document.items())
             if (key != "objects") decoder.Error(fmt::format("unknown key '{}'", key));
         ReadList(*objects, -1, "");
@@ -45,6 +47,15 @@ public:
         for (std::size_t i = 0; i < nodes.size(); ++i) DecodeValues(i);
         decoder.SetLocalIds(nullptr);
         decoder.SetObject("");
+        if (int wrong = decoder.TypeErrorCount(); wrong > 0) {
+            // Values of the wrong type mean the file was not written for this game (numbers as text,
+            // say): what would load of it is no level or scene one can play.
+            decoder.DropLines();
+            Log::Error("{}: the file cannot be loaded: {} value{} of the wrong type, the first: {}",
+                       decoder.Source(), wrong, wrong == 1 ? " is" : "s are", decoder.FirstTypeError());
+            return nullptr;
+        }
+        decoder.ReleaseLines();
         return std::make_shared<ObjectTemplate>(decoder.Source(), std::move(nodes));
     }
 

@@ -29,9 +29,11 @@ class FieldDecoder;
 /// - Field values: see engine/assets/FieldCodec.h (numbers, true/false, strings, arrays for vectors
 ///   and lists, Euler degrees for rotations, integers or names for enums, objects for records).
 ///
-/// Unknown keys, component types or fields and values of the wrong type give an error line naming
-/// the file, the object and the field, and reading goes on without them. A document that is not an
-/// object with an "objects" array gives an error line and null.
+/// Unknown keys, component types or fields give an error line naming the file, the object and the
+/// field, and reading goes on without them. A value of the wrong type or out of its field's range
+/// (a number written as text, say) makes the whole file one that cannot be loaded: one error line
+/// with the count and the first of them, and null. A document that is not an object with an
+/// "objects" array gives an error line and null.
 std::shared_ptr<ObjectTemplate> ReadTemplate(const nlohmann::json& document, FieldDecoder& decoder);
 
 }  // namespace engine

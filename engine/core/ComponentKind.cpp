@@ -4,9 +4,10 @@ namespace engine {
 
 namespace {
 
-// Type facts, the same for every world: one caster per type that lookups name.
+// Type facts, the same for every world: one caster per type that lookups name. Never destroyed, so
+// that a world torn down by a static destructor at exit can still look its components up.
 std::vector<void* (*)(Component&)>& Lookups() {
-    static std::vector<void* (*)(Component&)> casts;
+    static auto& casts = *new std::vector<void* (*)(Component&)>;
     return casts;
 }
 

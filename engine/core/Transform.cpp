@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Object.h"
 #include "engine/core/TransformWatcher.h"
@@ -16,6 +15,14 @@ float Wrap360(float degrees) {
     if (d < 0) d += 360.0f;
     // Values a hair below 360 read as 0, as they would after a full turn.
     return d >= 359.9999f ? 0.0f : d;
+}
+
+// a * b for two placements (last rows 0, 0, 0, 1): the product without the terms that are zero.
+glm::mat4 AffineProduct(const glm::mat4& a, const glm::mat4& b) {
+    glm::mat4 out;
+    for (int j = 0; j < 3; ++j) out[j] = a[0] * b[j][0] + a[1] * b[j][1] + a[2] * b[j][2];
+    out[3] = a[0] * b[3][0] + a[1] * b[3][1] + a[2] * b[3][2] + a[3];
+    return out;
 }
 
 }  // namespace
@@ -70,10 +77,15 @@ void Transform::RemoveWatcher(TransformWatcher& watcher) {
 
 void Transform::UpdateWorld() const {
     if (!dirty) return;
-    glm::mat4 local = glm::translate(glm::mat4(1), localPosition) * glm::mat4_cast(localRotation) *
-                      glm::scale(glm::mat4(1), localScale);
+    // Translation * rotation * scale, built column by column: the same values as the three
+    // products, at a fraction of their cost (this runs for every moved transform).
+    glm::mat4 local = glm::mat4_cast(localRotation);
+    local[0] *= localScale.x;
+    local[1] *= localScale.y;
+    local[2] *= localScale.z;
+    local[3] = glm::vec4(localPosition, 1);
     if (parent) {
-        localToWorld = parent->LocalToWorld() * local;
+        localToWorld = AffineProduct(parent->LocalToWorld(), local);
         worldRotation = parent->Rotation() * localRotation;
     } else {
         localToWorld = local;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Assert.h"
+#include "engine/core/DestroyWatcher.h"
 #include "engine/core/DispatchScope.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -58,6 +59,7 @@ void World::MarkDestroy(Object& object) {
     if (object.destroyPending) return;
     object.destroyPending = true;
     pendingSlots.push(object.slot);
+    for (DestroyWatcher* watcher : destroyWatchers) watcher->ObjectDestroyed(object);
     for (Transform* child : object.transform->Children()) MarkDestroy(child->Owner());
 }
 
@@ -70,6 +72,11 @@ void World::Destroy(Component& component) {
     component.destroyPending = true;
     component.owner->hasPendingComponents = true;
     pendingSlots.push(component.owner->slot);
+    for (DestroyWatcher* watcher : destroyWatchers) watcher->ComponentDestroyed(component);
+}
+
+void World::RemoveDestroyWatcher(DestroyWatcher& watcher) {
+    std::erase(destroyWatchers, &watcher);
 }
 
 void World::DestroyImmediate(Object& object) {

@@ -25,6 +25,7 @@ namespace engine {
 class AssetDatabase;
 class ObjectTemplate;
 class PhysicsWorld;
+class DestroyWatcher;
 class SceneManager;
 class TweenManager;
 class EventSystem;
@@ -149,8 +150,9 @@ public:
     VideoBackend* Video() const { return video; }
     void SetVideo(VideoBackend* value) { video = value; }
 
-    /// Whether objects or components were destroyed and wait for their removal at the end of the frame.
-    bool HasPendingRemovals() const { return !pendingSlots.empty(); }
+    /// The watcher hears of every destroy until it is removed; it must be removed before it goes.
+    void AddDestroyWatcher(DestroyWatcher& watcher) { destroyWatchers.push_back(&watcher); }
+    void RemoveDestroyWatcher(DestroyWatcher& watcher);
 
     /// Destroys every object that is not marked to survive scene loads (used by scene loading).
     void ClearScene();
@@ -193,6 +195,8 @@ private:
     // Slots of objects with something destroyed, smallest first; removal visits only these.
     std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> pendingSlots;
     bool objectsHaveHoles = false;
+    // Declared before the parts that watch, so that it outlives them.
+    std::vector<DestroyWatcher*> destroyWatchers;
     std::uint64_t componentSerial = 0;
     // By lookup id: the kinds that are that type, among the first `kindCount` kinds of the world;
     // `undecided` have had no component to decide from yet.

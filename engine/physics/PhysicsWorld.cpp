@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/DestroyWatcher.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -30,8 +31,11 @@ constexpr float kPenetrationTolerance = 1e-5f;
 
 }  // namespace
 
-struct PhysicsWorld::State {
-    explicit State(World& world) : world(world) {}
+struct PhysicsWorld::State final : DestroyWatcher {
+    explicit State(World& world) : world(world) { world.AddDestroyWatcher(*this); }
+    ~State() { world.RemoveDestroyWatcher(*this); }
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
 
     World& world;
     /// Ordered by id, which is the order colliders joined.
@@ -50,11 +54,16 @@ struct PhysicsWorld::State {
     PhysicsWorld::Counts counts;
 
     ColliderEntry* Find(std::uint64_t id);
+    /// Marks the collider's entry, once it has one.
+    void ColliderChanged(const Collider& collider);
     /// Marks the entries of the colliders that belong, or may now belong, to the body.
     void BodyChanged(const Rigidbody& body);
-    /// Orders the entries that need a sync: those marked since the last step, those of bodies whose
-    /// kind changed, and, while objects wait to be removed, every entry (a destroyed collider or body
-    /// stops taking part at once, without a notice).
+    /// A destroyed collider or body stops taking part at once: its entries are synced at the next
+    /// step, which takes them out of the collision library.
+    void ObjectDestroyed(Object& object) override;
+    void ComponentDestroyed(Component& component) override;
+    /// Orders the entries that need a sync: those marked since the last step and those of bodies
+    /// whose kind changed.
     void CollectChanged();
     void Sync(ColliderEntry& entry);
     void Depenetrate();
@@ -65,6 +74,10 @@ ColliderEntry* PhysicsWorld::State::Find(std::uint64_t id) {
     auto it = std::lower_bound(entries.begin(), entries.end(), id,
                                [](const auto& entry, std::uint64_t key) { return entry->id < key; });
     return it == entries.end() || (*it)->id != id ? nullptr : it->get();
+}
+
+void PhysicsWorld::State::ColliderChanged(const Collider& collider) {
+    if (ColliderEntry* entry = Find(collider.physicsId)) entry->MarkChanged();
 }
 
 void PhysicsWorld::State::BodyChanged(const Rigidbody& body) {
@@ -78,14 +91,25 @@ void PhysicsWorld::State::BodyChanged(const Rigidbody& body) {
     }
 }
 
+void PhysicsWorld::State::ObjectDestroyed(Object& object) {
+    // The bodies need no look: every collider that may belong to one is on this object or below
+    // it, and destroyed with it.
+    for (Collider* c : object.GetComponents<Collider>()) ColliderChanged(*c);
+}
+
+void PhysicsWorld::State::ComponentDestroyed(Component& component) {
+    if (auto* collider = dynamic_cast<Collider*>(&component))
+        ColliderChanged(*collider);
+    else if (auto* body = dynamic_cast<Rigidbody*>(&component))
+        BodyChanged(*body);
+}
+
 void PhysicsWorld::State::CollectChanged() {
     for (auto& [body, kinematic] : bodies)
         if (Rigidbody* b = body.Get(); b && b->isKinematic != kinematic) {
             kinematic = b->isKinematic;
             BodyChanged(*b);
         }
-    if (world.HasPendingRemovals())
-        for (auto& entry : entries) entry->MarkChanged();
     // In the order the colliders joined, so that the collision library sees the same changes in
     // the same order as when every entry was looked at.
     std::sort(changed.begin(), changed.end(),
@@ -214,11 +238,12 @@ void PhysicsWorld::BodyEnabled(Rigidbody& body) {
 void PhysicsWorld::BodyDisabled(Rigidbody& body) {
     std::erase_if(state->bodies,
                   [&](const auto& entry) { return !entry.first || entry.first.Get() == &body; });
-    state->BodyChanged(body);
+    // A destroyed body's colliders were marked when it was destroyed, and looked past it since.
+    if (!body.DestroyPending() && !body.Owner().DestroyPending()) state->BodyChanged(body);
 }
 
 void PhysicsWorld::ColliderChanged(Collider& collider) {
-    if (ColliderEntry* entry = state->Find(collider.physicsId)) entry->MarkChanged();
+    state->ColliderChanged(collider);
 }
 
 const PhysicsWorld::Counts& PhysicsWorld::GetCounts() const {

@@ -10,4 +10,8 @@ ViewRect PortraitView(glm::ivec2 drawable) {
     return {{(drawable.x - widest) / 2, 0}, {widest, drawable.y}};
 }
 
+glm::vec2 PointInView(const ViewRect& view, glm::ivec2 drawable, glm::vec2 topLeftPoint) {
+    return glm::vec2(topLeftPoint.x, float(drawable.y) - topLeftPoint.y) - glm::vec2(view.origin);
+}
+
 }  // namespace engine

@@ -21,4 +21,8 @@ inline constexpr float kWidestViewAspect = 9.0f / 16.0f;
 
 ViewRect PortraitView(glm::ivec2 drawable);
 
+/// A point of the drawable given with the origin at the top left (as windows and touch screens
+/// report them) in pixels of `view`, origin bottom left.
+glm::vec2 PointInView(const ViewRect& view, glm::ivec2 drawable, glm::vec2 topLeftPoint);
+
 }  // namespace engine

@@ -8,9 +8,6 @@
 namespace engine {
 
 namespace {
-// Touch pointer ids start here, apart from the mouse (0) and scripted taps (-1).
-constexpr int kFirstTouchPointer = 1;
-
 // The mouse, touches and the space bar: what presses and moves the one finger the game reads.
 bool HoldsTheFinger(const SDL_Event& event) {
     switch (event.type) {
@@ -38,12 +35,11 @@ glm::vec2 SdlInput::ToScreen(float x, float y) const {
 }
 
 glm::vec2 SdlInput::InView(glm::vec2 drawablePoint) const {
-    float height = float(window.DrawableSize().y);
-    return glm::vec2(drawablePoint.x, height - drawablePoint.y) - glm::vec2(view.origin);
+    return PointInView(view, window.DrawableSize(), drawablePoint);
 }
 
 void SdlInput::Publish(Input& input) const {
-    input.SetPointer(mouseHeld || spaceHeld || !fingers.empty(), position);
+    input.SetPointer(mouseHeld || spaceHeld || touches.AnyDown(), position);
 }
 
 bool SdlInput::Pump(World& world) {
@@ -84,18 +80,11 @@ void SdlInput::Handle(const SDL_Event& event, World& world) {
             // Finger positions are 0..1 of the window, top left origin.
             glm::vec2 drawable = window.DrawableSize();
             glm::vec2 at = InView({event.tfinger.x * drawable.x, event.tfinger.y * drawable.y});
+            auto phase = event.type == SDL_FINGERDOWN ? TouchPoints::Phase::Down
+                         : event.type == SDL_FINGERUP ? TouchPoints::Phase::Up
+                                                      : TouchPoints::Phase::Move;
+            touches.Touch(phase, event.tfinger.fingerId, at, input);
             position = at;
-            if (event.type == SDL_FINGERMOTION) {
-                if (fingers.count(event.tfinger.fingerId)) fingers[event.tfinger.fingerId] = at;
-                break;
-            }
-            bool down = event.type == SDL_FINGERDOWN;
-            if (down)
-                fingers[event.tfinger.fingerId] = at;
-            else
-                fingers.erase(event.tfinger.fingerId);
-            int pointer = kFirstTouchPointer + int(event.tfinger.fingerId & 0xffff);
-            input.AddPointerEvent({down ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, at, pointer});
             break;
         }
         case SDL_KEYDOWN:
@@ -117,7 +106,7 @@ void SdlInput::Handle(const SDL_Event& event, World& world) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     // A release outside the window never arrives; let go of everything.
                     mouseHeld = spaceHeld = false;
-                    fingers.clear();
+                    touches.Clear();
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:

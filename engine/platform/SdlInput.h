@@ -1,9 +1,9 @@
 #pragma once
 
 #include <glm/glm.hpp>
-#include <map>
 
 #include "engine/platform/PortraitView.h"
+#include "engine/platform/TouchPoints.h"
 
 union SDL_Event;
 
@@ -48,7 +48,7 @@ private:
     bool mouseHeld = false;
     bool spaceHeld = false;
     bool inBackground = false;
-    std::map<long long, glm::vec2> fingers;
+    TouchPoints touches;
     glm::vec2 position{0};
     ViewRect view;
 };

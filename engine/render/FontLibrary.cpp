@@ -46,12 +46,15 @@ FontLibrary::~FontLibrary() {
 std::filesystem::path FontLibrary::FileOf(const std::string& font) {
     if (font.empty()) return defaultFile;
     std::error_code error;
-    if (AssetDatabase::CheckPath(font).empty())
-        for (const char* extension : {".ttf", ".ttc", ".otf"}) {
-            auto file = assetsRoot / (font + extension);
-            if (std::filesystem::is_regular_file(file, error)) return file;
-        }
-    if (reported.insert(font).second) Log::Error("renderer: no font '{}'; using the default font", font);
+    std::string why;
+    for (const char* extension : {".ttf", ".ttc", ".otf"}) {
+        auto file = AssetDatabase::FileUnder(assetsRoot, font, extension, why);
+        if (file.empty()) break;
+        if (std::filesystem::is_regular_file(file, error)) return file;
+    }
+    if (reported.insert(font).second)
+        Log::Error("renderer: no font '{}'{}; using the default font", font,
+                   why.empty() ? "" : " (" + why + ")");
     return defaultFile;
 }
 

@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <exception>
@@ -15,8 +17,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/MoveAside.h"
+#include "engine/store/Salvage.h"
 #include "engine/store/SqliteStatement.h"
 #include "engine/store/StoreStatements.h"
+#include "engine/store/StoredValue.h"
+#include "engine/store/WalJournal.h"
 
 namespace engine {
 
@@ -24,8 +29,9 @@ namespace {
 
 // Marks the file as ours in the SQLite header ("STKR"), so another program's database is told apart.
 constexpr std::int64_t kApplicationId = 0x53544B52;
-// How long a statement waits for another process holding the file before it fails.
-constexpr int kBusyTimeoutMs = 250;
+// How long a statement waits for another process holding the file before it fails; a try to save
+// the changes kept in memory does not wait at all.
+constexpr int kBusyTimeoutMs = 75;
 
 // A new file gets the table and our id in one transaction.
 std::string CreateSchemaSql() {
@@ -42,12 +48,43 @@ std::string Action(StoreQuery query, std::string_view key) {
     return fmt::format(fmt::runtime(StatementOf(query).action), key);
 }
 
-// The type stored next to each value.
-enum class StoredType : std::int64_t { Int = 1, Float = 2, String = 3 };
-
 bool IsUnreadable(int result) {
     int primary = result & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// The file cannot be written now (full disk, size limit, read-only, a lock held elsewhere), but
+// may be later.
+bool IsUnwritable(int result) {
+    switch (result & 0xff) {
+        case SQLITE_IOERR:
+            return result != SQLITE_IOERR_NOMEM;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_READONLY:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The name SQLite opens `file` by: read-only and, with no journal to replay (none, or an empty one),
+// as a file nobody changes, so that it opens where its -shm file cannot be made (a read-only folder,
+// a full disk).
+std::string ReadOnlyName(const std::filesystem::path& file) {
+    std::error_code noJournal;
+    if (std::filesystem::file_size(file.native() + "-wal", noJournal) > 0 && !noJournal) return file.native();
+    std::string uri = "file:";
+    for (unsigned char c : file.native()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-')
+            uri += static_cast<char>(c);
+        else
+            uri += fmt::format("%{:02X}", c);
+    }
+    return uri + "?immutable=1";
 }
 
 std::string Describe(sqlite3* db, int result) {
@@ -65,45 +102,6 @@ using DatabaseHandle = std::unique_ptr<sqlite3, DatabaseCloser>;
 // Without the checkpoint a close would do, a damaged file and its journal are kept exactly as found.
 void KeepJournalOnClose(sqlite3* db, bool keep) {
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, keep ? 1 : 0, nullptr);
-}
-
-void BindValue(SqliteStatement& statement, const KeyValueStore::Value& value) {
-    if (const int* i = std::get_if<int>(&value)) {
-        statement.Bind(2, static_cast<std::int64_t>(StoredType::Int));
-        statement.Bind(3, static_cast<std::int64_t>(*i));
-    } else if (const float* f = std::get_if<float>(&value)) {
-        // Exact: every float is a double. SQLite stores a NaN as NULL; Decode reads that back as NaN.
-        statement.Bind(2, static_cast<std::int64_t>(StoredType::Float));
-        statement.Bind(3, static_cast<double>(*f));
-    } else {
-        statement.Bind(2, static_cast<std::int64_t>(StoredType::String));
-        statement.Bind(3, std::get<std::string>(value));
-    }
-}
-
-// The value of a row whose type and value are in `column` and the next one; nothing for a row this
-// code would not have written (an edited file).
-std::optional<KeyValueStore::Value> Decode(const SqliteStatement& row, int column) {
-    int storage = row.ColumnType(column + 1);
-    switch (static_cast<StoredType>(row.ColumnInt(column))) {
-        case StoredType::Int: {
-            if (storage != SQLITE_INTEGER) break;
-            std::int64_t value = row.ColumnInt(column + 1);
-            if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) break;
-            return static_cast<int>(value);
-        }
-        case StoredType::Float: {
-            if (storage == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
-            if (storage != SQLITE_FLOAT) break;
-            double value = row.ColumnDouble(column + 1);
-            if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max()) break;
-            return static_cast<float>(value);
-        }
-        case StoredType::String:
-            if (storage != SQLITE_TEXT) break;
-            return std::string(row.ColumnText(column + 1));
-    }
-    return std::nullopt;
 }
 
 // Runs a fixed statement that takes no parameters, once.
@@ -134,33 +132,68 @@ KeyValueStore::KeyValueStore(std::filesystem::path path) : file(std::move(path))
         case Outcome::Unreadable:
             MoveAsideAndReopen(problem);
             break;
-        case Outcome::Failed:
-            Log::Error("store {}: cannot be opened: {}; reading defaults, saves will fail", file.string(),
-                       problem);
-            break;
+        case Outcome::Failed: {
+            // What cannot be written may still be read: the player keeps their progress.
+            std::string readProblem;
+            switch (TryOpen(readProblem, true)) {
+                case Outcome::Ready:
+                    StartHolding(nullptr, problem);
+                    return;
+                case Outcome::Unreadable:
+                    MoveAsideAndReopen(readProblem);
+                    return;
+                case Outcome::Failed:
+                    Log::Error("store {}: cannot be opened: {}; reading defaults, saves will fail",
+                               file.string(), problem);
+                    return;
+            }
+            return;
+        }
     }
 }
 
-// A store closed inside a frame (the run ends before the frame does) keeps what the frame changed.
+// A store closed inside a frame (the run ends before the frame does) keeps what the frame changed,
+// and tries a last time to save what saves could not.
 KeyValueStore::~KeyValueStore() {
     frameOpen = false;
-    if (groupDepth == 0) CommitFrame(false);
+    if (groupDepth > 0) return;
+    CommitFrame(false);
+    if (holding && !held.Empty() && !SaveHeld())
+        Log::Error(
+            "store {}: this session's changes since saves failed are lost: the file still cannot be "
+            "written",
+            file.string());
 }
 
 KeyValueStore::KeyValueStore(KeyValueStore&&) noexcept = default;
 KeyValueStore& KeyValueStore::operator=(KeyValueStore&&) noexcept = default;
 
-KeyValueStore::Outcome KeyValueStore::TryOpen(std::string& problem) {
+KeyValueStore::Outcome KeyValueStore::TryOpen(std::string& problem, bool onlyRead) {
+    // SQLite would replay the journal up to a damaged frame and silently drop the saves after it.
+    if (auto damage = onlyRead ? std::nullopt : FindWalDamage(file)) {
+        problem = fmt::format(
+            "its journal is damaged at frame {} of {}, and the {} saves committed after it "
+            "would be dropped",
+            damage->frame, damage->frames, damage->laterCommits);
+        return Outcome::Unreadable;
+    }
     sqlite3* raw = nullptr;
-    int result = sqlite3_open_v2(
-        file.c_str(), &raw,
-        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE, nullptr);
+    int access =
+        onlyRead ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    int result = sqlite3_open_v2(onlyRead ? ReadOnlyName(file).c_str() : file.c_str(), &raw,
+                                 access | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE, nullptr);
     DatabaseHandle db(raw);
     auto failed = [&](int code) {
         problem = Describe(raw, code);
         return IsUnreadable(code) ? Outcome::Unreadable : Outcome::Failed;
     };
     if (result != SQLITE_OK) return failed(result);
+    // SQLite opens a file it may not write read-only; that is read through the read-only opening,
+    // which makes no -shm file the file's own permissions would keep read-only later.
+    if (!onlyRead && sqlite3_db_readonly(raw, "main") == 1) {
+        problem = "the file is read-only";
+        return Outcome::Failed;
+    }
     KeepJournalOnClose(raw, true);
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
 
@@ -190,12 +223,18 @@ KeyValueStore::Outcome KeyValueStore::TryOpen(std::string& problem) {
         problem = "another program's database, not a store of this game";
         return Outcome::Unreadable;
     }
+    if (onlyRead && fresh) {
+        problem = "it holds no saved values";
+        return Outcome::Failed;
+    }
 
-    std::string journalMode;
-    result = RunPragma(raw, "PRAGMA journal_mode = WAL",
-                       [&](const SqliteStatement& row) { journalMode = row.ColumnText(0); });
-    if (result == SQLITE_DONE) result = RunPragma(raw, "PRAGMA synchronous = FULL");
-    if (result != SQLITE_DONE) return failed(result);
+    std::string journalMode = "wal";
+    if (!onlyRead) {
+        result = RunPragma(raw, "PRAGMA journal_mode = WAL",
+                           [&](const SqliteStatement& row) { journalMode = row.ColumnText(0); });
+        if (result == SQLITE_DONE) result = RunPragma(raw, "PRAGMA synchronous = FULL");
+        if (result != SQLITE_DONE) return failed(result);
+    }
     if (fresh) {
         result = sqlite3_exec(raw, CreateSchemaSql().c_str(), nullptr, nullptr, nullptr);
         if (result != SQLITE_OK) {
@@ -218,8 +257,7 @@ KeyValueStore::Outcome KeyValueStore::TryOpen(std::string& problem) {
     if (journalMode != "wal")
         Log::Error("store {}: journal is '{}', not 'wal'; saves may not survive a crash", file.string(),
                    journalMode);
-    if (sqlite3_db_readonly(raw, "main") == 1)
-        Log::Error("store {}: the file is read-only; saves will fail", file.string());
+    readOnly = onlyRead;
     connection = std::move(opened);
     return Outcome::Ready;
 }
@@ -234,6 +272,7 @@ void KeyValueStore::MoveAsideAndReopen(std::string_view problem) {
         frameTransaction = false;
         changed = false;
     }
+    unsaved.clear();
     if (connection) KeepJournalOnClose(connection->db.get(), true);
     connection.reset();
     std::error_code error;
@@ -245,16 +284,43 @@ void KeyValueStore::MoveAsideAndReopen(std::string_view problem) {
     }
     std::string reopenProblem;
     if (TryOpen(reopenProblem) == Outcome::Ready) {
-        Log::Error("store {}: {}; moved it aside to {} and started an empty store", file.string(), problem,
-                   aside.string());
+        Log::Error(
+            "store {}: {}; moved it aside to {} and started a new store with the {} values that could "
+            "still be read from it",
+            file.string(), problem, aside.string(), CarryOver(Salvage(aside)));
     } else {
         Log::Error("store {}: {}; moved it aside to {}, but a new store cannot be opened: {}", file.string(),
                    problem, aside.string(), reopenProblem);
     }
 }
 
+std::vector<KeyValueStore::Entry> KeyValueStore::Salvage(const std::filesystem::path& aside) {
+    // Past a damaged journal frame, the last commit when the sound frames rebuild it.
+    if (auto damage = FindWalDamage(aside); damage && damage->rebuilt)
+        return SalvageEntries(std::move(*damage->rebuilt), kApplicationId);
+    return SalvageEntries(aside, kApplicationId);
+}
+
+std::size_t KeyValueStore::CarryOver(const std::vector<Entry>& entries) {
+    if (entries.empty()) return 0;
+    int result = connection->Statement(Query::Begin).Run();
+    for (std::size_t i = 0; i < entries.size() && result == SQLITE_DONE; ++i) {
+        StoreChange change{StoreChange::Kind::Set, entries[i].key, entries[i].value};
+        result = RunChange(connection->Statement(Query::Set), change);
+    }
+    if (result == SQLITE_DONE) result = connection->Statement(Query::Commit).Run();
+    if (result == SQLITE_DONE) {
+        ++commits;
+        return entries.size();
+    }
+    if (sqlite3_get_autocommit(connection->db.get()) == 0) connection->Statement(Query::Rollback).Run();
+    Log::Error("store {}: the {} values read from the file moved aside cannot be saved in the new one: {}",
+               file.string(), entries.size(), Failure(Query::Commit, {}, result));
+    return 0;
+}
+
 template <class Use>
-bool KeyValueStore::Run(Query query, std::string_view key, Use use) {
+bool KeyValueStore::Run(Query query, std::string_view key, Use use, const StoreChange* change) {
     auto action = [&] { return Action(query, key); };
     bool writes = StatementOf(query).writes;
     bool grouped = writes && groupDepth > 0;
@@ -264,11 +330,17 @@ bool KeyValueStore::Run(Query query, std::string_view key, Use use) {
         if (writes) Log::Error("store {}: {} failed: the store is unavailable", file.string(), action());
         return false;
     }
-    std::string problem;
-    if (writes && !JoinFrame(problem)) {
-        Log::Error("store {}: {} failed: {}", file.string(), action(), problem);
+    // Begins the frame's transaction where the change needs it; false after the failure is handled.
+    auto join = [&] {
+        if (!writes) return true;
+        int begun = JoinFrame();
+        if (begun == SQLITE_DONE) return true;
+        std::string failure = fmt::format("{} failed: {}", action(), Failure(Query::Begin, {}, begun));
+        if (change && IsUnwritable(begun)) return StartHolding(change, failure);
+        Log::Error("store {}: {}", file.string(), failure);
         return false;
-    }
+    };
+    if (!join()) return false;
     int result = use(connection->Statement(query));
     if (IsUnreadable(result)) {
         // Damage met after opening: keep the file, continue on a new one, and repeat the request there
@@ -276,16 +348,15 @@ bool KeyValueStore::Run(Query query, std::string_view key, Use use) {
         // its group, so the group fails instead.
         MoveAsideAndReopen(Failure(query, key, result));
         if (!connection || groupDepth > 0) return false;
-        if (writes && !JoinFrame(problem)) {
-            Log::Error("store {}: {} failed: {}", file.string(), action(), problem);
-            return false;
-        }
+        if (!join()) return false;
         result = use(connection->Statement(query));
     }
     if (result == SQLITE_DONE) {
         if (writes) CountChange();
+        if (change && sqlite3_get_autocommit(connection->db.get()) == 0) unsaved.push_back(*change);
         return true;
     }
+    if (change && IsUnwritable(result)) return StartHolding(change, Failure(query, key, result));
     // Inside a group a failed change loses the group, and so does any failure after which SQLite has
     // undone the transaction by itself (some I/O and memory failures do): what follows would
     // otherwise be saved piecemeal.
@@ -297,15 +368,70 @@ bool KeyValueStore::Run(Query query, std::string_view key, Use use) {
     return false;
 }
 
-bool KeyValueStore::JoinFrame(std::string& problem) {
-    if (!frameOpen || frameTransaction || groupDepth > 0) return true;
+int KeyValueStore::JoinFrame() {
+    if (!frameOpen || frameTransaction || groupDepth > 0) return SQLITE_DONE;
     int result = connection->Statement(Query::Begin).Run();
-    if (result != SQLITE_DONE) {
-        problem = Failure(Query::Begin, {}, result);
-        return false;
-    }
+    if (result != SQLITE_DONE) return result;
     frameTransaction = true;
     changed = false;
+    unsaved.clear();
+    return SQLITE_DONE;
+}
+
+bool KeyValueStore::StartHolding(const StoreChange* change, std::string_view failure) {
+    if (groupDepth > 0 && !groupHeld) {
+        // The open group goes on in memory; its failure puts back what came before it.
+        heldBeforeGroup = held;
+        for (std::size_t i = 0; i < unsavedBeforeGroup && i < unsaved.size(); ++i)
+            heldBeforeGroup.Apply(unsaved[i]);
+        groupHeld = true;
+    }
+    for (const StoreChange& made : unsaved) held.Apply(made);
+    if (change) held.Apply(*change);
+    unsaved.clear();
+    frameTransaction = false;
+    changed = false;
+    if (connection && sqlite3_get_autocommit(connection->db.get()) == 0)
+        connection->Statement(Query::Rollback).Run();
+    if (!holding)
+        Log::Error(
+            "store {}: saves fail: {}; the saved values stay readable, and this session's changes are "
+            "kept in memory and saved once the file can be written again",
+            file.string(), failure);
+    holding = true;
+    framesHeld = 0;
+    return false;
+}
+
+bool KeyValueStore::SaveHeld() {
+    if (!holding || groupDepth > 0 || frameTransaction) return false;
+    if (!connection || readOnly) {
+        // Closed first: SQLite would hand a new connection the read-only handle of the old one.
+        connection.reset();
+        std::string problem;
+        bool writable = TryOpen(problem) == Outcome::Ready;
+        if (!connection) TryOpen(problem, true);
+        if (!writable) return false;
+    }
+    sqlite3* db = connection->db.get();
+    std::vector<StoreChange> changes = held.Changes();
+    sqlite3_busy_timeout(db, 0);
+    int result = connection->Statement(Query::Begin).Run();
+    for (std::size_t i = 0; i < changes.size() && result == SQLITE_DONE; ++i)
+        result = RunChange(connection->Statement(QueryOf(changes[i])), changes[i]);
+    if (result == SQLITE_DONE) result = connection->Statement(Query::Commit).Run();
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    if (result != SQLITE_DONE) {
+        if (sqlite3_get_autocommit(db) == 0) connection->Statement(Query::Rollback).Run();
+        // Damage: the file goes aside and the changes are saved on the new one at the next try.
+        if (IsUnreadable(result)) MoveAsideAndReopen(Failure(Query::Commit, {}, result));
+        return false;
+    }
+    if (!changes.empty()) ++commits;
+    holding = false;
+    held.Clear();
+    Log::Info("store {}: the file can be written again; saved the {} changes kept since saves failed",
+              file.string(), changes.size());
     return true;
 }
 
@@ -335,27 +461,35 @@ void KeyValueStore::EndFrame(bool abandon) {
     if (!frameOpen) return;
     frameOpen = false;
     // A group still open commits the frame at its own end.
-    if (groupDepth == 0) CommitFrame(abandon);
+    if (groupDepth > 0) return;
+    CommitFrame(abandon);
+    if (holding && ++framesHeld % RetryFrames == 0) SaveHeld();
 }
 
 void KeyValueStore::CommitFrame(bool abandon) {
     if (!frameTransaction || !connection) return;
     frameTransaction = false;
-    bool held = std::exchange(changed, false);
+    bool hadChanges = std::exchange(changed, false);
     std::string problem = "an exception left it";
     if (!abandon) {
         int result = connection->Statement(Query::Commit).Run();
         if (result == SQLITE_DONE) {
-            if (held) ++commits;
+            if (hadChanges) ++commits;
+            unsaved.clear();
             return;
         }
         problem = Failure(Query::Commit, {}, result);
+        if (IsUnwritable(result)) {
+            StartHolding(nullptr, problem);
+            return;
+        }
     }
+    unsaved.clear();
     if (sqlite3_get_autocommit(connection->db.get()) == 0) {
         if (int result = connection->Statement(Query::Rollback).Run(); result != SQLITE_DONE)
             Log::Error("store {}: {}", file.string(), Failure(Query::Rollback, {}, result));
     }
-    if (held)
+    if (hadChanges)
         Log::Error("store {}: the changes of a frame were not saved, none of them: {}", file.string(),
                    problem);
 }
@@ -376,22 +510,42 @@ void KeyValueStore::BeginGroup() {
         return;
     }
     groupProblem.reset();
+    groupHeld = false;
+    groupInFrame = frameOpen || frameTransaction;
+    // While saves fail the group lives in memory.
+    auto hold = [&] {
+        heldBeforeGroup = held;
+        groupHeld = true;
+        ++groupDepth;
+    };
+    if (holding) return hold();
     if (!connection) {
         ++groupDepth;
         FailGroup("the store is unavailable");
         return;
     }
-    std::string problem;
-    groupInFrame = frameOpen || frameTransaction;
-    if (groupInFrame && !JoinFrame(problem)) {
-        ++groupDepth;
-        FailGroup(std::move(problem));
-        return;
+    if (groupInFrame) {
+        if (int begun = JoinFrame(); begun != SQLITE_DONE) {
+            if (IsUnwritable(begun)) {
+                StartHolding(nullptr, Failure(Query::Begin, {}, begun));
+                return hold();
+            }
+            ++groupDepth;
+            FailGroup(Failure(Query::Begin, {}, begun));
+            return;
+        }
     }
     ++groupDepth;
     changedBeforeGroup = changed;
+    unsavedBeforeGroup = groupInFrame ? unsaved.size() : 0;
+    if (!groupInFrame) unsaved.clear();
     Query begin = groupInFrame ? Query::Savepoint : Query::Begin;
     int result = connection->Statement(begin).Run();
+    if (result != SQLITE_DONE && IsUnwritable(result) && !groupInFrame) {
+        --groupDepth;
+        StartHolding(nullptr, Failure(begin, {}, result));
+        return hold();
+    }
     if (result != SQLITE_DONE) FailGroup(Failure(begin, {}, result));
     if (!groupInFrame) changed = false;
 }
@@ -399,13 +553,30 @@ void KeyValueStore::BeginGroup() {
 void KeyValueStore::EndGroup(bool unwinding) {
     if (unwinding) FailGroup("an exception left it");
     if (--groupDepth > 0) return;
+    if (groupHeld) {
+        groupHeld = false;
+        if (groupProblem) {
+            held = std::move(heldBeforeGroup);
+            Log::Error("store {}: a group of changes was not saved, none of it: {}", file.string(),
+                       *groupProblem);
+            groupProblem.reset();
+        }
+        heldBeforeGroup.Clear();
+        if (!frameOpen) SaveHeld();
+        return;
+    }
     Query end = groupInFrame ? Query::Release : Query::Commit;
     if (!groupProblem) {
         int result = connection->Statement(end).Run();
         if (result == SQLITE_DONE) {
             if (!groupInFrame && std::exchange(changed, false)) ++commits;
+            if (!groupInFrame) unsaved.clear();
             // A frame that ended while this group was open commits now.
             if (groupInFrame && !frameOpen) CommitFrame(false);
+            return;
+        }
+        if (IsUnwritable(result)) {
+            StartHolding(nullptr, Failure(end, {}, result));
             return;
         }
         FailGroup(Failure(end, {}, result));
@@ -419,6 +590,7 @@ void KeyValueStore::EndGroup(bool unwinding) {
             if (int result = connection->Statement(undo).Run(); result != SQLITE_DONE)
                 Log::Error("store {}: {}", file.string(), Failure(undo, {}, result));
         }
+        unsaved.resize(ownsSavepoint ? std::min(unsavedBeforeGroup, unsaved.size()) : 0);
     }
     changed = groupInFrame && frameTransaction && changedBeforeGroup;
     Log::Error("store {}: a group of changes was not saved, none of it: {}", file.string(), *groupProblem);
@@ -441,6 +613,7 @@ void KeyValueStore::ReportUndecodable(std::string_view key) const {
 }
 
 std::optional<KeyValueStore::Value> KeyValueStore::Read(std::string_view key) {
+    if (auto found = held.Find(key); found.held) return found.value;
     std::optional<Value> value;
     bool found = false;
     Run(Query::Get, key, [&](SqliteStatement& statement) {
@@ -478,6 +651,7 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view defa
 }
 
 bool KeyValueStore::HasKey(std::string_view key) {
+    if (auto kept = held.Find(key); kept.held) return kept.value.has_value();
     bool found = false;
     Run(Query::Has, key, [&](SqliteStatement& statement) {
         found = false;
@@ -501,40 +675,41 @@ std::vector<KeyValueStore::Entry> KeyValueStore::Entries() {
                 undecodable.push_back(std::move(key));
         });
     });
-    if (!listed) return {};
+    if (!listed) entries.clear();
     for (const auto& key : undecodable) ReportUndecodable(key);
-    return entries;
+    return held.Over(entries);
 }
 
-bool KeyValueStore::Write(std::string_view key, const Value& value) {
-    return Run(Query::Set, key, [&](SqliteStatement& statement) {
-        statement.Bind(1, key);
-        BindValue(statement, value);
-        return statement.Run();
-    });
+bool KeyValueStore::Change(const StoreChange& change) {
+    if (holding) {
+        if (groupDepth > 0 && groupProblem) return false;
+        held.Apply(change);
+        // Outside a frame and a group a change is saved at once, so it tries to now.
+        return groupDepth == 0 && !frameOpen && SaveHeld();
+    }
+    return Run(
+        QueryOf(change), change.key, [&](SqliteStatement& statement) { return RunChange(statement, change); },
+        &change);
 }
 
 bool KeyValueStore::SetInt(std::string_view key, int value) {
-    return Write(key, value);
+    return Change({StoreChange::Kind::Set, std::string(key), value});
 }
 
 bool KeyValueStore::SetFloat(std::string_view key, float value) {
-    return Write(key, value);
+    return Change({StoreChange::Kind::Set, std::string(key), value});
 }
 
 bool KeyValueStore::SetString(std::string_view key, std::string_view value) {
-    return Write(key, std::string(value));
+    return Change({StoreChange::Kind::Set, std::string(key), std::string(value)});
 }
 
 bool KeyValueStore::DeleteKey(std::string_view key) {
-    return Run(Query::Delete, key, [&](SqliteStatement& statement) {
-        statement.Bind(1, key);
-        return statement.Run();
-    });
+    return Change({StoreChange::Kind::Delete, std::string(key), {}});
 }
 
 bool KeyValueStore::DeleteAll() {
-    return Run(Query::DeleteAll, {}, [](SqliteStatement& statement) { return statement.Run(); });
+    return Change({StoreChange::Kind::DeleteAll, {}, {}});
 }
 
 }  // namespace engine

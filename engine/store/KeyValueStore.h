@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/store/StoreChanges.h"
+
 namespace engine {
 
 enum class StoreQuery;
@@ -29,22 +31,31 @@ enum class StoreQuery;
 /// seen at once, and this frame's changes reach other connections when it ends.
 ///
 /// A file that is not a readable store (garbage, truncated, damaged, another program's database)
-/// is moved aside with its -wal and -shm files, kept, never deleted; one error line names both
-/// paths and the store starts empty. This happens on open or on the first statement that meets the
-/// damage. Any other failure (missing or read-only folder, disk full) writes an error line: getters
-/// then return their default and setters return false. Nothing throws.
+/// is moved aside with its -wal and -shm files, kept, never deleted; the new store starts with
+/// what can still be read from it (nothing of another program's), and one error line names both
+/// paths and how many values were carried over. A -wal journal with a damaged frame that SQLite
+/// would silently stop replaying at, losing the saves committed after it, counts as damage too;
+/// its last commit is carried over when the journal's sound frames rebuild it. This happens on
+/// open or on the first statement that meets the damage.
+///
+/// A file that can be read but not written (read-only file or folder, full disk, file size limit,
+/// another process holding its lock) still gives its saved values: one error line says saves fail,
+/// and from then on changes are kept in memory over the file's values (reads see them) and saved,
+/// all in one transaction, at a later frame's end (every RetryFrames frames) or, outside a frame,
+/// at the next change once the file can be written; the store closing tries a last time and says
+/// what could not be saved. A held lock costs one short wait, never one per change. A file that
+/// cannot be read at all (missing folder) writes an error line: getters then return their default
+/// and every setter writes an error line. Nothing throws.
 ///
 /// Main thread only: one instance per file, used from the thread that made it.
 class KeyValueStore {
 public:
-    using Value = std::variant<int, float, std::string>;
-    struct Entry {
-        std::string key;
-        Value value;
-        bool operator==(const Entry&) const = default;
-    };
+    using Value = StoreValue;
+    using Entry = StoreEntry;
 
     static constexpr const char* DefaultFileName = "store.db";
+    /// While saves fail, frames between two tries to save the changes kept in memory.
+    static constexpr int RetryFrames = 60;
 
     class Transaction;
 
@@ -57,6 +68,8 @@ public:
     const std::filesystem::path& File() const { return file; }
     /// False when the file could not be opened: reads give defaults and writes fail until reopened.
     bool IsAvailable() const { return connection != nullptr; }
+    /// True while saves fail and changes are kept in memory until the file can be written again.
+    bool IsHoldingChanges() const { return holding; }
 
     /// Getters are not const: a read that meets a damaged file moves it aside.
     int GetInt(std::string_view key, int defaultValue = 0);
@@ -67,8 +80,8 @@ public:
     std::vector<Entry> Entries();
 
     /// Each returns true once the change is committed (inside a frame or a Transaction: once it is
-    /// part of it), false when it is not: after an error line, or inside a group after the group's
-    /// failure.
+    /// part of it), false when it is not: after an error line, inside a group after the group's
+    /// failure, or while saves fail (the change is then kept in memory and saved later).
     bool SetInt(std::string_view key, int value);
     bool SetFloat(std::string_view key, float value);
     bool SetString(std::string_view key, std::string_view value);
@@ -94,11 +107,24 @@ private:
     template <class T, class D>
     T Get(std::string_view key, D defaultValue);
     std::optional<Value> Read(std::string_view key);
-    bool Write(std::string_view key, const Value& value);
+    /// Makes `change` in the file, or keeps it in memory while saves fail.
+    bool Change(const StoreChange& change);
     template <class Use>
-    bool Run(Query query, std::string_view key, Use use);
-    Outcome TryOpen(std::string& problem);
+    bool Run(Query query, std::string_view key, Use use, const StoreChange* change = nullptr);
+    /// Opens the file for reading and writing, or only for reading; sets `connection` when ready.
+    Outcome TryOpen(std::string& problem, bool readOnly = false);
+    /// After a failure that says the file cannot be written now: undoes the open SQLite transaction
+    /// and keeps its changes, and `change`, in memory, with one error line. Returns false.
+    bool StartHolding(const StoreChange* change, std::string_view failure);
+    /// Saves the changes kept in memory in one transaction when the file can be written; true then.
+    bool SaveHeld();
     void MoveAsideAndReopen(std::string_view problem);
+    /// What can be read from a file moved aside: past a damaged journal frame, its last commit when
+    /// the journal's sound frames rebuild it.
+    static std::vector<Entry> Salvage(const std::filesystem::path& aside);
+    /// Saves what could be read from a file moved aside into the new one, in one transaction; how
+    /// many values it saved.
+    std::size_t CarryOver(const std::vector<Entry>& entries);
     void ReportUndecodable(std::string_view key) const;
     /// "<what the query does> failed: <SQLite's message>".
     std::string Failure(Query query, std::string_view key, int result) const;
@@ -106,8 +132,8 @@ private:
     void EndGroup(bool unwinding);
     /// Keeps the first reason the open group cannot be saved; returns false for the caller to pass on.
     bool FailGroup(std::string problem);
-    /// Begins the frame's transaction where a change needs it; false after an error line.
-    bool JoinFrame(std::string& problem);
+    /// Begins the frame's transaction where a change needs it: SQLITE_DONE or the failing code.
+    int JoinFrame();
     /// Commits the transaction of a frame that has ended once no group of it is open.
     void CommitFrame(bool abandon);
     /// After a failure: when SQLite has undone the frame's transaction, says so once.
@@ -130,6 +156,18 @@ private:
     bool changed = false;
     bool changedBeforeGroup = false;
     int commits = 0;
+    /// The changes of the open SQLite transaction, in order, and how many came before the open group.
+    std::vector<StoreChange> unsaved;
+    std::size_t unsavedBeforeGroup = 0;
+    /// The connection only reads (the file cannot be written).
+    bool readOnly = false;
+    /// Saves fail: changes go to `held` until it is saved.
+    bool holding = false;
+    HeldChanges held;
+    /// The open group lives in `held`; what `held` was at its start, for its failure.
+    bool groupHeld = false;
+    HeldChanges heldBeforeGroup;
+    int framesHeld = 0;
 };
 
 /// Groups every setter and delete made on `store` while it lives into one SQLite transaction, so
@@ -141,7 +179,9 @@ private:
 /// change of the group fails, the store is moved aside, the commit fails, or an exception leaves any
 /// Transaction of the group, nothing of the group is saved: one error line names the first failure,
 /// and the group's changes after that failure return false and change nothing. A failed read inside
-/// a group loses the group too when SQLite has undone the transaction because of it.
+/// a group loses the group too when SQLite has undone the transaction because of it. A failure
+/// that says the file cannot be written now (see the class) loses nothing: the group is kept whole
+/// in memory and saved later, and an exception that leaves it then drops it from memory.
 ///
 /// Main thread only; lives in one scope, inside the life of its store.
 class KeyValueStore::Transaction {

@@ -77,7 +77,11 @@ bool LevelManager::TryLoadPosition(int p) {
     auto index = static_cast<std::size_t>(p - 1);
     if (index >= sortLevelConfig.size() || index >= sortLevelsStairStepConfig.size()) return false;
     currentLevelStairStep = sortLevelsStairStepConfig[index];
-    return LoadMap(sortLevelConfig[index]);
+    if (!LoadMap(sortLevelConfig[index])) return false;
+    // The next position's file is read while this level is played.
+    if (index + 1 < sortLevelConfig.size())
+        GetWorld().Assets().ReadAhead<const engine::ObjectTemplate>(LEVEL_PATH + sortLevelConfig[index + 1]);
+    return true;
 }
 
 bool LevelManager::LoadMap(const std::string& level) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "channel/PerchInterface.h"
+#include "channel/RewardResultLog.h"
 #include "channel/SDKManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -13,7 +14,10 @@ void ShowRewardVideo(engine::Component& owner, std::function<void(const std::str
     engine::Ref<engine::Component> self(owner);
     channel::PerchInterface::Instance().OnRewardVideo =
         [self, onResult = std::move(onResult)](const std::string& code) {
-            if (self) onResult(code);
+            if (self)
+                onResult(code);
+            else
+                channel::LogUnaskedRewardResult(code);
         };
     channel::SDKManager::Instance(owner.GetWorld()).ShowReward();
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "AssetsCopy.h"
 #include "ScenarioPlay.h"
 
 using app_test::Played;
@@ -24,18 +25,8 @@ const std::vector<std::string> shippedIds = {"com.stackrise.stairdash", "com.sta
 
 /// A view of the packaged assets whose cross-promotion list is `products` (names, ids, clips).
 std::filesystem::path AssetsWithProducts(const TempFolder& folder, const json& products) {
-    const std::filesystem::path packaged = std::getenv("STACKRISE_ASSETS");
-    const std::filesystem::path assets = folder / "assets";
-    std::filesystem::create_directories(assets / "Services");
-    auto linkAll = [](const std::filesystem::path& from, const std::filesystem::path& to,
-                      const char* except) {
-        for (const auto& entry : std::filesystem::directory_iterator(from))
-            if (entry.path().filename() != except)
-                std::filesystem::create_symlink(entry.path(), to / entry.path().filename());
-    };
-    linkAll(packaged, assets, "Services");
-    linkAll(packaged / "Services", assets / "Services", "GameConfig.json");
-    json config = json::parse(app_test::ReadText(packaged / "Services/GameConfig.json"));
+    const std::filesystem::path assets = app_test::CopyAssets(folder);
+    json config = json::parse(app_test::ReadText(assets / "Services/GameConfig.json"));
     config["crossPromotionConfigData"]["crossProducts"] = products;
     std::ofstream(assets / "Services/GameConfig.json") << config.dump(2);
     return assets;

@@ -51,6 +51,7 @@ TEST(Scenario, MalformedDocumentsSayWhatAndWhere) {
     };
     const Case cases[] = {
         {R"({"steps": [)", "parse error"},
+        {R"({"steps": [{"t": 1e400, "stop": true}]})", "number overflow"},
         {R"([])", "expected an object with a \"steps\" list"},
         {R"({"steps": [{"press": true}]})", "step 1: needs exactly one of \"t\", \"frame\" or \"waitFor\""},
         {R"({"steps": [{"t": 1, "frame": 2, "press": true}]})", "step 1: needs exactly one of"},
@@ -62,6 +63,10 @@ TEST(Scenario, MalformedDocumentsSayWhatAndWhere) {
         {R"({"steps": [{"t": 1, "tap": ""}]})", "step 1: \"tap\" must name"},
         {R"({"steps": [{"t": 1, "click": 3}]})", "step 1: \"click\" must name"},
         {R"({"steps": [{"t": 1, "key": "esc"}]})", "step 1: \"key\" must be a key code"},
+        {R"({"steps": [{"t": 1, "key": 18446744073709551615}]})", "step 1: \"key\" must be a key code"},
+        {R"({"steps": [{"t": 1, "key": 18446744073709551617}]})", "step 1: \"key\" must be a key code"},
+        {R"({"steps": [{"t": 1, "key": 4294967328}]})", "step 1: \"key\" must be a key code"},
+        {R"({"steps": [{"t": 1, "key": -2147483649}]})", "step 1: \"key\" must be a key code"},
         {R"({"steps": [{"t": 1, "delay": 1, "stop": true}]})",
          "step 1: \"delay\" belongs to a \"waitFor\" step"},
         {R"({"steps": [3]})", "step 1: must be an object"},

@@ -8,6 +8,7 @@
 #include "app/StateDump.h"
 #include "engine/assets/Sprite.h"
 #include "engine/ui/Image.h"
+#include "game/data/GameData.h"
 
 namespace {
 
@@ -38,6 +39,26 @@ TEST(SceneReload, ReloadingTheGameSceneReadsNoFileAgainAndBuildsTheSameObjectTre
         EXPECT_EQ(game.world.Assets().FilesRead(), filesRead) << "the scene and its level are parsed once";
         EXPECT_EQ(LevelTree(game), first);
     }
+    EXPECT_EQ(game.Errors(), "");
+}
+
+TEST(SceneReload, TheNextPositionsLevelIsReadWhileALevelIsPlayed) {
+    app_test::GameSceneFixture game;
+    game.Load(1);
+    EXPECT_EQ(game.world.Assets().FilesReadAhead(), 0u);
+    std::vector<std::string> visited;
+    for (int position = 2; position <= 4; ++position) {
+        SCOPED_TRACE(position);
+        game::GameData::level(position);
+        game.world.Scenes().ReloadScene();
+        game.Step();
+        EXPECT_EQ(game.world.Assets().FilesReadAhead(), static_cast<std::size_t>(position - 1))
+            << "the level's file was read while the one before it was played";
+        std::vector<std::string> tree = LevelTree(game);
+        ASSERT_FALSE(tree.empty());
+        visited.push_back(tree.front());
+    }
+    EXPECT_NE(visited[0], visited[1]);
     EXPECT_EQ(game.Errors(), "");
 }
 

@@ -108,6 +108,10 @@ TEST(SimCommand, ErrorsExitWithOneClearLine) {
         {{"--set-int", "keyCoin=lots"},
          "sim: --set-int keyCoin=lots: expected KEY=VALUE with a whole number value"},
         {{"--set-float", "=2"}, "sim: --set-float =2: expected KEY=VALUE with a decimal value"},
+        {{"--set-float", "keyX2Duration=nan"},
+         "sim: --set-float keyX2Duration=nan: expected KEY=VALUE with a decimal value"},
+        {{"--set-float", "keyX2Duration=-inf"},
+         "sim: --set-float keyX2Duration=-inf: expected KEY=VALUE with a decimal value"},
         {{"--fps", "0"}, "sim: --fps must be above 0"},
     };
     for (const Case& c : cases) {
@@ -296,6 +300,19 @@ TEST(SimCommand, HelpExplainsEveryFlag) {
 }  // namespace
 
 namespace {
+
+// A scenario file with a number that no double holds is a scenario that cannot be read: the run ends
+// before it starts, with one line naming the file and the fault.
+TEST(SimCommand, AScenarioWithANumberBeyondADoubleEndsTheRunWithOneLine) {
+    TempFolder folder;
+    const std::string steps = (folder / "steps.json").string();
+    std::ofstream(steps) << R"({"steps": [{"t": 1e400, "stop": true}]})";
+    auto run = Stackrise(
+        folder, {"sim", "--input", steps, "--date", "2027-01-01", "--data-dir", (folder / "data").string()});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("sim: scenario " + steps + ": "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("number overflow"), std::string::npos) << run.output;
+}
 
 TEST(LevelsCommand, RefusesMapNamesOutsideTheLevelFolderAndConflictingFlagsAreRefused) {
     TempFolder folder;

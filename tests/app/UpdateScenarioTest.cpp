@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "AssetsCopy.h"
 #include "ScenarioPlay.h"
 
 using app_test::Played;
@@ -66,16 +67,10 @@ std::vector<std::string> OpenedUrls(const Played& played) {
     return urls;
 }
 
-/// The assets with other project settings (`changes` merged in): every entry linked but the settings.
+/// A copy of the assets with other project settings (`changes` merged in).
 std::string AssetsWithSettings(const TempFolder& folder, const json& changes) {
-    const std::filesystem::path source = std::filesystem::path(STACKRISE_SCENARIOS) / "../../assets";
-    const std::filesystem::path copy = folder / "assets";
-    std::filesystem::create_directories(copy);
-    for (const auto& entry : std::filesystem::directory_iterator(source))
-        if (entry.path().filename() != "ProjectSettings.json")
-            std::filesystem::create_directory_symlink(std::filesystem::canonical(entry.path()),
-                                                      copy / entry.path().filename());
-    json settings = json::parse(app_test::ReadText(source / "ProjectSettings.json"));
+    const std::filesystem::path copy = app_test::CopyAssets(folder);
+    json settings = json::parse(app_test::ReadText(copy / "ProjectSettings.json"));
     settings.update(changes);
     std::ofstream(copy / "ProjectSettings.json") << settings.dump();
     return copy.string();
@@ -224,7 +219,8 @@ TEST(UpdateScenario, TheUpdateButtonOpensTheStorePageAndTheCloseButtonRemovesThe
     struct Case {
         const char* name;
         json message;
-        json steps;
+        // A list, not a json: a json braced from one step is that step under clang, not a list of one.
+        std::vector<json> steps;
         std::vector<std::string> urls;
         std::size_t updateTaps;
         std::size_t closeTaps;

@@ -81,6 +81,10 @@ TEST_F(LevelBuild, APlanWithAnErrorGetsOneLineNamingFileSectionAndFieldAndNoLeve
          "{\"kind\": \"finish\"}, {\"kind\": \"gap\"",
          {"section 1 (finish)", "field \"kind\"", "only the last section is a finish"}},
         {"bad JSON", "\"sections\": [", "\"sections\": [[", {"not valid JSON", "parse error"}},
+        {"number beyond a double",
+         "\"height\": 1.5",
+         "\"height\": 1e400",
+         {"not valid JSON", "number overflow"}},
     };
     for (bool existing : {false, true}) {
         const std::string before = "{\"objects\": []}\n";

@@ -136,10 +136,35 @@ TEST(Receiving, EmptySlotsConsumeTheirMessagesSilently) {
     ChannelScope scope;
     PerchCallback& receiver = PerchCallback::InitCallback(scope.World());
     engine::MemoryLogSink log;
-    for (int type : {7, 8, 9, 10, 12}) receiver.Dowork(type, "1");
+    for (int type : {8, 9, 10, 12}) receiver.Dowork(type, "1");
     receiver.Dowork(13, "true_true");
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_FALSE(receiver.IsLogin);
+}
+
+TEST(Receiving, ATypeNoReplyHasIsIgnoredWithOneLine) {
+    ChannelScope scope;
+    PerchCallback& receiver = PerchCallback::InitCallback(scope.World());
+    for (int type : {5, 6, 11, 14, -1, 99}) {
+        engine::MemoryLogSink log;
+        receiver.Dowork(type, "1");
+        ASSERT_EQ(log.Lines().size(), 1u) << type;
+        EXPECT_EQ(log.Lines()[0].text, "recieveMessageFromAndroid: type " + std::to_string(type) +
+                                           " ignored: no reply has that type");
+    }
+    engine::MemoryLogSink log;
+    receiver.Dowork(4, "");
+    EXPECT_TRUE(log.Lines().empty()) << "the exit reply is known and needs nothing here";
+}
+
+// A video result that nothing waits for could be a forged reward: it is ignored, and said so.
+TEST(Receiving, ARewardResultNobodyAskedForIsIgnoredWithOneLine) {
+    ChannelScope scope;
+    PerchCallback& receiver = PerchCallback::InitCallback(scope.World());
+    engine::MemoryLogSink log;
+    receiver.recieveMessageFromAndroid(R"({"type":7,"msg":"1"})");
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("rewarded-video result \"1\" ignored: no rewarded video was asked for"));
 }
 
 TEST(Receiving, LoginSuccessSetsIsLoginOnlyAfterAHandlerRan) {

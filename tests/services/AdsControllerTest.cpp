@@ -194,7 +194,7 @@ TEST_F(AdsController, TheBaseVideoCompletesAtOnceWithItsEventsInOrder) {
     AddRoot();
     log.Clear();
     services::ZS_AdsControllerBase base;
-    auto mark = [this](const char* what) { return [this, what] { engine::Log::Info(what); }; };
+    auto mark = [](const char* what) { return [what] { engine::Log::Info(what); }; };
     base.ShowVideo("shop", mark("open"), mark("close"), mark("rewarded"));
     EXPECT_EQ(Lines(), (Strings{"open", "eventname: ad_video_show\nscreen_name: shop", "close", "rewarded",
                                 "eventname: ad_video_reward\nscreen_name: shop"}));

@@ -33,7 +33,7 @@ void Track::Tone(double start, double length, double from, double to, float volu
     double previous = -1;
     Add(
         start, length, decay,
-        [=, this](double t) mutable {
+        [=](double t) mutable {
             // Integrate the gliding frequency so that the pitch moves smoothly.
             double dt = previous < 0 ? 0 : t - previous;
             previous = t;

@@ -3,6 +3,7 @@
 #include <jni.h>
 
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -13,6 +14,8 @@ JNIEnv& TestJniEnv();
 
 /// Calls `static void method()` of `className` (slashed name); fails the test on a Java exception.
 void CallStaticVoid(const char* className, const char* method);
+/// The texts that `static String[] method()` of `className` returns.
+std::vector<std::string> CallStaticStrings(const char* className, const char* method);
 void SetStaticBoolean(const char* className, const char* field, bool value);
 void SetStaticString(const char* className, const char* field, const std::string& value);
 

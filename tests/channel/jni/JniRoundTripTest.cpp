@@ -15,7 +15,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/jni/JniBridge.h"
-#include "engine/platform/jni/Utf16.h"
 #include "jni/JavaVmEnvironment.h"
 
 namespace {
@@ -27,21 +26,7 @@ constexpr const char* hostActivity = "com/stackrise/fixture/HostActivity";
 
 /// Every message the fixture activity received, as "code:text".
 std::vector<std::string> ReceivedMessages() {
-    JNIEnv& env = testing_support::TestJniEnv();
-    jclass type = env.FindClass(hostActivity);
-    jmethodID id = env.GetStaticMethodID(type, "receivedMessages", "()[Ljava/lang/String;");
-    auto array = static_cast<jobjectArray>(env.CallStaticObjectMethod(type, id));
-    std::vector<std::string> out;
-    for (jsize i = 0; i < env.GetArrayLength(array); ++i) {
-        auto text = static_cast<jstring>(env.GetObjectArrayElement(array, i));
-        std::u16string units(static_cast<std::size_t>(env.GetStringLength(text)), u'\0');
-        env.GetStringRegion(text, 0, env.GetStringLength(text), reinterpret_cast<jchar*>(units.data()));
-        out.push_back(engine::Utf16ToUtf8(units));
-        env.DeleteLocalRef(text);
-    }
-    env.DeleteLocalRef(array);
-    env.DeleteLocalRef(type);
-    return out;
+    return testing_support::CallStaticStrings(hostActivity, "receivedMessages");
 }
 
 /// A world whose channel is SDKInterfaceAndroid over JNI to a fresh fixture activity.

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/assets/AssetBytes.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetReaders.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/Reflection.h"
@@ -95,6 +98,49 @@ TEST_F(Assets, PathsFromOutsideAreConfinedToTheAssetsFolder) {
     }
 }
 
+// A link in the assets folder may point anywhere inside it, never out of it: the paths are checked
+// with the links followed, for every kind of asset.
+TEST_F(Assets, LinksThatLeadOutOfTheAssetsFolderAreRefused) {
+    const std::filesystem::path outside = tree.Root().parent_path() / "outside";
+    tree.Write("../outside/secret.json", kOneObject);
+    tree.Write("../outside/Levels/Level_1.json", kOneObject);
+    tree.Write("Levels/Level_31.json", kOneObject);
+    std::filesystem::create_directories(tree.Root() / "Links");
+    std::filesystem::create_symlink(tree.Root() / "Levels/Level_31.json", tree.Root() / "Links/inside.json");
+    std::filesystem::create_symlink("../../outside/secret.json", tree.Root() / "Links/relative.json");
+    std::filesystem::create_symlink(outside / "secret.json", tree.Root() / "Links/absolute.json");
+    std::filesystem::create_directory_symlink(outside / "Levels", tree.Root() / "OutLevels");
+    std::filesystem::create_directory_symlink(tree.Root() / "Levels", tree.Root() / "InLevels");
+    std::filesystem::create_symlink(outside / "secret.json", tree.Root() / "Links/sprite.png");
+    struct Case {
+        const char* path;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"Links/inside", true},    {"InLevels/Level_31", true},  {"Links/relative", false},
+        {"Links/absolute", false}, {"OutLevels/Level_1", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        MemoryLogSink log;
+        EXPECT_EQ(static_cast<bool>(Tree(c.path)), c.inside);
+        if (c.inside) {
+            EXPECT_TRUE(log.Lines().empty());
+            continue;
+        }
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].text, std::string("Asset path '") + c.path +
+                                           "' refused (object tree): a link leads out of the assets folder");
+    }
+    MemoryLogSink log;
+    EXPECT_FALSE(Db().Load<const engine::Sprite>("Links/sprite"));
+    EXPECT_TRUE(
+        log.Contains("Asset path 'Links/sprite' refused (sprite): a link leads out of the assets folder"));
+    std::string why;
+    EXPECT_TRUE(engine::AssetDatabase::FileUnder(tree.Root(), "OutLevels/Level_1", ".json", why).empty());
+    EXPECT_EQ(why, "a link leads out of the assets folder");
+}
+
 TEST_F(Assets, MalformedJsonNamesTheFileAndThePositionAndLoadsNothing) {
     struct Case {
         const char* text;
@@ -130,6 +176,22 @@ TEST_F(Assets, MalformedJsonNamesTheFileAndThePositionAndLoadsNothing) {
     auto spaced = Tree("Prefabs/Spaced");
     ASSERT_TRUE(spaced);
     EXPECT_EQ(spaced->Nodes().at(0).name, " Two  words\"\t ") << "whitespace in strings stays";
+}
+
+// The reader of every JSON file (scenes, figures, configuration) returns nothing after one line for a
+// number no double holds, as for any other malformed text, rather than throwing at its caller.
+TEST_F(Assets, ANumberBeyondADoubleIsMalformedJsonWithOneLine) {
+    for (const char* text : {R"({"objects": [{"id": 1e400}]})", "[-1e309]"}) {
+        SCOPED_TRACE(text);
+        MemoryLogSink log;
+        std::optional<nlohmann::json> document;
+        EXPECT_NO_THROW(document = engine::ParseJson(text, "Services/GameConfig.json"));
+        EXPECT_FALSE(document);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].text.rfind("Services/GameConfig.json: malformed JSON: number overflow", 0),
+                  0u)
+            << log.Lines()[0].text;
+    }
 }
 
 TEST_F(Assets, MissingOrUnreadableFilesOfEachKindGiveAnErrorLineAndNull) {
@@ -180,6 +242,60 @@ TEST_F(Assets, MissingOrUnreadableFilesOfEachKindGiveAnErrorLineAndNull) {
 
 // A sprite's pixels are decoded when first drawn: a file whose header reads but whose image data is
 // cut off loads with its size, and its first use gives the one error line and no pixels.
+TEST_F(Assets, AFileReadAheadLoadsAsItWouldWithTheSameErrorLines) {
+    struct Case {
+        const char* name;
+        const char* text;  // null: no file
+        bool readAhead;    // a later load finds the file read
+    };
+    const Case cases[] = {
+        {"a tree", R"({"objects": [{"name": "Thing", "children": [{"name": "Part"}]}]})", true},
+        {"a tree the library's parser reads", R"({"objects": [{"name": "Caf\u00e9"}]})", true},
+        {"malformed JSON", "{\n  \"objects\": [\n    {\"name\": }\n  ]\n}", true},
+        {"no object tree", R"({"things": []})", true},
+        {"no file", nullptr, false},
+    };
+    auto names = [](const std::shared_ptr<const ObjectTemplate>& t) {
+        std::vector<std::string> out;
+        if (t)
+            for (const ObjectTemplate::Node& n : t->Nodes()) out.push_back(n.name);
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempAssetTree files;
+        if (c.text) files.Write("Prefabs/Ahead.json", c.text);
+        engine::World plain{engine::WorldConfig{files.Root()}};
+        engine::World ahead{engine::WorldConfig{files.Root()}};
+        MemoryLogSink plainLog;
+        auto expected = plain.Assets().Load<const ObjectTemplate>("Prefabs/Ahead");
+        std::vector<engine::LogLine> expectedLines = plainLog.Lines();
+
+        MemoryLogSink aheadLog;
+        ahead.Assets().ReadAhead<const ObjectTemplate>("Prefabs/Ahead");
+        EXPECT_TRUE(aheadLog.Lines().empty()) << "reading ahead says nothing";
+        auto got = ahead.Assets().Load<const ObjectTemplate>("Prefabs/Ahead");
+        EXPECT_EQ(got != nullptr, expected != nullptr);
+        EXPECT_EQ(names(got), names(expected));
+        ASSERT_EQ(aheadLog.Lines().size(), expectedLines.size());
+        for (std::size_t i = 0; i < expectedLines.size(); ++i)
+            EXPECT_EQ(aheadLog.Lines()[i].text, expectedLines[i].text);
+        EXPECT_EQ(ahead.Assets().FilesReadAhead(), c.readAhead ? 1u : 0u);
+        EXPECT_EQ(ahead.Assets().FilesRead(), plain.Assets().FilesRead());
+    }
+}
+
+TEST_F(Assets, ReadingAheadSkipsWhatIsLoadedAndKindsThatAreNoDocuments) {
+    tree.Write("Prefabs/One.json", kOneObject);
+    ASSERT_TRUE(Tree("Prefabs/One"));
+    Db().ReadAhead<const ObjectTemplate>("Prefabs/One");
+    Db().ReadAhead<const engine::Sprite>("Sprites/none");
+    Db().ReadAhead<const ObjectTemplate>("../outside");
+    EXPECT_TRUE(Tree("Prefabs/One"));
+    EXPECT_EQ(Db().FilesReadAhead(), 0u);
+    EXPECT_EQ(Db().FilesRead(), 1u);
+}
+
 TEST_F(Assets, ASpriteDecodesItsPixelsOnFirstUseAndACutOffImageGivesOneErrorLineThen) {
     std::string png =
         testing_support::PngBytes(2, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
@@ -199,29 +315,23 @@ TEST_F(Assets, ASpriteDecodesItsPixelsOnFirstUseAndACutOffImageGivesOneErrorLine
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].text.rfind("Sprites/cut.png: not a readable PNG image", 0), 0u)
         << log.Lines()[0].text;
-}
 
-// Pixels copied elsewhere (to a GPU texture) can be dropped: a sprite read from a file decodes them
-// again when asked, the same; pixels written into a sprite are the image and stay.
-TEST_F(Assets, ADroppedCopyOfASpritesPixelsIsDecodedAgainAndWrittenPixelsStay) {
-    std::vector<std::uint8_t> rgba{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
-    tree.Write("Sprites/read.png", testing_support::PngBytes(2, 2, rgba));
-    tree.Write("Sprites/written.png", testing_support::PngBytes(2, 2, rgba));
-    auto read = Db().Load<const engine::Sprite>("Sprites/read");
-    auto written = Db().Load<engine::Sprite>("Sprites/written");
-    ASSERT_TRUE(read && written);
-    EXPECT_EQ(read->Pixels(), rgba);
-    read->ReleasePixels();
-    EXPECT_FALSE(read->Decoded());
-    EXPECT_EQ(read->Pixels(), rgba);
-    written->EditPixels()[0] = 99;
-    written->ReleasePixels();
-    EXPECT_TRUE(written->Decoded());
-    EXPECT_EQ(written->Pixels()[0], 99);
-    engine::Sprite made;
-    made.EditPixels().assign(4, 7);
-    made.ReleasePixels();
-    EXPECT_EQ(made.Pixels(), std::vector<std::uint8_t>(4, 7));
+    // Released once a texture holds them, the pixels come back from the file's bytes when asked for.
+    std::vector<std::uint8_t> pixels = whole->Pixels();
+    whole->ReleasePixels();
+    EXPECT_FALSE(whole->Decoded());
+    EXPECT_EQ(whole->Pixels(), pixels);
+    // Pixels made in memory, or written over, are their only copy and stay.
+    engine::Sprite frame;
+    frame.width = frame.height = 1;
+    frame.EditPixels() = {1, 2, 3, 4};
+    frame.ReleasePixels();
+    EXPECT_EQ(frame.Pixels().size(), 4u);
+    auto edited = Db().Load<engine::Sprite>("Sprites/whole");
+    edited->EditPixels()[0] = 99;
+    edited->ReleasePixels();
+    EXPECT_EQ(edited->Pixels()[0], 99);
+    EXPECT_EQ(log.Lines().size(), 1u);
 }
 
 // A figure or motions file that cannot be read costs one error line and keeps the model in sight:

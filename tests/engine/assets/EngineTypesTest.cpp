@@ -249,30 +249,43 @@ TEST_F(EngineTypes, BadValuesOfEngineFieldsAreReportedAndKeepTheirDefaults) {
     struct Case {
         const char* component;  // one component entry
         const char* error;      // expected after "Prefabs/Bad.json: object 'Bad': "
+        bool wrongType;         // a value of the wrong type: the file is not loaded at all
     };
     const Case cases[] = {
         {R"({"type": "Rigidbody", "fields": {"constraints": "FreezeEverything"}})",
-         "Rigidbody.constraints: 'FreezeEverything' is not a known name of the field's enumeration"},
+         "Rigidbody.constraints: 'FreezeEverything' is not a known name of the field's enumeration", false},
         {R"({"type": "BoxCollider", "fields": {"size": [1, 2]}})",
-         "BoxCollider.size: expected an array of 3 numbers"},
+         "BoxCollider.size: expected an array of 3 numbers", true},
         {R"({"type": "Image", "fields": {"sprite": {"asset": "Sprites/none"}}})",
-         "Image.sprite: asset 'Sprites/none' could not be loaded"},
+         "Image.sprite: asset 'Sprites/none' could not be loaded", false},
         {R"({"type": "Image", "fields": {"sprite": {"asset": "Materials/Wall"}}})",
-         "Image.sprite: asset 'Materials/Wall' could not be loaded"},
+         "Image.sprite: asset 'Materials/Wall' could not be loaded", false},
         {R"({"type": "AudioSource", "fields": {"clip": "Sounds/coin"}})",
-         "AudioSource.clip: expected {\"asset\": \"path\"} or null"},
+         "AudioSource.clip: expected {\"asset\": \"path\"} or null", true},
         {R"({"type": "Text", "fields": {"alignment": "Centre"}})",
-         "Text.alignment: 'Centre' is not a known name of the field's enumeration"},
+         "Text.alignment: 'Centre' is not a known name of the field's enumeration", false},
         {R"({"type": "MeshRenderer", "fields": {"sharedMaterials": [{"asset": "Materials/Wall"}, 3]}})",
-         "MeshRenderer.sharedMaterials[1]: expected {\"asset\": \"path\"} or null"},
-        {R"({"type": "Camera", "fields": {"fov": 30}})", "Camera: unknown field 'fov'"},
+         "MeshRenderer.sharedMaterials[1]: expected {\"asset\": \"path\"} or null", true},
+        {R"({"type": "Camera", "fields": {"fov": 30}})", "Camera: unknown field 'fov'", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.component);
         engine::MemoryLogSink log;
-        Object& bad = Copy("Prefabs/Bad", std::string(R"({"objects": [{"name": "Bad", "components": [)") +
-                                              c.component + "]}]}");
-        EXPECT_TRUE(log.Contains(std::string("Prefabs/Bad.json: object 'Bad': ") + c.error));
+        std::string text =
+            std::string(R"({"objects": [{"name": "Bad", "components": [)") + c.component + "]}]}";
+        std::string error = std::string("Prefabs/Bad.json: object 'Bad': ") + c.error;
+        if (c.wrongType) {
+            tree.Write("Prefabs/Bad.json", text);
+            EXPECT_FALSE(world.Assets().Load<const ObjectTemplate>("Prefabs/Bad"));
+            EXPECT_TRUE(
+                log.Contains("Prefabs/Bad.json: the file cannot be loaded: 1 value is of the wrong type, "
+                             "the first: " +
+                             error));
+            EXPECT_EQ(log.Lines().size(), 1u);
+            continue;
+        }
+        Object& bad = Copy("Prefabs/Bad", text);
+        EXPECT_TRUE(log.Contains(error));
         ASSERT_EQ(bad.Components().size(), 2u) << "the component is still made";
         // Drop the cached template so that the next case's file is read.
         world.DestroyImmediate(bad);

@@ -253,21 +253,18 @@ TEST_F(Instantiation, BadPartsAreReportedWithFileAndObjectAndTheRestLoads) {
     auto tpl = Template("Prefabs/Faulty", R"({"objects": [
       {"name": "Root", "id": 1, "colour": "red", "components": [
          {"type": "Nonexistent", "fields": {"x": 1}},
-         {"type": "Probe", "id": 1, "fields": {"speed": "fast", "label": "kept", "sped": 2, "target": {"ref": 99}}}],
-       "children": [{"name": "Child", "transform": {"position": [1, 2]},
-                     "components": [{"type": "Probe", "fields": {"speed": 4, "anchor": 5}}]}, 3]}]})");
+         {"type": "Probe", "id": 1, "fields": {"label": "kept", "sped": 2, "target": {"ref": 99}}}],
+       "children": [{"name": "Child", "transform": {"position": [1, 2, 3]},
+                     "components": [{"type": "Probe", "fields": {"speed": 4}}]}, 3]}]})");
     ASSERT_TRUE(tpl);
     const std::string where = "Prefabs/Faulty.json: object 'Root'";
     const std::vector<std::string> expected = {
         where + ": unknown key 'colour'",
         where + ": components: unknown component type 'Nonexistent'",
         where + ": components.Probe.id: id 1 is used twice in this file",
-        where + ": Probe.speed: expected a number, got string",
         where + ": Probe: unknown field 'sped'",
         where + ": Probe.target: no object or component has id 99 in this file",
         where + ": entry 1 of the object list is not an object",
-        "Prefabs/Faulty.json: object 'Root/Child': transform.position: expected an array of 3 numbers",
-        "Prefabs/Faulty.json: object 'Root/Child': Probe.anchor: expected {\"ref\": id} or null, got 5",
     };
     for (const std::string& line : expected) EXPECT_TRUE(log.Contains(line)) << line;
     EXPECT_EQ(log.Lines().size(), expected.size());
@@ -281,7 +278,24 @@ TEST_F(Instantiation, BadPartsAreReportedWithFileAndObjectAndTheRestLoads) {
     EXPECT_FALSE(probe->target);
     Object& child = root.GetTransform().GetChild(0)->Owner();
     EXPECT_FLOAT_EQ(child.GetComponent<Probe>()->speed, 4);
-    EXPECT_EQ(child.GetTransform().LocalPosition(), glm::vec3(0));
+    EXPECT_EQ(child.GetTransform().LocalPosition(), glm::vec3(1, 2, 3));
+}
+
+// A file whose values have the wrong types (numbers as text, say) was not written for this game:
+// loading what is left of it would give a level with nothing to play.
+TEST_F(Instantiation, ValuesOfTheWrongTypeMakeTheWholeFileOneThatCannotBeLoaded) {
+    engine::MemoryLogSink log;
+    auto tpl = Template("Prefabs/Faulty", R"({"objects": [
+      {"name": "Root", "id": 1, "colour": "red", "components": [
+         {"type": "Probe", "fields": {"speed": "fast", "label": "kept", "target": {"ref": 99}}}],
+       "children": [{"name": "Child", "id": "2", "transform": {"position": [1, 2]},
+                     "components": [{"type": "Probe", "fields": {"speed": 4, "anchor": 5}}]}]}]})");
+    EXPECT_FALSE(tpl);
+    EXPECT_EQ(log.Lines().size(), 1u) << "one line, not one per value";
+    EXPECT_TRUE(
+        log.Contains("Prefabs/Faulty.json: the file cannot be loaded: 4 values are of the wrong type, the "
+                     "first: Prefabs/Faulty.json: object 'Root/Child': id: expected an integer, got string"));
+    EXPECT_FALSE(world.Assets().Load<const ObjectTemplate>("Prefabs/Faulty")) << "and it is not kept";
 }
 
 TEST_F(Instantiation, ReferenceOfTheWrongKindReadsEmptyWithAnErrorLine) {

@@ -80,6 +80,13 @@ TEST(ChangeTracking, AStepLooksOnlyAtTheCollidersThatChangedAndLooksUpBodiesOnly
         {"the rig's body disabled", [](Rig& r) { r.rig.GetComponent<Rigidbody>()->SetEnabled(false); }, 2, 2},
         {"a body added to the arm", [](Rig& r) { r.arm.AddComponent<Rigidbody>(); }, 1, 1},
         {"the arm deactivated", [](Rig& r) { r.arm.SetActive(false); }, 1, 0},
+        // Destroyed colliders leave at the next step; the rest wait untouched for the removal.
+        {"a far box destroyed", [](Rig& r) { r.scene.World().Destroy(*r.far[7]); }, 1, 0},
+        {"a far box's collider destroyed",
+         [](Rig& r) { r.scene.World().Destroy(*r.far[7]->GetComponent<BoxCollider>()); }, 1, 0},
+        {"the rig destroyed", [](Rig& r) { r.scene.World().Destroy(r.rig); }, 2, 0},
+        {"the rig's body destroyed",
+         [](Rig& r) { r.scene.World().Destroy(*r.rig.GetComponent<Rigidbody>()); }, 2, 2},
     };
     for (const Case& c : cases) {
         Rig r;

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "ChildProcess.h"
+#include "FailedPurchase.h"
 #include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
@@ -100,7 +104,7 @@ TEST(StoreFailures, AnUnreadableFileThatCannotBeMovedAsideIsLeftAsItIs) {
     EXPECT_EQ(std::filesystem::directory_iterator(readOnly)->path(), file) << "nothing else appeared";
 }
 
-TEST(StoreFailures, AReadOnlyFileKeepsItsValuesReadableAndRefusesSaves) {
+TEST(StoreFailures, AReadOnlyFileKeepsItsValuesReadableAndItsChangesUntilItCanBeWritten) {
     TempFolder folder;
     auto writable = folder / "writable";
     std::filesystem::create_directory(writable);
@@ -111,24 +115,126 @@ TEST(StoreFailures, AReadOnlyFileKeepsItsValuesReadableAndRefusesSaves) {
         ASSERT_TRUE(store.SetInt("coins", 3));
         ASSERT_TRUE(store.SetString("name", "玩家"));
     }
+    // Owned by the child's user, so that it can make the file writable again on its own.
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(file.c_str(), kNobody, kNobody), 0);
+    }
     chmod(file.c_str(), 0444);
     auto report = store_test::InChild(
         [&](std::vector<std::string>& failures) {
             engine::MemoryLogSink log;
             KeyValueStore store(file);
-            if (!HasErrorWith(log, "read-only")) failures.push_back("no error line saying read-only on open");
+            if (!HasErrorWith(log, "read-only") || log.Lines().size() != 1)
+                failures.push_back("not one error line saying read-only on open");
             if (store.GetInt("coins") != 3 || store.GetString("name") != "玩家")
                 failures.push_back("saved values not readable");
             log.Clear();
             if (store.SetInt("coins", 4)) failures.push_back("a save reported success");
-            if (!HasErrorWith(log, "saving key \"coins\"")) failures.push_back("no error line for the save");
-            if (store.GetInt("coins") != 3) failures.push_back("the saved value changed");
+            if (!log.Lines().empty()) failures.push_back("a line for a save after the one on open");
+            if (store.GetInt("coins") != 4) failures.push_back("the change is not read back");
+            chmod(file.c_str(), 0644);
+            if (!store.SetInt("level", 2)) failures.push_back("no save once the file can be written");
         },
         store_test::ChildUser::Unprivileged);
     EXPECT_EQ(report, "");
+    EXPECT_EQ(KeyValueStore(file).Entries(),
+              (std::vector<KeyValueStore::Entry>{{"coins", 4}, {"level", 2}, {"name", std::string("玩家")}}));
 }
 
-TEST(StoreFailures, AFullDiskFailsTheSaveKeepsWhatWasSavedAndRecovers) {
+TEST(StoreFailures, ALockHeldElsewhereKeepsTheChangesInMemoryWithOneLineAndALaterFrameSavesThem) {
+    TempFolder folder;
+    auto file = folder / KeyValueStore::DefaultFileName;
+    KeyValueStore store(file);
+    ASSERT_TRUE(store.SetInt("coins", 3));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    engine::MemoryLogSink log;
+    auto frame = [&](int coins) {
+        store.BeginFrame();
+        if (coins > 0) store.SetInt("coins", coins);
+        store.EndFrame();
+    };
+    for (int coins = 4; coins < 4 + 2 * KeyValueStore::RetryFrames; ++coins) frame(coins);
+    int last = 3 + 2 * KeyValueStore::RetryFrames;
+    ASSERT_EQ(log.Lines().size(), 1u) << "one line, not one a frame";
+    EXPECT_TRUE(HasErrorWith(log, "saves fail")) << log.Lines()[0].text;
+    EXPECT_TRUE(store.IsHoldingChanges());
+    EXPECT_EQ(store.GetInt("coins"), last) << "the changes are read back";
+    EXPECT_EQ(KeyValueStore(file).GetInt("coins"), 3);
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    for (int f = 0; f < KeyValueStore::RetryFrames; ++f) frame(0);
+    EXPECT_FALSE(store.IsHoldingChanges());
+    EXPECT_EQ(KeyValueStore(file).GetInt("coins"), last) << "saved within a few frames of the lock's end";
+    log.Clear();
+    frame(7);
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(KeyValueStore(file).GetInt("coins"), 7) << "later frames save at their end again";
+}
+
+TEST(StoreFailures,
+     ChangesKeptWhileLockedReadAndSaveAsTheyWouldHaveLandedAndAGroupLeftByAnExceptionIsDropped) {
+    using Entries = std::vector<KeyValueStore::Entry>;
+    struct Case {
+        const char* what;
+        std::function<void(KeyValueStore&)> changes;
+        Entries saved;
+    };
+    const Case cases[] = {
+        {"sets and deletes over the file",
+         [](KeyValueStore& store) {
+             store.SetInt("coins", 9);
+             store.DeleteKey("skin");
+             store.SetString("date", "2027101");
+         },
+         {{"coins", 9}, {"date", std::string("2027101")}, {"level", 4}}},
+        {"everything deleted, then some set and deleted again",
+         [](KeyValueStore& store) {
+             store.DeleteAll();
+             store.SetInt("level", 1);
+             store.SetInt("coins", 2);
+             store.DeleteKey("coins");
+             store.DeleteKey("skin");
+         },
+         {{"level", 1}}},
+        {"a group an exception leaves",
+         [](KeyValueStore& store) {
+             store.SetInt("coins", 9);
+             store_test::FailedPurchase(store, 0, 5);
+         },
+         {{"coins", 9}, {"level", 4}, {"skin", 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        auto file = folder / KeyValueStore::DefaultFileName;
+        KeyValueStore store(file);
+        store.SetInt("coins", 468);
+        store.SetInt("level", 4);
+        store.SetInt("skin", 2);
+        sqlite3* other = nullptr;
+        sqlite3_open(file.c_str(), &other);
+        sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+        store.BeginFrame();
+        c.changes(store);
+        store.EndFrame();
+        EXPECT_TRUE(store.IsHoldingChanges());
+        EXPECT_EQ(store.Entries(), c.saved) << "read as if saved";
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        for (int f = 0; f < KeyValueStore::RetryFrames; ++f) {
+            store.BeginFrame();
+            store.EndFrame();
+        }
+        EXPECT_FALSE(store.IsHoldingChanges());
+        EXPECT_EQ(KeyValueStore(file).Entries(), c.saved);
+    }
+}
+
+TEST(StoreFailures, AFullDiskFailsTheSaveKeepsItInMemoryAndSavesOnceSpaceIsBack) {
     TempFolder folder;
     auto file = folder / KeyValueStore::DefaultFileName;
     // A file size limit makes the journal's next write fail, as a full disk does.
@@ -148,7 +254,10 @@ TEST(StoreFailures, AFullDiskFailsTheSaveKeepsWhatWasSavedAndRecovers) {
         if (!HasErrorWith(log, "saving key \"replay\""))
             failures.push_back("no error line for the failed save");
         if (store.GetInt("coins") != 3) failures.push_back("the earlier save is not readable");
-        if (store.HasKey("replay")) failures.push_back("the failed save left a key");
+        if (store.GetString("replay").size() != 100000)
+            failures.push_back("the kept change is not read back");
+        if (KeyValueStore(file).HasKey("replay"))
+            failures.push_back("the failed save left a key in the file");
 
         setrlimit(RLIMIT_FSIZE, &normal);
         if (!store.SetString("replay", "short")) failures.push_back("no save once space is back");

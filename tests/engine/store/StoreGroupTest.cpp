@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "FailedPurchase.h"
 #include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
@@ -80,6 +81,18 @@ void LiftFileSizeLimit() {
     setrlimit(RLIMIT_FSIZE, &normal);
 }
 
+// Runs `body` in a child on a store of `file` that holds one saved value ("kept"), with its log.
+std::string InChildAfterAKeptValue(
+    const std::filesystem::path& file,
+    const std::function<void(KeyValueStore&, engine::MemoryLogSink&, std::vector<std::string>&)>& body) {
+    return store_test::InChild([&](std::vector<std::string>& failures) {
+        KeyValueStore store(file);
+        store.SetInt("kept", 1);
+        engine::MemoryLogSink log;
+        body(store, log, failures);
+    });
+}
+
 TEST(StoreGroups, AFailureAnywhereInAGroupSavesNothingOfItWithOneErrorLineAndLaterSavesWork) {
     const FailureCase cases[] = {
         {"a change that runs out of memory",
@@ -98,16 +111,6 @@ TEST(StoreGroups, AFailureAnywhereInAGroupSavesNothingOfItWithOneErrorLineAndLat
              sqlite3_hard_heap_limit64(0);
          },
          [] {}, true},
-        {"a change that meets a full disk",
-         [](KeyValueStore& store, const std::filesystem::path& file) {
-             // More than the page cache holds, so the change spills to the journal at once.
-             LimitFileSize(file);
-             store.SetString("replay", std::string(8 << 20, 'r'));
-         },
-         LiftFileSizeLimit, true},
-        {"a full disk at the commit",
-         [](KeyValueStore&, const std::filesystem::path& file) { LimitFileSize(file); }, LiftFileSizeLimit,
-         false},
         {"an exception that leaves an inner group",
          [](KeyValueStore& store, const std::filesystem::path&) {
              try {
@@ -123,34 +126,85 @@ TEST(StoreGroups, AFailureAnywhereInAGroupSavesNothingOfItWithOneErrorLineAndLat
         SCOPED_TRACE(c.what);
         TempFolder folder;
         auto file = folder / KeyValueStore::DefaultFileName;
-        std::string report = store_test::InChild([&](std::vector<std::string>& failures) {
-            KeyValueStore store(file);
-            store.SetInt("kept", 1);
-            engine::MemoryLogSink log;
-            bool laterChange = true;
-            {
-                KeyValueStore::Transaction group(store);
-                store.SetInt("coins", 156);
-                c.midGroup(store, file);
-                if (!log.Lines().empty())
-                    failures.push_back("a line before the group's end: " + log.Lines()[0].text);
-                laterChange = store.SetInt("level", 2);
-            }
-            c.after();
-            auto errors = ErrorLines(log);
-            if (errors.size() != 1 || errors[0].find(file.string()) == std::string::npos ||
-                errors[0].find("not saved") == std::string::npos)
-                failures.push_back("not one error line naming the file and the lost group: " +
-                                   (errors.empty() ? std::string("none") : errors[0]));
-            if (laterChange == c.refusesLaterChanges)
-                failures.push_back(laterChange ? "a change after the failure was accepted"
-                                               : "a change before the failure was refused");
-            if (store.Entries() != Entries{{"kept", 1}})
-                failures.push_back("the group left something behind");
-            if (!store.SetInt("after", 1)) failures.push_back("a later save failed");
-        });
+        std::string report = InChildAfterAKeptValue(
+            file, [&](KeyValueStore& store, engine::MemoryLogSink& log, std::vector<std::string>& failures) {
+                bool laterChange = true;
+                {
+                    KeyValueStore::Transaction group(store);
+                    store.SetInt("coins", 156);
+                    c.midGroup(store, file);
+                    if (!log.Lines().empty())
+                        failures.push_back("a line before the group's end: " + log.Lines()[0].text);
+                    laterChange = store.SetInt("level", 2);
+                }
+                c.after();
+                auto errors = ErrorLines(log);
+                if (errors.size() != 1 || errors[0].find(file.string()) == std::string::npos ||
+                    errors[0].find("not saved") == std::string::npos)
+                    failures.push_back("not one error line naming the file and the lost group: " +
+                                       (errors.empty() ? std::string("none") : errors[0]));
+                if (laterChange == c.refusesLaterChanges)
+                    failures.push_back(laterChange ? "a change after the failure was accepted"
+                                                   : "a change before the failure was refused");
+                if (store.Entries() != Entries{{"kept", 1}})
+                    failures.push_back("the group left something behind");
+                if (!store.SetInt("after", 1)) failures.push_back("a later save failed");
+            });
         EXPECT_EQ(report, "");
         EXPECT_EQ(KeyValueStore(file).Entries(), (Entries{{"after", 1}, {"kept", 1}}));
+    }
+}
+
+// A full disk met inside a group, or at its commit, in a frame or not.
+struct FullDiskCase {
+    const char* what;
+    bool inFrame;
+    std::function<void(KeyValueStore&, const std::filesystem::path& file)> midGroup;
+};
+
+TEST(StoreGroups, AGroupThatMeetsAFullDiskIsKeptWholeInMemoryWithOneLineAndSavedOnceSpaceIsBack) {
+    const std::string replay(8 << 20, 'r');
+    const FullDiskCase cases[] = {
+        {"a change that spills to the journal", false,
+         [&](KeyValueStore& store, const std::filesystem::path& file) {
+             // More than the page cache holds, so the change spills to the journal at once.
+             LimitFileSize(file);
+             store.SetString("replay", replay);
+         }},
+        {"the commit", false, [](KeyValueStore&, const std::filesystem::path& file) { LimitFileSize(file); }},
+        {"the commit of the frame", true,
+         [](KeyValueStore&, const std::filesystem::path& file) { LimitFileSize(file); }},
+    };
+    for (const FullDiskCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        auto file = folder / KeyValueStore::DefaultFileName;
+        std::string report = InChildAfterAKeptValue(
+            file, [&](KeyValueStore& store, engine::MemoryLogSink& log, std::vector<std::string>& failures) {
+                if (c.inFrame) store.BeginFrame();
+                {
+                    KeyValueStore::Transaction group(store);
+                    store.SetInt("coins", 156);
+                    c.midGroup(store, file);
+                    store.SetInt("level", 2);
+                }
+                if (c.inFrame) store.EndFrame();
+                auto errors = ErrorLines(log);
+                if (errors.size() != 1 || errors[0].find("saves fail") == std::string::npos)
+                    failures.push_back("not one error line saying saves fail");
+                if (store.GetInt("coins") != 156 || store.GetInt("level") != 2)
+                    failures.push_back("the group's changes are not read back");
+                if (KeyValueStore(file).Entries() != Entries{{"kept", 1}})
+                    failures.push_back("the file holds part of the group");
+                LiftFileSizeLimit();
+                if (!store.SetInt("after", 1)) failures.push_back("a later save failed");
+            });
+        EXPECT_EQ(report, "");
+        Entries saved = KeyValueStore(file).Entries();
+        EXPECT_EQ(saved.size(), c.what == cases[0].what ? 5u : 4u);
+        EXPECT_EQ(KeyValueStore(file).GetInt("coins"), 156);
+        EXPECT_EQ(KeyValueStore(file).GetInt("level"), 2);
+        EXPECT_EQ(KeyValueStore(file).GetInt("after"), 1);
     }
 }
 
@@ -268,13 +322,7 @@ TEST(StoreFrames, AGroupThatFailsInsideAFrameSavesNothingOfItButKeepsTheFramesOt
     engine::MemoryLogSink log;
     store.BeginFrame();
     store.SetInt("coins", 156);
-    try {
-        KeyValueStore::Transaction purchase(store);
-        store.SetInt("coins", 6);
-        store.SetInt("skin", 3);
-        throw std::runtime_error("failed on the way");
-    } catch (const std::runtime_error&) {
-    }
+    store_test::FailedPurchase(store, 6, 3);
     EXPECT_EQ(store.GetInt("coins"), 156);
     store.SetInt("sound", 0);
     store.EndFrame();

@@ -293,8 +293,10 @@ TEST(ManagerUI, OnlyAFullyWatchedVideoSkipsTheLevel) {
     EXPECT_EQ(f.channel.TakeNames(), Names{"hideBigNative"});
     EXPECT_TRUE(f.world.Scenes().LoadPending());
     f.Step();
+    engine::MemoryLogSink log;
     slot("1");
     EXPECT_EQ(GameData::level(), 6) << "a late answer after the reload changes nothing";
+    EXPECT_TRUE(log.Contains("rewarded-video result \"1\" ignored: no rewarded video was asked for"));
 }
 
 TEST(ManagerUI, EachWatchedX3VideoTriplesTheLevelCoinsAgainAndCreditsThem) {

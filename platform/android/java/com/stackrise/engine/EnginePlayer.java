@@ -5,7 +5,10 @@ package com.stackrise.engine;
  * and carries text messages from Java to methods of named scene objects.
  */
 public final class EnginePlayer {
-    /** The host activity; the activity stores itself here when it is created. */
+    /**
+     * What answers the channel's calls for the host activity (a {@link ChannelHost}); the activity
+     * installs it when it is created, before the game starts.
+     */
     public static Object currentActivity;
 
     private EnginePlayer() {}
