@@ -1,6 +1,6 @@
-// Frame time of the desktop renderer, offscreen (or under Xvfb), at the phone's portrait sizes: on the
-// showcase scene with the 4× multisampling `play` asks for and without, and on a level of the game
-// scene with the autoplayer climbing. The median of the repetitions and the process's peak memory are
+// Frame time of the desktop renderer, offscreen (or under Xvfb), at the phone's portrait sizes, with
+// the window `play` opens: on the showcase scene and on a level of the game scene with the autoplayer
+// climbing. The median of the repetitions and the process's peak memory are
 // printed.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -46,7 +46,6 @@ engine::DesktopOptions WindowOf(const benchmark::State& state) {
     options.audio = false;
     options.window.width = int(state.range(0));
     options.window.height = int(state.range(1));
-    options.window.samples = int(state.range(2));
     options.window.resizable = false;
     options.window.vsync = false;
     return options;
@@ -126,11 +125,9 @@ double Max(const std::vector<double>& v) {
 }
 
 BENCHMARK(ShowcaseFrame)
-    ->ArgNames({"width", "height", "msaa"})
-    ->Args({540, 960, 4})
-    ->Args({1080, 1920, 4})
-    ->Args({540, 960, 0})
-    ->Args({1080, 1920, 0})
+    ->ArgNames({"width", "height"})
+    ->Args({540, 960})
+    ->Args({1080, 1920})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(5)
@@ -138,10 +135,9 @@ BENCHMARK(ShowcaseFrame)
     ->ReportAggregatesOnly(true);
 
 BENCHMARK(GameSceneFrame)
-    ->ArgNames({"width", "height", "msaa"})
-    ->Args({540, 960, 4})
-    ->Args({540, 960, 0})
-    ->Args({1080, 1920, 4})
+    ->ArgNames({"width", "height"})
+    ->Args({540, 960})
+    ->Args({1080, 1920})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(5)

@@ -15,7 +15,6 @@ namespace {
 struct ContextKind {
     bool es;
     int major, minor;
-    int samples;
 };
 
 void SetAttributes(const ContextKind& kind) {
@@ -29,8 +28,6 @@ void SetAttributes(const ContextKind& kind) {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, kind.samples > 1 ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, kind.samples > 1 ? kind.samples : 0);
 }
 
 }  // namespace
@@ -63,12 +60,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
     }
     Uint32 flags =
         SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
-    // ES first, as on the phone; desktop GL 3.3 core only when ES is missing. Multisampling is a wish.
-    const ContextKind kinds[] = {
-        {true, 3, 0, options.samples}, {true, 3, 0, 0}, {false, 3, 3, options.samples}, {false, 3, 3, 0}};
+    // ES first, as on the phone; desktop GL 3.3 core only when ES is missing. No multisampling: the
+    // renderer smooths the 3D view's edges itself, in a quarter of the memory.
+    const ContextKind kinds[] = {{true, 3, 0}, {false, 3, 3}};
     std::string lastError;
     for (const ContextKind& kind : kinds) {
-        if (kind.samples > 1 && options.samples <= 1) continue;
         SetAttributes(kind);
         self->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         options.width, options.height, flags);
@@ -138,6 +134,7 @@ void SdlWindow::SetIcon(const Sprite& icon) {
     if (!surface) return;
     SDL_SetWindowIcon(window, surface);
     SDL_FreeSurface(surface);
+    icon.ReleasePixels();
 }
 
 std::string SdlWindow::Describe() const {

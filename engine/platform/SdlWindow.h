@@ -20,8 +20,6 @@ struct WindowOptions {
     int height = 960;
     bool resizable = true;
     bool vsync = true;
-    /// Multisampling for smooth edges; dropped when the driver refuses it.
-    int samples = 4;
     /// Refuses SDL's offscreen and dummy drivers unless SDL_VIDEODRIVER asks for them: a player needs
     /// to see the window. Without DISPLAY, WAYLAND_DISPLAY or SDL_VIDEODRIVER it does not try at all.
     bool needsDisplay = false;

@@ -14,10 +14,13 @@ struct GlApi {
     X(PFNGLATTACHSHADERPROC, AttachShader, glAttachShader)                                  \
     X(PFNGLBINDATTRIBLOCATIONPROC, BindAttribLocation, glBindAttribLocation)                \
     X(PFNGLBINDBUFFERPROC, BindBuffer, glBindBuffer)                                        \
+    X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer, glBindFramebuffer)                         \
+    X(PFNGLBINDRENDERBUFFERPROC, BindRenderbuffer, glBindRenderbuffer)                      \
     X(PFNGLBINDTEXTUREPROC, BindTexture, glBindTexture)                                     \
     X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray, glBindVertexArray)                         \
     X(PFNGLBLENDFUNCSEPARATEPROC, BlendFuncSeparate, glBlendFuncSeparate)                   \
     X(PFNGLBUFFERDATAPROC, BufferData, glBufferData)                                        \
+    X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus, glCheckFramebufferStatus)    \
     X(PFNGLCLEARPROC, Clear, glClear)                                                       \
     X(PFNGLCLEARCOLORPROC, ClearColor, glClearColor)                                        \
     X(PFNGLCOMPILESHADERPROC, CompileShader, glCompileShader)                               \
@@ -25,7 +28,9 @@ struct GlApi {
     X(PFNGLCREATESHADERPROC, CreateShader, glCreateShader)                                  \
     X(PFNGLCULLFACEPROC, CullFace, glCullFace)                                              \
     X(PFNGLDELETEBUFFERSPROC, DeleteBuffers, glDeleteBuffers)                               \
+    X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers, glDeleteFramebuffers)                \
     X(PFNGLDELETEPROGRAMPROC, DeleteProgram, glDeleteProgram)                               \
+    X(PFNGLDELETERENDERBUFFERSPROC, DeleteRenderbuffers, glDeleteRenderbuffers)             \
     X(PFNGLDELETESHADERPROC, DeleteShader, glDeleteShader)                                  \
     X(PFNGLDELETETEXTURESPROC, DeleteTextures, glDeleteTextures)                            \
     X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays, glDeleteVertexArrays)                \
@@ -36,12 +41,17 @@ struct GlApi {
     X(PFNGLDRAWELEMENTSPROC, DrawElements, glDrawElements)                                  \
     X(PFNGLENABLEPROC, Enable, glEnable)                                                    \
     X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray, glEnableVertexAttribArray) \
+    X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer, glFramebufferRenderbuffer) \
+    X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D, glFramebufferTexture2D)          \
     X(PFNGLFINISHPROC, Finish, glFinish)                                                    \
     X(PFNGLFRONTFACEPROC, FrontFace, glFrontFace)                                           \
     X(PFNGLGENBUFFERSPROC, GenBuffers, glGenBuffers)                                        \
+    X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers, glGenFramebuffers)                         \
+    X(PFNGLGENRENDERBUFFERSPROC, GenRenderbuffers, glGenRenderbuffers)                      \
     X(PFNGLGENERATEMIPMAPPROC, GenerateMipmap, glGenerateMipmap)                            \
     X(PFNGLGENTEXTURESPROC, GenTextures, glGenTextures)                                     \
     X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays, glGenVertexArrays)                         \
+    X(PFNGLGETINTEGERVPROC, GetIntegerv, glGetIntegerv)                                     \
     X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog, glGetProgramInfoLog)                   \
     X(PFNGLGETPROGRAMIVPROC, GetProgramiv, glGetProgramiv)                                  \
     X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog, glGetShaderInfoLog)                      \
@@ -51,12 +61,14 @@ struct GlApi {
     X(PFNGLLINKPROGRAMPROC, LinkProgram, glLinkProgram)                                     \
     X(PFNGLPIXELSTOREIPROC, PixelStorei, glPixelStorei)                                     \
     X(PFNGLREADPIXELSPROC, ReadPixels, glReadPixels)                                        \
+    X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage, glRenderbufferStorage)             \
     X(PFNGLSCISSORPROC, Scissor, glScissor)                                                 \
     X(PFNGLSHADERSOURCEPROC, ShaderSource, glShaderSource)                                  \
     X(PFNGLTEXIMAGE2DPROC, TexImage2D, glTexImage2D)                                        \
     X(PFNGLTEXPARAMETERIPROC, TexParameteri, glTexParameteri)                               \
     X(PFNGLUNIFORM1FPROC, Uniform1f, glUniform1f)                                           \
     X(PFNGLUNIFORM1IPROC, Uniform1i, glUniform1i)                                           \
+    X(PFNGLUNIFORM2FVPROC, Uniform2fv, glUniform2fv)                                        \
     X(PFNGLUNIFORM3FVPROC, Uniform3fv, glUniform3fv)                                        \
     X(PFNGLUNIFORM4FVPROC, Uniform4fv, glUniform4fv)                                        \
     X(PFNGLUNIFORMMATRIX4FVPROC, UniformMatrix4fv, glUniformMatrix4fv)                      \

@@ -81,6 +81,9 @@ void ShaderProgram::Set(const char* uniform, float value) {
 void ShaderProgram::Set(const char* uniform, int value) {
     gl.Uniform1i(Location(uniform), value);
 }
+void ShaderProgram::Set(const char* uniform, const glm::vec2& value) {
+    gl.Uniform2fv(Location(uniform), 1, glm::value_ptr(value));
+}
 void ShaderProgram::Set(const char* uniform, const glm::vec3& value) {
     gl.Uniform3fv(Location(uniform), 1, glm::value_ptr(value));
 }

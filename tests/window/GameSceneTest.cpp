@@ -40,7 +40,7 @@ protected:
         engine::SdlWindow::PreferOffscreenWithoutDisplay();
         engine::DesktopOptions options;
         options.audio = false;
-        options.window = {"window test", width, height, false, false, 0, false};
+        options.window = {"window test", width, height, false, false, false};
         desktop = engine::Desktop::Open(session->World(), options, problem);
         if (!desktop)
             GTEST_SKIP() << "no GL window here (" << problem << "); run under xvfb-run -a or with Mesa";

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "WindowScene.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -53,6 +54,22 @@ protected:
 
     engine::Canvas* canvas = nullptr;
 };
+
+// A drawn sprite lives on in its texture: the decoded copy of its file is dropped, and later frames
+// draw it the same.
+TEST_F(UiDraw, ADrawnSpriteKeepsNoDecodedCopy) {
+    auto sprite = world.Assets().Load<const engine::Sprite>("Sprites/button_blue");
+    ASSERT_TRUE(sprite);
+    auto& image = Add("Button", {140, 700}, {800, 400}).AddComponent<engine::Image>();
+    image.SetSprite(sprite);
+    engine::FrameImage first = Draw();
+    EXPECT_FALSE(sprite->Decoded());
+    engine::FrameImage second = Draw();
+    EXPECT_EQ(first.pixels, second.pixels);
+    EXPECT_GT(
+        testing_support::Distance(first.Mean(width / 2 - 10, height / 2 - 10, 20, 20), {0.1f, 0.1f, 0.2f, 1}),
+        0.2f);
+}
 
 // The text of the HUD's counters and labels (Chinese included) is drawn inside its rectangle, and
 // nothing is drawn there without it.

@@ -88,7 +88,30 @@ TEST(VideoDecode, AClipDecodesInStepWithTheClockAndLoopsAndABrokenOneGivesOneErr
     }
 }
 
+// Whether FFmpeg's decoding library is mapped into this process.
+bool CodecsMapped() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find("libavcodec.so") != std::string::npos) return true;
+    return false;
+}
+
 class VideoDraw : public testing_support::WindowScene {};
+
+// A window that plays no clip leaves FFmpeg (and the dozens of libraries it pulls in) unmapped; the
+// first clip that plays maps it.
+TEST_F(VideoDraw, FfmpegIsMappedOnlyOnceAClipPlays) {
+    Draw();
+    EXPECT_FALSE(CodecsMapped());
+    engine::Object& root = world.CreateObject("Canvas", nullptr, std::make_unique<engine::RectTransform>());
+    root.AddComponent<engine::Canvas>();
+    auto& video = root.AddComponent<VideoPlayer>();
+    video.clipPath = "Video/cross_1";
+    video.Play();
+    Draw();
+    EXPECT_TRUE(video.IsPlaying());
+    EXPECT_TRUE(CodecsMapped());
+}
 
 // Drawn on a UI image, the preview shows the clip's frames: the image changes from one drawn frame
 // to a later one.

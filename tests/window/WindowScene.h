@@ -26,7 +26,7 @@ protected:
         engine::SdlWindow::PreferOffscreenWithoutDisplay();
         engine::DesktopOptions options;
         options.audio = false;
-        options.window = {"window test", width, height, false, false, 0, false};
+        options.window = {"window test", width, height, false, false, false};
         std::string whyNot;
         desktop = engine::Desktop::Open(world, options, whyNot);
         if (!desktop)
