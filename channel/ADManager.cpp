@@ -14,10 +14,6 @@ constexpr std::array panelEvents{ClientEventType::ShowBanner, ClientEventType::H
                                  ClientEventType::ShowInter, ClientEventType::ShowVideo,
                                  ClientEventType::ShowBigNative};
 
-void SetActive(const engine::Ref<engine::Object>& panel, bool value) {
-    if (panel) panel->SetActive(value);
-}
-
 }  // namespace
 
 void ADManager::Start() {

@@ -137,6 +137,12 @@ private:
     std::vector<std::unique_ptr<Component>> components;
 };
 
+/// Shows or hides the object a scene field names, if it names one: an unset reference, or one whose
+/// object is gone, is left alone.
+inline void SetActive(const Ref<Object>& object, bool value) {
+    if (object) object->SetActive(value);
+}
+
 }  // namespace engine
 
 #include "engine/core/Object.inl"

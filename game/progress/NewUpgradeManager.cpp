@@ -14,14 +14,6 @@
 
 namespace game {
 
-namespace {
-
-void SetActive(const engine::Ref<engine::Object>& object, bool value) {
-    if (object) object->SetActive(value);
-}
-
-}  // namespace
-
 int NewUpgradeManager::Grade(PowerUpKind kind) {
     return engine::Prefs::GetInt(PowerUpOf(kind).gradeKey, 0);
 }

@@ -10,14 +10,6 @@
 
 namespace game {
 
-namespace {
-
-void SetActive(const engine::Ref<engine::Object>& object, bool value) {
-    if (object) object->SetActive(value);
-}
-
-}  // namespace
-
 void PopupShop::OnEnable() {
     SwitchCamera(CameraState::character);
 }

@@ -18,10 +18,6 @@ namespace game {
 
 namespace {
 
-void SetActive(const engine::Ref<engine::Object>& object, bool value) {
-    if (object) object->SetActive(value);
-}
-
 void SetImage(const engine::Ref<engine::Image>& image, const std::shared_ptr<const engine::Sprite>& sprite) {
     if (image) image->SetSprite(sprite);
 }

@@ -19,10 +19,6 @@ namespace {
 
 constexpr int alternativeVideoButtons = 3;
 
-void SetActive(const engine::Ref<engine::Object>& object, bool value) {
-    if (object) object->SetActive(value);
-}
-
 }  // namespace
 
 void UpgradeManager::Awake() {

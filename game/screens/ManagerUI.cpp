@@ -40,10 +40,6 @@ void SetText(const engine::Ref<engine::Text>& label, std::string value) {
     if (label) label->text = std::move(value);
 }
 
-void SetActive(const engine::Ref<engine::Object>& object, bool value) {
-    if (object) object->SetActive(value);
-}
-
 /// Coin amounts stop at the ends of the int range instead of wrapping round to the other sign.
 int ClampedCoins(std::int64_t amount) {
     return int(std::clamp<std::int64_t>(amount, INT32_MIN, INT32_MAX));
