@@ -94,11 +94,6 @@ std::string Describe(sqlite3* db, int result) {
     return fmt::format("{} (SQLite code {})", message, result);
 }
 
-struct DatabaseCloser {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-using DatabaseHandle = std::unique_ptr<sqlite3, DatabaseCloser>;
-
 // Without the checkpoint a close would do, a damaged file and its journal are kept exactly as found.
 void KeepJournalOnClose(sqlite3* db, bool keep) {
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, keep ? 1 : 0, nullptr);

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/store/DatabaseFileBytes.h"
 #include "engine/store/SqliteStatement.h"
 #include "engine/store/StoredValue.h"
 
@@ -16,24 +17,14 @@ namespace engine {
 
 namespace {
 
-// Where a database file's header keeps its page size, its journal mode bytes and its page count.
-constexpr std::size_t kHeaderSize = 100;
-constexpr std::size_t kPageSizeOffset = 16;
-constexpr std::size_t kWriteVersionOffset = 18;
-constexpr std::size_t kPageCountOffset = 28;
+using database_file::BigEndian;
+using database_file::kHeaderSize;
+using database_file::kPageCountOffset;
+using database_file::kPageSizeOffset;
+using database_file::kWriteVersionOffset;
+
 // A store holds a few pages; a header that says more is damaged, not a file cut short.
 constexpr std::size_t kMostPages = 1 << 16;
-
-std::size_t BigEndian(const std::string& bytes, std::size_t at, int length) {
-    std::size_t value = 0;
-    for (int i = 0; i < length; ++i)
-        value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
-    return value;
-}
-
-struct DatabaseCloser {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
 
 // Reads rows in the order of `sql` until the damage stops it or, from the end back, until a row is
 // one the first scan read (`limit`, the last key it read); returns the last key read.
@@ -53,8 +44,6 @@ std::optional<std::string> ReadRows(sqlite3* db, const char* sql, const std::opt
     });
     return last;
 }
-
-using DatabaseHandle = std::unique_ptr<sqlite3, DatabaseCloser>;
 
 std::vector<StoreEntry> ReadEntries(sqlite3* db, std::int64_t applicationId) {
     std::int64_t id = 0;

@@ -4,6 +4,10 @@
 
 namespace engine {
 
+void DatabaseCloser::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
+
 SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql)
     : prepareResult(sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()),
                                        SQLITE_PREPARE_PERSISTENT, &statement, nullptr)),

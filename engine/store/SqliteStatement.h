@@ -2,12 +2,19 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace engine {
+
+/// Closes a database connection when its handle goes.
+struct DatabaseCloser {
+    void operator()(sqlite3* db) const;
+};
+using DatabaseHandle = std::unique_ptr<sqlite3, DatabaseCloser>;
 
 /// One prepared SQLite statement, kept for reuse; values only ever reach SQL through Bind. Results
 /// are SQLite result codes. Used on the thread that owns the connection.

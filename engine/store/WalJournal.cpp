@@ -11,24 +11,19 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/store/DatabaseFileBytes.h"
+
 namespace engine {
 
 namespace {
 
 // The journal's layout: a 32-byte header, then frames of a 24-byte header and one page.
-constexpr std::size_t kHeaderSize = 32;
+constexpr std::size_t kJournalHeaderSize = 32;
 constexpr std::size_t kFrameHeaderSize = 24;
 constexpr std::uint32_t kMagicLittleEndian = 0x377f0682;
 constexpr std::uint32_t kMagicBigEndian = 0x377f0683;
-// Where the database header keeps its page count.
-constexpr std::size_t kPageCountOffset = 28;
 
-std::uint32_t BigEndian(std::string_view bytes, std::size_t at) {
-    auto byte = [&](std::size_t i) {
-        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i]));
-    };
-    return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
-}
+using database_file::BigEndian;
 
 std::uint32_t LittleEndian(std::string_view bytes, std::size_t at) {
     auto byte = [&](std::size_t i) {
@@ -89,7 +84,7 @@ bool OpenElsewhere(const std::filesystem::path& database) {
 std::optional<WalDamage> FindWalDamage(const std::filesystem::path& database) {
     if (OpenElsewhere(database)) return std::nullopt;
     std::error_code missing;
-    if (std::filesystem::file_size(database.native() + "-wal", missing) < kHeaderSize || missing)
+    if (std::filesystem::file_size(database.native() + "-wal", missing) < kJournalHeaderSize || missing)
         return std::nullopt;
     const std::string wal = ReadFile(database.native() + "-wal");
     std::string_view bytes(wal);
@@ -105,7 +100,7 @@ std::optional<WalDamage> FindWalDamage(const std::filesystem::path& database) {
     std::vector<Frame> frames;
     Checksum previous = Stored(bytes, 24);
     bool headerSound = Add({0, 0}, bytes.substr(0, 24), bigEndian) == previous;
-    for (std::size_t at = kHeaderSize; at + frameSize <= bytes.size(); at += frameSize) {
+    for (std::size_t at = kJournalHeaderSize; at + frameSize <= bytes.size(); at += frameSize) {
         bool current = BigEndian(bytes, at + 8) == BigEndian(bytes, 16) &&
                        BigEndian(bytes, at + 12) == BigEndian(bytes, 20);
         Checksum sum = Add(Add(previous, bytes.substr(at, 8), bigEndian),
@@ -154,9 +149,10 @@ std::optional<WalDamage> FindWalDamage(const std::filesystem::path& database) {
     for (auto [page, at] : newest)
         if (page >= 1 && page <= frames[lastCommit].commitSize)
             image.replace((page - 1) * pageSize, pageSize, wal, at + kFrameHeaderSize, pageSize);
-    if (image.size() < 100) return damage;
+    if (image.size() < database_file::kHeaderSize) return damage;
     std::uint32_t pages = frames[lastCommit].commitSize;
-    for (int i = 0; i < 4; ++i) image[kPageCountOffset + i] = static_cast<char>(pages >> (24 - 8 * i));
+    for (int i = 0; i < 4; ++i)
+        image[database_file::kPageCountOffset + i] = static_cast<char>(pages >> (24 - 8 * i));
     damage.rebuilt = std::move(image);
     return damage;
 }
